@@ -1,0 +1,29 @@
+# The two commands of the README: `make run` and `make test` do all set-up.
+.PHONY: all deps build dev run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release
+
+dev: deps
+	cmake --preset dev
+	cmake --build --preset dev
+
+test: dev
+	ctest --preset dev
+
+bench: build
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=OFF
+	cmake --build build/bench
+	build/bench/bin/bench_wire
+
+run: build
+	@scripts/run.sh
+
+clean:
+	rm -rf build .run

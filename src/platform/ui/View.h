@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/foundation/Lifetime.h"
+#include "platform/ui/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zarvo::platform::ui {
+
+class Window;
+
+enum class ContentMode { ScaleToFill, AspectFit, AspectFill, Center, TopLeft };
+
+namespace Autoresizing {
+enum : unsigned {
+    None = 0,
+    FlexibleLeftMargin = 1 << 0,
+    FlexibleWidth = 1 << 1,
+    FlexibleRightMargin = 1 << 2,
+    FlexibleTopMargin = 1 << 3,
+    FlexibleHeight = 1 << 4,
+    FlexibleBottomMargin = 1 << 5,
+};
+}
+
+// The base of every view. Views are shared_ptr; a superview owns its subviews,
+// the back reference is weak. A view has one superview: adding it elsewhere
+// moves it, re-adding it to the same superview brings it to the front.
+class View : public std::enable_shared_from_this<View> {
+public:
+    static std::shared_ptr<View> make(Rect frame = {});
+    View();
+    explicit View(Rect frame);
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // Class name for dumps and automation ("View", "Label", "Button", ...).
+    virtual const char* className() const { return "View"; }
+
+    // Geometry, in the superview's coordinates; the transform applies about the
+    // centre when drawing and hit-testing, frame and bounds keep their values.
+    Rect frame() const { return frame_; }
+    void setFrame(Rect f);
+    Rect bounds() const { return Rect(0, 0, frame_.width(), frame_.height()); }
+    void setBounds(Rect b); // resizes about the centre
+    Point center() const { return {frame_.midX(), frame_.midY()}; }
+    void setCenter(Point c);
+    AffineTransform transform() const { return transform_; }
+    void setTransform(AffineTransform t) { transform_ = t; }
+    // Converts a rectangle of this view into another view's coordinates (or the window's when null).
+    Rect convertRect(Rect r, const View* to) const;
+    Point convertPoint(Point p, const View* to) const;
+
+    bool hidden() const { return hidden_; }
+    void setHidden(bool h) { hidden_ = h; }
+    float alpha() const { return alpha_; }
+    void setAlpha(float a) { alpha_ = a; }
+    Color backgroundColor() const { return background_; }
+    void setBackgroundColor(Color c) { background_ = c; }
+    bool opaque() const { return opaque_; }
+    void setOpaque(bool o) { opaque_ = o; }
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode m) { contentMode_ = m; }
+    bool clipsToBounds() const { return clips_; }
+    void setClipsToBounds(bool c) { clips_ = c; }
+
+    int tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+    // The view itself first, then its subviews depth-first.
+    std::shared_ptr<View> viewWithTag(int tag);
+
+    // Switching it off blocks touches to the whole subtree.
+    bool userInteractionEnabled() const { return interaction_; }
+    void setUserInteractionEnabled(bool e) { interaction_ = e; }
+
+    // The outlet name that holds the view ("lblNombre", "btnAtras").
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // Tree.
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    void addSubview(const std::shared_ptr<View>& v);
+    void insertSubviewAt(const std::shared_ptr<View>& v, std::size_t index);
+    void insertSubviewBelow(const std::shared_ptr<View>& v, const View* sibling);
+    void insertSubviewAbove(const std::shared_ptr<View>& v, const View* sibling);
+    void bringSubviewToFront(const View* v);
+    void sendSubviewToBack(const View* v);
+    void removeFromSuperview();
+    bool isDescendantOf(const View* ancestor) const;
+    // The window this view is inside, if any.
+    Window* window() const;
+
+    // Autoresizing of subviews when this view's size changes.
+    unsigned autoresizingMask() const { return autoresizing_; }
+    void setAutoresizingMask(unsigned m) { autoresizing_ = m; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool a) { autoresizesSubviews_ = a; }
+
+    // Layout: marked views are laid out in the run loop's layout pass.
+    void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+    virtual void layoutSubviews() {}
+    virtual Size sizeThatFits(Size s) const { return s; }
+    void sizeToFit();
+
+    // Called by layout builders after every outlet of the owner is set.
+    virtual void awakeFromLayout() {}
+
+    // Hit-testing: the front-most visible, interactive view under the point
+    // (in this view's coordinates), or null.
+    virtual std::shared_ptr<View> hitTest(Point p);
+    bool isVisibleForTouches() const; // not hidden, alpha >= 0.01, interaction on
+    // Touches reach the view that was hit (coordinates in that view).
+    virtual void touchBegan(Point) {}
+    virtual void touchMoved(Point) {}
+    virtual void touchEnded(Point) {}
+    virtual void touchCancelled() {}
+
+    // Text shown by the view, for automation and dumps ("" when none).
+    virtual std::string visibleText() const { return ""; }
+    // Image name shown by the view, for automation and dumps ("" when none).
+    virtual std::string visibleImageName() const { return ""; }
+
+    // Everything registered by the view (animations, timers) ends with it.
+    foundation::Lifetime& lifetime() { return lifetime_; }
+
+protected:
+    // Hooks for subclasses and the window.
+    virtual void didMoveToSuperview() {}
+    virtual void didMoveToWindow() {}
+    virtual void frameSizeChanged(Size oldSize);
+
+private:
+    friend class Window;
+    void notifyWindowChange();
+    void detachFromSuperview();
+
+    Rect frame_;
+    AffineTransform transform_;
+    Color background_ = Color::clear();
+    bool hidden_ = false;
+    float alpha_ = 1.0f;
+    bool opaque_ = false;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
+    bool clips_ = false;
+    int tag_ = 0;
+    bool interaction_ = true;
+    std::string name_;
+    std::weak_ptr<View> superview_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    Window* windowOverride_ = nullptr; // set on a window's own root layers
+    unsigned autoresizing_ = Autoresizing::None;
+    bool autoresizesSubviews_ = true;
+    bool needsLayout_ = false;
+    foundation::Lifetime lifetime_;
+};
+
+using ViewPtr = std::shared_ptr<View>;
+
+} // namespace zarvo::platform::ui

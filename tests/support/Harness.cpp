@@ -1,0 +1,100 @@
+#include "support/Harness.h"
+
+#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace zarvo::testing {
+
+namespace fs = std::filesystem;
+namespace fd = platform::foundation;
+
+TempDir::TempDir() {
+    std::string templ = (fs::temp_directory_path() / "zarvo-test-XXXXXX").string();
+    if (char* made = ::mkdtemp(templ.data())) {
+        path_ = made;
+    } else {
+        ADD_FAILURE() << "cannot make a temporary folder";
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) {
+        fs::remove_all(path_, ec);
+    }
+}
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options)
+    : clock_(std::make_shared<fd::ManualClock>()),
+      loop_(std::make_unique<fd::RunLoop>(clock_)),
+      log_(std::make_shared<std::vector<std::string>>()) {
+    fd::RunLoop::setMain(loop_.get());
+    auto lines = log_;
+    fd::setLogSink([lines](const std::string& line) { lines->push_back(line); });
+
+    fd::AppPaths::shared().resetForTesting();
+    fd::AppPaths::shared().setDataDir(dataDir_.path() / "data");
+    fd::UserDefaults::resetForTesting();
+    fd::Device::resetForTesting();
+    fd::NotificationCenter::resetForTesting();
+
+    if (options.startServer) {
+        server::FixtureOptions fo;
+        fo.worldDir = options.worldDir;
+        server_ = std::make_unique<server::FixtureServer>(fo);
+        if (!server_->start()) {
+            ADD_FAILURE() << "the fixture server did not start";
+        }
+    }
+}
+
+Harness::~Harness() {
+    if (server_) {
+        server_->stop();
+    }
+    // Let transfers of this test wind down before the loop goes.
+    loop_->runUntilIdle(2.0);
+    fd::NotificationCenter::resetForTesting();
+    fd::UserDefaults::resetForTesting();
+    fd::Device::resetForTesting();
+    fd::AppPaths::shared().resetForTesting();
+    fd::resetLogSink();
+    fd::RunLoop::setMain(nullptr);
+}
+
+bool Harness::runUntilIdle(double realTimeLimit) { return loop_->runUntilIdle(realTimeLimit); }
+
+void Harness::advance(double seconds) {
+    loop_->advance(seconds);
+    loop_->runUntilIdle();
+}
+
+bool Harness::logContains(const std::string& text) const {
+    for (const auto& l : *log_) {
+        if (l.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Harness::logText() const {
+    std::string all;
+    for (const auto& l : *log_) {
+        all += l;
+        all += '\n';
+    }
+    return all;
+}
+
+} // namespace zarvo::testing
