@@ -51,6 +51,8 @@ struct Reply {
 };
 
 using Handler = std::function<Reply(const RecordedRequest&)>;
+// Told of every request as it arrives, on the server's thread.
+using RequestLogger = std::function<void(const RecordedRequest&)>;
 
 struct FixtureOptions {
     int port = 0;                 // 0: the server picks a free port
@@ -95,6 +97,8 @@ public:
     std::size_t countTo(const std::string& script) const;
     std::optional<RecordedRequest> lastTo(const std::string& script) const;
     void clearRequests();
+
+    void setRequestLogger(RequestLogger logger);
 
 private:
     struct Impl;

@@ -1,1 +1,77 @@
-int main() { return 0; }
+// zarvo-fixture-server: serves the demo world on loopback for running the client.
+#include "server/FixtureServer.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <pthread.h>
+
+namespace {
+
+void usage()
+{
+    std::cerr << "usage: zarvo-fixture-server [--port N] [--world DIR]\n";
+}
+
+bool parsePort(const std::string& text, int& port)
+{
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    port = std::stoi(text);
+    return port <= 65535;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    zarvo::server::FixtureOptions options;
+    options.worldDir = ZARVO_DEMO_WORLD_DIR;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--port" || arg == "--world") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--world") {
+                if (value.empty()) {
+                    usage();
+                    return 2;
+                }
+                options.worldDir = value;
+            } else if (!parsePort(value, options.port)) {
+                usage();
+                return 2;
+            }
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    // The signals are taken by sigwait below, on this thread only; block them
+    // before the server's threads exist so that they inherit the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    zarvo::server::FixtureServer server(options);
+    server.setRequestLogger([](const zarvo::server::RecordedRequest& r) {
+        std::fprintf(stderr, "%s %s\n", r.method.c_str(), r.script.c_str());
+    });
+    if (!server.start()) {
+        std::cerr << "zarvo-fixture-server: cannot listen on 127.0.0.1:" << options.port << "\n";
+        return 1;
+    }
+    std::cout << "Serving " << server.baseUrl() << std::endl;
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server.stop();
+    return 0;
+}

@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "shell/ClientMain.h"
+
+int main(int argc, char** argv) { return zarvo::shell::clientMain(argc, argv); }

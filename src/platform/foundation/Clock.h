@@ -32,6 +32,7 @@ public:
     // Used by the run loop while it steps; tests call advance().
     void setNow(double t) { now_ = t; }
     void attach(RunLoop* loop) { loop_ = loop; }
+    RunLoop* attached() const { return loop_; }
 
 private:
     double now_ = 0.0;

@@ -123,9 +123,13 @@ public:
 
 private:
     struct Item;
-    void fireDue();
-    void runPosted();
+    void fireDue(std::uint64_t limit);
+    void runPosted(std::uint64_t limit);
     void sweep();
+    // Turns until nothing is ready at the current time (bounded); at least one.
+    int settle();
+    bool anySourceBusy() const;
+    RunLoopSource* firstBusySource() const;
 
     std::shared_ptr<Clock> clock_;
     std::vector<std::shared_ptr<Item>> items_;

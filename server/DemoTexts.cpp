@@ -1,0 +1,107 @@
+#include "server/FixtureServer.h"
+
+namespace zarvo::server {
+
+namespace {
+
+using Section = std::initializer_list<std::pair<const char*, const char*>>;
+
+Json section(Section texts)
+{
+    Json s = Json::object();
+    for (const auto& [key, text] : texts) s[key] = text;
+    return s;
+}
+
+Json spanish()
+{
+    Json t = Json::object();
+    t["comun"] = section({{"btn_aceptar", "Aceptar"},
+                          {"btn_cancelar", "Cancelar"},
+                          {"btn_atras", "Atrás"},
+                          {"seguro_logout", "¿Seguro que quieres salir?"},
+                          {"seguro_baja", "¿Seguro que quieres darte de baja? Perderás tu club."},
+                          {"ptos", "ptos"},
+                          {"error_conexion", "No se ha podido conectar con el servidor."}});
+    t["cabecera_iphone"] = section({{"presupuesto", "Presupuesto"},
+                                    {"experiencia", "Experiencia"},
+                                    {"socios", "Socios"},
+                                    {"escudos", "Escudos"},
+                                    {"energia", "Energía"},
+                                    {"energia_recarga", "Recarga en"},
+                                    {"ver_ali", "Ver alineación"},
+                                    {"realizar_ali", "Haz tu alineación"},
+                                    {"realizar_convo", "Haz tu convocatoria"}});
+    t["publicaciones"] = section({{"subida_nivel", "¡Has subido de nivel!"},
+                                  {"nivel", "Nivel"},
+                                  {"publicar", "Publicar"},
+                                  {"txt_subida_nivel", "Mi club ya es de nivel %@."}});
+    t["portada"] = section({{"plantilla", "Plantilla"},
+                            {"alineacion", "Alineación"},
+                            {"mercado", "Mercado"},
+                            {"partidos", "Partidos"},
+                            {"mensajes", "Mensajes"},
+                            {"mi_cuenta", "Mi cuenta"}});
+    t["continuar_partida"] = section({{"titulo", "Continuar partida"},
+                                      {"btn_continuar", "Continuar"},
+                                      {"txt_continuar", "Ya tienes un club en este dispositivo."}});
+    t["alta"] = section({{"titulo", "Nuevo club"},
+                         {"nombre_equipo", "Nombre del club"},
+                         {"btn_alta", "Crear club"},
+                         {"error_nombre", "Escribe un nombre para tu club."}});
+    t["asocia_cuenta"] = section({{"titulo", "Asociar cuenta"},
+                                  {"txt_asocia", "Asocia tu club a tu cuenta social para no perderlo."},
+                                  {"btn_asocia", "Asociar"}});
+    return t;
+}
+
+Json english()
+{
+    Json t = Json::object();
+    t["comun"] = section({{"btn_aceptar", "Accept"},
+                          {"btn_cancelar", "Cancel"},
+                          {"btn_atras", "Back"},
+                          {"seguro_logout", "Do you really want to log out?"},
+                          {"seguro_baja", "Do you really want to leave? You will lose your club."},
+                          {"ptos", "pts"},
+                          {"error_conexion", "Could not reach the server."}});
+    t["cabecera_iphone"] = section({{"presupuesto", "Budget"},
+                                    {"experiencia", "Experience"},
+                                    {"socios", "Members"},
+                                    {"escudos", "Crests"},
+                                    {"energia", "Energy"},
+                                    {"energia_recarga", "Refill in"},
+                                    {"ver_ali", "See line-up"},
+                                    {"realizar_ali", "Set your line-up"},
+                                    {"realizar_convo", "Pick your squad"}});
+    t["publicaciones"] = section({{"subida_nivel", "Level up!"},
+                                  {"nivel", "Level"},
+                                  {"publicar", "Publish"},
+                                  {"txt_subida_nivel", "My club reached level %@."}});
+    t["portada"] = section({{"plantilla", "Squad"},
+                            {"alineacion", "Line-up"},
+                            {"mercado", "Market"},
+                            {"partidos", "Matches"},
+                            {"mensajes", "Messages"},
+                            {"mi_cuenta", "My account"}});
+    t["continuar_partida"] = section({{"titulo", "Continue game"},
+                                      {"btn_continuar", "Continue"},
+                                      {"txt_continuar", "You already have a club on this device."}});
+    t["alta"] = section({{"titulo", "New club"},
+                         {"nombre_equipo", "Club name"},
+                         {"btn_alta", "Create club"},
+                         {"error_nombre", "Type a name for your club."}});
+    t["asocia_cuenta"] = section({{"titulo", "Link account"},
+                                  {"txt_asocia", "Link your club to your social account to keep it safe."},
+                                  {"btn_asocia", "Link"}});
+    return t;
+}
+
+} // namespace
+
+Json demoTexts(const std::string& language)
+{
+    return language == "es" ? spanish() : english();
+}
+
+} // namespace zarvo::server

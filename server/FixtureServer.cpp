@@ -1,0 +1,545 @@
+#include "server/FixtureServer.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace zarvo::server {
+
+namespace {
+
+constexpr const char* kBootstrapScript = "url_iphone.php";
+constexpr const char* kTextsScript = "textos_secciones_iphone.php";
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Form decoding: "+" is a blank, "%XX" a byte; a broken escape stays as it is.
+std::string formDecode(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('&', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        if (!piece.empty()) {
+            const std::size_t eq = piece.find('=');
+            if (eq == std::string::npos)
+                fields.emplace_back(formDecode(piece), "");
+            else
+                fields.emplace_back(formDecode(piece.substr(0, eq)), formDecode(piece.substr(eq + 1)));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::string normalisedBasePath(std::string path)
+{
+    if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+    if (path.back() != '/') path += '/';
+    return path;
+}
+
+// Only plain relative names inside the world folder: no "..", ".", empty
+// segments, absolute paths or backslashes.
+bool safeScriptName(const std::string& script)
+{
+    if (script.empty() || script.find('\\') != std::string::npos
+        || script.find('\0') != std::string::npos || script.front() == '/')
+        return false;
+    std::stringstream parts(script);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == "." || part == "..") return false;
+    }
+    return script.back() != '/';
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The accepted socket of a request, found by its two loopback ports. The
+// client may live in this process too, but its socket has the ports the other
+// way round.
+int connectionSocket(const httplib::Request& req)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        int fd = -1;
+        const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), fd);
+        if (err != std::errc() || end != name.data() + name.size()) continue;
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localLen = sizeof local;
+        socklen_t peerLen = sizeof peer;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) != 0
+            || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0)
+            continue;
+        if (local.sin_family == AF_INET && ntohs(local.sin_port) == req.local_port
+            && ntohs(peer.sin_port) == req.remote_port)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string RecordedRequest::header(const std::string& name) const
+{
+    const std::string wanted = lower(name);
+    for (const auto& [key, value] : headers) {
+        if (lower(key) == wanted) return value;
+    }
+    return "";
+}
+
+bool RecordedRequest::hasField(const std::string& name) const
+{
+    return std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == name; });
+}
+
+std::string RecordedRequest::field(const std::string& name) const
+{
+    for (const auto& [key, value] : form) {
+        if (key == name) return value;
+    }
+    return "";
+}
+
+Reply Reply::json(const Json& value)
+{
+    return bytes(value.dump());
+}
+
+Reply Reply::bytes(std::string body, std::string contentType)
+{
+    Reply r;
+    r.body = std::move(body);
+    r.contentType = std::move(contentType);
+    return r;
+}
+
+Reply Reply::closeConnection()
+{
+    Reply r;
+    r.kind = Kind::CloseConnection;
+    return r;
+}
+
+Reply Reply::redirect(std::string location, std::string firstBody)
+{
+    Reply r;
+    r.kind = Kind::Redirect;
+    r.status = 302;
+    r.location = std::move(location);
+    r.body = std::move(firstBody);
+    r.contentType = "text/plain";
+    return r;
+}
+
+struct FixtureServer::Impl {
+    struct Programmed {
+        Handler handler;
+        std::vector<Reply> replies;
+        std::size_t next = 0;
+    };
+
+    FixtureOptions options;
+    std::string basePath;
+
+    std::unique_ptr<httplib::Server> http;
+    std::thread thread;
+    std::atomic<bool> threadDone{false};
+    int boundPort = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    std::map<std::string, Programmed> programmed;
+    std::set<std::string> held;
+    std::vector<RecordedRequest> recorded;
+    RequestLogger logger;
+
+    std::string baseUrl() const
+    {
+        return "http://127.0.0.1:" + std::to_string(boundPort) + basePath;
+    }
+
+    // Script name of a path, and whether it lies under the base path.
+    std::pair<std::string, bool> scriptOf(const std::string& path) const
+    {
+        if (path.rfind(basePath, 0) == 0) return {path.substr(basePath.size()), true};
+        return {path.empty() ? path : path.substr(1), false};
+    }
+
+    RecordedRequest record(const httplib::Request& req)
+    {
+        RecordedRequest r;
+        r.method = req.method;
+        r.path = req.path;
+        r.script = scriptOf(req.path).first;
+        const std::size_t q = req.target.find('?');
+        if (q != std::string::npos) r.query = req.target.substr(q + 1);
+        for (const auto& [key, value] : req.headers) r.headers.emplace_back(key, value);
+        r.body = req.body;
+        r.form = decodeForm(req.method == "POST" ? r.body : r.query);
+        RequestLogger log;
+        {
+            std::lock_guard lock(mutex);
+            recorded.push_back(r);
+            log = logger;
+        }
+        if (log) log(r);
+        return r;
+    }
+
+    // Programmed handler, reply or sequence; std::nullopt when none.
+    std::optional<Reply> programmedReply(const RecordedRequest& request)
+    {
+        Handler handler;
+        {
+            std::lock_guard lock(mutex);
+            auto it = programmed.find(request.script);
+            if (it == programmed.end()) return std::nullopt;
+            Programmed& p = it->second;
+            if (!p.handler) {
+                if (p.replies.empty()) return std::nullopt;
+                Reply r = p.replies[std::min(p.next, p.replies.size() - 1)];
+                if (p.next + 1 < p.replies.size()) ++p.next;
+                return r;
+            }
+            handler = p.handler;
+        }
+        // Outside the lock: a handler may program the server itself.
+        return handler(request);
+    }
+
+    Reply answer(const RecordedRequest& request, bool underBase)
+    {
+        if (auto r = programmedReply(request)) return *r;
+        if (!underBase) {
+            if (request.script == kBootstrapScript) return Reply::json(Json{{"salida", baseUrl()}});
+        } else {
+            if (!options.worldDir.empty() && safeScriptName(request.script)) {
+                const auto file = std::filesystem::path(options.worldDir) / (request.script + ".json");
+                if (auto body = readFile(file)) return Reply::bytes(std::move(*body));
+            }
+            if (request.script == kTextsScript) {
+                Json element = Json::object();
+                element["textos"] = demoTexts(request.field("idioma"));
+                Json reply = Json::object();
+                reply["textos"] = Json::array({element});
+                return Reply::json(reply);
+            }
+        }
+        Reply missing = Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "unknown script"}}}});
+        missing.status = 404;
+        return missing;
+    }
+
+    // Waits while the script is held; false when the server is stopping.
+    bool waitWhileHeld(const std::string& script)
+    {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || held.count(script) == 0; });
+        return !stopping;
+    }
+
+    bool sleepFor(double seconds)
+    {
+        std::unique_lock lock(mutex);
+        const auto until = std::chrono::steady_clock::now()
+                           + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(seconds));
+        wake.wait_until(lock, until, [&] { return stopping; });
+        return !stopping;
+    }
+
+    // Ends the connection before any byte of a reply: the client sees the peer
+    // close, not a response. What httplib writes afterwards fails.
+    // Should the socket not be found, a body that promises one byte and fails
+    // at once still ends the connection before the client has a whole reply.
+    static void dropConnection(const httplib::Request& req, httplib::Response& res)
+    {
+        const int fd = connectionSocket(req);
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        res.status = 500;
+        res.set_content_provider(1, "application/json",
+                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    }
+
+    void serve(const httplib::Request& req, httplib::Response& res)
+    {
+        const RecordedRequest request = record(req);
+        const bool underBase = scriptOf(req.path).second;
+        if (!waitWhileHeld(request.script)) {
+            dropConnection(req, res);
+            return;
+        }
+        const Reply reply = answer(request, underBase);
+        if (reply.delaySeconds > 0.0 && !sleepFor(reply.delaySeconds)) {
+            dropConnection(req, res);
+            return;
+        }
+        switch (reply.kind) {
+        case Reply::Kind::CloseConnection:
+            dropConnection(req, res);
+            return;
+        case Reply::Kind::Redirect:
+            res.status = reply.status;
+            res.set_header("Location", reply.location);
+            break;
+        case Reply::Kind::Bytes:
+            res.status = reply.status;
+            break;
+        }
+        if (reply.contentType.empty())
+            res.body = reply.body;
+        else
+            res.set_content(reply.body, reply.contentType);
+    }
+};
+
+FixtureServer::FixtureServer(FixtureOptions options) : impl_(std::make_unique<Impl>())
+{
+    impl_->basePath = normalisedBasePath(options.basePath);
+    impl_->options = std::move(options);
+}
+
+FixtureServer::~FixtureServer()
+{
+    stop();
+}
+
+bool FixtureServer::start()
+{
+    Impl& d = *impl_;
+    if (d.http) return true;
+
+    // A client that hangs up mid-reply, or a dropped connection, must not kill
+    // the process through SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto http = std::make_unique<httplib::Server>();
+    // One request per connection: no idle keep-alive connection can delay stop().
+    http->set_keep_alive_max_count(1);
+    http->set_keep_alive_timeout(2);
+    http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // httplib's default also sets SO_REUSEPORT, which would let a second
+    // server share a port that is taken.
+    http->set_socket_options([](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    auto route = [&d](const httplib::Request& req, httplib::Response& res) { d.serve(req, res); };
+    http->Get(".*", route);
+    http->Post(".*", route);
+
+    int port = d.options.port;
+    if (port == 0) {
+        port = http->bind_to_any_port("127.0.0.1");
+        if (port <= 0) return false;
+    } else if (!http->bind_to_port("127.0.0.1", port)) {
+        return false;
+    }
+
+    {
+        std::lock_guard lock(d.mutex);
+        d.stopping = false;
+    }
+    d.boundPort = port;
+    d.threadDone = false;
+    d.http = std::move(http);
+    d.thread = std::thread([&d] {
+        d.http->listen_after_bind();
+        d.threadDone = true;
+    });
+    // stop() only ends a server that is already running.
+    while (!d.http->is_running() && !d.threadDone)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (d.threadDone) {
+        d.thread.join();
+        d.http.reset();
+        return false;
+    }
+    return true;
+}
+
+void FixtureServer::stop()
+{
+    Impl& d = *impl_;
+    if (!d.http) return;
+    {
+        std::lock_guard lock(d.mutex);
+        d.stopping = true;
+    }
+    d.wake.notify_all();
+    d.http->stop();
+    if (d.thread.joinable()) d.thread.join();
+    d.http.reset();
+}
+
+int FixtureServer::port() const
+{
+    return impl_->boundPort;
+}
+
+std::string FixtureServer::host() const
+{
+    return "127.0.0.1:" + std::to_string(impl_->boundPort);
+}
+
+std::string FixtureServer::baseUrl() const
+{
+    return impl_->baseUrl();
+}
+
+void FixtureServer::reply(const std::string& script, const Json& value)
+{
+    reply(script, Reply::json(value));
+}
+
+void FixtureServer::replyBytes(const std::string& script, std::string bytes, std::string contentType)
+{
+    reply(script, Reply::bytes(std::move(bytes), std::move(contentType)));
+}
+
+void FixtureServer::reply(const std::string& script, Reply r)
+{
+    replySequence(script, {std::move(r)});
+}
+
+void FixtureServer::handle(const std::string& script, Handler handler)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->programmed[script] = Impl::Programmed{std::move(handler), {}, 0};
+}
+
+void FixtureServer::replySequence(const std::string& script, std::vector<Reply> replies)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->programmed[script] = Impl::Programmed{nullptr, std::move(replies), 0};
+}
+
+void FixtureServer::clearReply(const std::string& script)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->programmed.erase(script);
+}
+
+void FixtureServer::hold(const std::string& script)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->held.insert(script);
+}
+
+void FixtureServer::release(const std::string& script)
+{
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->held.erase(script);
+    }
+    impl_->wake.notify_all();
+}
+
+void FixtureServer::setRequestLogger(RequestLogger logger)
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->logger = std::move(logger);
+}
+
+std::vector<RecordedRequest> FixtureServer::requests() const
+{
+    std::lock_guard lock(impl_->mutex);
+    return impl_->recorded;
+}
+
+std::vector<RecordedRequest> FixtureServer::requestsTo(const std::string& script) const
+{
+    std::lock_guard lock(impl_->mutex);
+    std::vector<RecordedRequest> out;
+    std::copy_if(impl_->recorded.begin(), impl_->recorded.end(), std::back_inserter(out),
+                 [&](const RecordedRequest& r) { return r.script == script; });
+    return out;
+}
+
+std::size_t FixtureServer::countTo(const std::string& script) const
+{
+    std::lock_guard lock(impl_->mutex);
+    return static_cast<std::size_t>(
+        std::count_if(impl_->recorded.begin(), impl_->recorded.end(),
+                      [&](const RecordedRequest& r) { return r.script == script; }));
+}
+
+std::optional<RecordedRequest> FixtureServer::lastTo(const std::string& script) const
+{
+    std::lock_guard lock(impl_->mutex);
+    for (auto it = impl_->recorded.rbegin(); it != impl_->recorded.rend(); ++it) {
+        if (it->script == script) return *it;
+    }
+    return std::nullopt;
+}
+
+void FixtureServer::clearRequests()
+{
+    std::lock_guard lock(impl_->mutex);
+    impl_->recorded.clear();
+}
+
+} // namespace zarvo::server

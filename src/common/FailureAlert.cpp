@@ -1,0 +1,16 @@
+#include "common/FailureAlert.h"
+
+#include "platform/ui/AlertView.h"
+
+namespace zarvo::common {
+
+std::shared_ptr<platform::ui::AlertView> showFailureAlert(const std::string& message,
+                                                          const std::string& buttonTitle,
+                                                          platform::ui::AlertViewDelegate* delegate,
+                                                          const std::string& title) {
+    auto alert = platform::ui::AlertView::make(title, message, delegate, std::nullopt, {buttonTitle});
+    alert->show();
+    return alert;
+}
+
+} // namespace zarvo::common

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zarvo::platform::ui {
+class AlertViewDelegate;
+class AlertView;
+}
+
+namespace zarvo::common {
+
+// The alert of a failed connection or a failed result: title "", the
+// message, one button.
+std::shared_ptr<platform::ui::AlertView> showFailureAlert(const std::string& message,
+                                                          const std::string& buttonTitle,
+                                                          platform::ui::AlertViewDelegate* delegate,
+                                                          const std::string& title = "");
+
+} // namespace zarvo::common

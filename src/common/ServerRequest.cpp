@@ -1,0 +1,151 @@
+#include "common/ServerRequest.h"
+
+#include "common/AppContext.h"
+#include "common/FailureAlert.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
+
+#include <algorithm>
+
+namespace zarvo::common {
+
+namespace fd = platform::foundation;
+
+ServerRequest::ServerRequest(RequestOwner& owner, RequestOptions options)
+    : owner_(owner), options_(std::move(options)) {}
+
+ServerRequest::~ServerRequest() { cancel(); }
+
+bool ServerRequest::overlayFor(const std::string& tag) const {
+    const bool listed = std::find(options_.overlayTags.begin(), options_.overlayTags.end(), tag) !=
+                        options_.overlayTags.end();
+    switch (options_.overlay) {
+    case OverlayPolicy::Always:
+        return true;
+    case OverlayPolicy::OnlyTags:
+        return listed;
+    case OverlayPolicy::AllButTags:
+        return !listed;
+    case OverlayPolicy::Never:
+        return false;
+    }
+    return false;
+}
+
+Reply ServerRequest::decode(const std::string& bytes) { return fd::decodeReplyObject(bytes); }
+
+bool ServerRequest::connectToServer(const std::string& script, const std::string& body) {
+    // A stray callback of the earlier request would land in the new buffer
+    // and run under the new tag.
+    cancel();
+
+    AppContext* app = AppContext::current();
+    const std::string url = (app ? app->urlConexion() : std::string()) + script;
+
+    switch (options_.bodyLog) {
+    case BodyLog::None:
+        break;
+    case BodyLog::Post:
+        fd::logf("POST: %s", body.c_str());
+        break;
+    case BodyLog::PhpUrlPost:
+        fd::logf("PHP url: %s - POST: %s", url.c_str(), body.c_str());
+        break;
+    case BodyLog::PostWithTag:
+        fd::logf("POST: %s (%s)", body.c_str(), callFrom.c_str());
+        break;
+    }
+
+    fd::Request request;
+    request.url = url;
+    request.method = "POST";
+    request.headers.emplace_back("Content-Type", kContentType);
+    request.body = body;
+
+    serverData_.clear();
+    auto connection = fd::Connection::start(std::move(request), lifetime_, *this);
+    if (!connection) {
+        fd::log("Could not create connection");
+        return false;
+    }
+    connection_ = std::move(connection);
+    baseURL_ = url;
+    inFlightTag_ = callFrom;
+    overlayShown_ = overlayFor(inFlightTag_);
+    if (overlayShown_) {
+        showOverlay();
+    }
+    return true;
+}
+
+void ServerRequest::cancel() {
+    if (connection_) {
+        connection_->cancel();
+    }
+    clear();
+}
+
+void ServerRequest::clear() {
+    connection_.reset();
+    serverData_.clear();
+    baseURL_.clear();
+}
+
+void ServerRequest::showOverlay() {
+    AppContext* app = AppContext::current();
+    if (!app) {
+        return;
+    }
+    if (options_.setsCurrentView) {
+        app->setCurrentView(owner_.requestView());
+    }
+    app->showLoadingView();
+}
+
+void ServerRequest::stopOverlay() {
+    AppContext* app = AppContext::current();
+    if (!app) {
+        return;
+    }
+    if (options_.setsCurrentView) {
+        app->setCurrentView(owner_.requestView());
+    }
+    app->stopLoadingView();
+}
+
+void ServerRequest::didReceiveResponse(const fd::Response&) {
+    // A redirect starts the reply again.
+    serverData_.clear();
+}
+
+void ServerRequest::didReceiveData(std::string_view bytes) { serverData_.append(bytes); }
+
+void ServerRequest::didFinishLoading() {
+    const Reply reply = decode(serverData_);
+    const std::string tag = inFlightTag_;
+    const bool overlay = overlayShown_;
+    overlayShown_ = false;
+    clear();
+    owner_.requestFinished(tag, reply);
+    // The action may have started the next request, which laid its own overlay.
+    if (overlay && !inFlight()) {
+        stopOverlay();
+    }
+}
+
+void ServerRequest::didFailWithError(const Error& error) {
+    fd::logf("Connection failed: %s", error.localizedDescription.c_str());
+    const std::string tag = inFlightTag_;
+    if (overlayShown_) {
+        overlayShown_ = false;
+        stopOverlay();
+    }
+    clear();
+    if (options_.failureAlert) {
+        showFailureAlert(error.localizedDescription, owner_.requestAcceptTitle(),
+                         owner_.requestAlertDelegate());
+    }
+    owner_.requestFailed(tag, error);
+}
+
+} // namespace zarvo::common

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace zarvo::common {
+
+// The store's page of the game: "itms-apps" link with the id of
+// "config_id_itunes", which counts only when it is all digits.
+std::string storeLink(const std::string& idItunes);
+
+} // namespace zarvo::common

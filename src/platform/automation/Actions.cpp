@@ -1,0 +1,297 @@
+#include "platform/automation/Actions.h"
+
+#include "platform/automation/ViewQuery.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/FirstResponder.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+namespace zarvo::platform::automation {
+
+namespace {
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string formatNumber(float v) {
+    char buf[32];
+    if (std::fabs(v - std::round(v)) < 0.001f) {
+        std::snprintf(buf, sizeof buf, "%d", static_cast<int>(std::lround(v)));
+    } else {
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+    }
+    return buf;
+}
+
+std::string formatPoint(ui::Point p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
+
+// Every view of the window, shown or not, front-most first; for telling a
+// view in front of the target from one behind it.
+void collectAll(const ui::ViewPtr& view, std::vector<const ui::View*>& out) {
+    const auto& subs = view->subviews();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        collectAll(*it, out);
+    }
+    out.push_back(view.get());
+}
+
+std::unordered_map<const ui::View*, std::size_t> depthOrder(const ui::Window& window) {
+    std::vector<const ui::View*> all;
+    auto layers = window.layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        collectAll(*it, all);
+    }
+    std::unordered_map<const ui::View*, std::size_t> order;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        order.emplace(all[i], i);
+    }
+    return order;
+}
+
+// The first ancestor (not the view itself) that blocks touches to its subtree.
+ui::ViewPtr lockedAncestor(const ui::View& view) {
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (!up->userInteractionEnabled()) {
+            return up;
+        }
+    }
+    return nullptr;
+}
+
+ui::Point windowCentre(const ui::View& view) {
+    ui::Rect b = view.bounds();
+    return view.convertPoint(ui::Point{b.midX(), b.midY()}, nullptr);
+}
+
+// A point of the window in the view's coordinates. The alert layer spans the
+// window from its origin, so its coordinates are the window's.
+ui::Point toView(const ui::Window& window, const ui::View& view, ui::Point p) {
+    return window.alertLayer()->convertPoint(p, &view);
+}
+
+ActionResult notFound(const ui::Window& window, std::string_view target) {
+    return ActionResult::failure(notFoundReason(window, target));
+}
+
+// Where a touch at the view's centre would go, or why it would not get there.
+struct Reach {
+    ui::ViewPtr receiver;
+    ui::Point point;
+    std::string error;
+};
+
+Reach reach(ui::Window& window, const ui::ViewPtr& view) {
+    Reach r;
+    r.point = windowCentre(*view);
+    if (!isVisible(*view)) {
+        r.error = describe(*view) + " is not visible: " + invisibleReason(*view);
+        return r;
+    }
+    ui::ViewPtr hit = window.hitTest(r.point);
+    bool onTarget = hit && (hit == view || hit->isDescendantOf(view.get()));
+    if (!onTarget) {
+        if (auto alert = window.topAlert(); alert && !view->isDescendantOf(window.alertLayer().get())) {
+            r.error = describe(*view) + " is covered by the alert " + inQuotes(alert->title());
+            return r;
+        }
+        if (auto sheet = window.topSheet(); sheet && !view->isDescendantOf(window.sheetLayer().get())) {
+            r.error = describe(*view) + " is covered by the action sheet " + inQuotes(sheet->title());
+            return r;
+        }
+        if (auto locked = lockedAncestor(*view)) {
+            r.error = describe(*view) + " does not take touches: interaction is off on " + describe(*locked);
+            return r;
+        }
+        if (hit) {
+            auto order = depthOrder(window);
+            bool inFront = order[hit.get()] < order[view.get()];
+            if (inFront) {
+                r.error = describe(*view) + " is covered by " + describe(*hit);
+                return r;
+            }
+            if (view->userInteractionEnabled()) {
+                // Takes touches, yet the point misses it: it lies outside an ancestor.
+                r.error = describe(*view) + " cannot be reached at " + formatPoint(r.point) + ": the touch goes to " +
+                          describe(*hit);
+                return r;
+            }
+            // The view lets touches through (a label, an image): the touch
+            // reaches what lies behind it, as a person's would.
+        } else {
+            r.error = describe(*view) + " does not take touches at " + formatPoint(r.point);
+            return r;
+        }
+    }
+    if (auto* control = dynamic_cast<ui::Control*>(hit.get()); control && !control->enabled()) {
+        r.error = describe(*hit) + " is disabled";
+        return r;
+    }
+    if (auto* control = dynamic_cast<ui::Control*>(view.get()); control && !control->enabled()) {
+        r.error = describe(*view) + " is disabled";
+        return r;
+    }
+    r.receiver = hit;
+    return r;
+}
+
+ActionResult tapButtonOf(ui::Window& window, const ui::ViewPtr& box, std::string_view kind,
+                         const std::vector<std::string>& titles, std::string_view title,
+                         const std::function<ui::ViewPtr(int)>& buttonAt, const std::function<void(int)>& click) {
+    auto it = std::find(titles.begin(), titles.end(), title);
+    if (it == titles.end()) {
+        std::string known;
+        for (const auto& t : titles) {
+            known += (known.empty() ? "" : ", ") + inQuotes(t);
+        }
+        return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) + " (buttons: " + known + ")");
+    }
+    int index = static_cast<int>(it - titles.begin());
+    if (auto button = buttonAt(index)) {
+        return tapView(window, button);
+    }
+    // Not built as views (never drawn): answer as its button would.
+    if (!isVisible(*box)) {
+        return ActionResult::failure(std::string(kind) + " is not visible");
+    }
+    click(index);
+    return ActionResult::success();
+}
+
+void dumpTree(const ui::View& view, int depth, std::string& out) {
+    if (view.hidden() || view.alpha() < 0.01f) {
+        return;
+    }
+    ui::Rect f = view.frame();
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += view.className();
+    out += " " + (view.name().empty() ? std::string("-") : view.name());
+    out += " (" + formatNumber(f.x()) + ", " + formatNumber(f.y()) + ", " + formatNumber(f.width()) + ", " +
+           formatNumber(f.height()) + ")";
+    if (auto text = view.visibleText(); !text.empty()) {
+        std::string flat;
+        for (char c : text) {
+            flat += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        out += " text=" + inQuotes(flat);
+    }
+    if (auto image = view.visibleImageName(); !image.empty()) {
+        out += " image=" + inQuotes(image);
+    }
+    out += view.alpha() < 1.0f ? " alpha=" + formatNumber(view.alpha()) : std::string();
+    out += " visible\n";
+    for (const auto& sub : view.subviews()) {
+        dumpTree(*sub, depth + 1, out);
+    }
+}
+
+} // namespace
+
+ActionResult tapView(ui::Window& window, const ui::ViewPtr& view) {
+    if (!view) {
+        return ActionResult::failure("no view to tap");
+    }
+    Reach r = reach(window, view);
+    if (!r.receiver) {
+        return ActionResult::failure(r.error);
+    }
+    // Keep the receiver alive through its own handlers.
+    ui::ViewPtr receiver = r.receiver;
+    ui::Point local = toView(window, *receiver, r.point);
+    receiver->touchBegan(local);
+    receiver->touchEnded(local);
+    return ActionResult::success();
+}
+
+ActionResult tap(ui::Window& window, std::string_view target) {
+    auto view = findView(window, target);
+    if (!view) {
+        return notFound(window, target);
+    }
+    return tapView(window, view);
+}
+
+ActionResult type(ui::Window& window, std::string_view target, std::string_view text) {
+    auto view = findView(window, target);
+    if (!view) {
+        return notFound(window, target);
+    }
+    if (!ui::FirstResponder::isCurrent(view.get())) {
+        if (auto tapped = tapView(window, view); !tapped) {
+            return tapped;
+        }
+    }
+    if (!ui::FirstResponder::isCurrent(view.get())) {
+        return ActionResult::failure(describe(*view) + " did not take the focus");
+    }
+    ui::FirstResponder::insertText(text);
+    return ActionResult::success();
+}
+
+ActionResult pressReturn() {
+    if (!ui::FirstResponder::pressReturn()) {
+        return ActionResult::failure("nothing has the focus");
+    }
+    return ActionResult::success();
+}
+
+ActionResult scroll(ui::Window& window, std::string_view target, float dx, float dy) {
+    auto view = findView(window, target);
+    if (!view) {
+        return notFound(window, target);
+    }
+    (void)dx;
+    (void)dy;
+    return ActionResult::failure(describe(*view) + " is not scrollable");
+}
+
+ActionResult shake(ui::Window& window) {
+    window.motionBegan("shake");
+    window.motionEnded("shake");
+    return ActionResult::success();
+}
+
+ActionResult alertTap(ui::Window& window, std::string_view title) {
+    auto alert = window.topAlert();
+    if (!alert) {
+        return ActionResult::failure("no alert is shown");
+    }
+    return tapButtonOf(
+        window, alert, "the alert " + inQuotes(alert->title()), alert->buttonTitles(), title,
+        [&alert](int i) -> ui::ViewPtr { return alert->buttonAt(i); }, [&alert](int i) { alert->clickButton(i); });
+}
+
+ActionResult sheetTap(ui::Window& window, std::string_view title) {
+    auto sheet = window.topSheet();
+    if (!sheet) {
+        return ActionResult::failure("no action sheet is shown");
+    }
+    return tapButtonOf(
+        window, sheet, "the action sheet " + inQuotes(sheet->title()), sheet->buttonTitles(), title,
+        [&sheet](int i) -> ui::ViewPtr { return sheet->buttonAt(i); }, [&sheet](int i) { sheet->clickButton(i); });
+}
+
+std::string dump(const ui::Window& window) {
+    static constexpr const char* kLayerNames[] = {"content", "modal", "cover", "sheets", "alerts"};
+    std::string out;
+    auto layers = window.layers();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const auto& subs = layers[i]->subviews();
+        bool any = std::any_of(subs.begin(), subs.end(), [](const auto& v) { return isVisible(*v); });
+        if (!any) {
+            continue;
+        }
+        out += std::string("[") + (i < std::size(kLayerNames) ? kLayerNames[i] : "layer") + "]\n";
+        for (const auto& sub : subs) {
+            dumpTree(*sub, 1, out);
+        }
+    }
+    return out;
+}
+
+} // namespace zarvo::platform::automation

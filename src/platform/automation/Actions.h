@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <string>
+#include <string_view>
+
+namespace zarvo::platform::ui {
+class Window;
+}
+
+namespace zarvo::platform::automation {
+
+// The outcome of an action: ok, or why a person's attempt would have failed.
+struct ActionResult {
+    bool ok = true;
+    std::string error;
+
+    static ActionResult success() { return {}; }
+    static ActionResult failure(std::string why) { return {false, std::move(why)}; }
+    explicit operator bool() const { return ok; }
+};
+
+// What a person does, through the window's own touch dispatch: the view is
+// found (ViewQuery), the touch goes to the centre of it in window coordinates
+// and reaches whatever the window's hit-test gives there. So a tap fails
+// where a person's would: the view is covered, its screen is locked
+// (interaction off on an ancestor), or it is a disabled control.
+// A target is an outlet name or a quoted visible text.
+ActionResult tap(ui::Window& window, std::string_view target);
+ActionResult tapView(ui::Window& window, const ui::ViewPtr& view);
+
+// Taps the field to focus it, then types into whatever took the focus.
+ActionResult type(ui::Window& window, std::string_view target, std::string_view text);
+// Return on the focused field or text view.
+ActionResult pressReturn();
+
+// A person's drag by (dx, dy) points on a scroll view.
+ActionResult scroll(ui::Window& window, std::string_view target, float dx, float dy);
+
+// motionBegan then motionEnded with the kind "shake".
+ActionResult shake(ui::Window& window);
+
+// Taps the button with that title on the top alert / top action sheet.
+ActionResult alertTap(ui::Window& window, std::string_view title);
+ActionResult sheetTap(ui::Window& window, std::string_view title);
+
+// The visible views, one line each, indented by depth under their layer:
+// class, outlet name, frame (in its superview), text, image name, hidden flag.
+std::string dump(const ui::Window& window);
+
+} // namespace zarvo::platform::automation

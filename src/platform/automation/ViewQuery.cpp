@@ -1,0 +1,174 @@
+#include "platform/automation/ViewQuery.h"
+
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+
+namespace zarvo::platform::automation {
+
+namespace {
+
+bool shown(const ui::View& v) { return !v.hidden() && v.alpha() >= 0.01f; }
+
+// Front-most first: the last subview's tree before the earlier ones, and
+// every subview before the view it sits on.
+void collectVisible(const ui::ViewPtr& view, std::vector<ui::ViewPtr>& out) {
+    if (!shown(*view)) {
+        return;
+    }
+    const auto& subs = view->subviews();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        collectVisible(*it, out);
+    }
+    out.push_back(view);
+}
+
+// The layer roots front to back. The window hides every alert but the top
+// one, so the visibility rule alone keeps the older ones out.
+std::vector<ui::ViewPtr> searchOrder(const ui::Window& window) {
+    auto layers = window.layers();
+    std::reverse(layers.begin(), layers.end());
+    return layers;
+}
+
+void collectAll(const ui::ViewPtr& view, std::vector<ui::ViewPtr>& out) {
+    const auto& subs = view->subviews();
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        collectAll(*it, out);
+    }
+    out.push_back(view);
+}
+
+bool matches(const ui::View& v, std::string_view target) {
+    std::string text;
+    if (isTextTarget(target, &text)) {
+        std::string shownText = v.visibleText();
+        return !shownText.empty() && shownText == text;
+    }
+    return !target.empty() && v.name() == target;
+}
+
+template <typename Match>
+ui::ViewPtr findFirst(const ui::Window& window, Match match) {
+    for (const auto& layer : searchOrder(window)) {
+        std::vector<ui::ViewPtr> views;
+        collectVisible(layer, views);
+        for (const auto& v : views) {
+            if (v != layer && match(*v)) {
+                return v;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ui::ViewPtr findAnyView(const ui::Window& window, std::string_view target) {
+    for (const auto& layer : searchOrder(window)) {
+        std::vector<ui::ViewPtr> views;
+        collectAll(layer, views);
+        for (const auto& v : views) {
+            if (v != layer && matches(*v, target)) {
+                return v;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string notFoundReason(const ui::Window& window, std::string_view target) {
+    if (auto there = findAnyView(window, target)) {
+        return describe(*there) + " is not visible: " + invisibleReason(*there);
+    }
+    return std::string(target) + " not found";
+}
+
+std::string invisibleReason(const ui::View& view) {
+    if (view.hidden()) {
+        return "hidden";
+    }
+    if (view.alpha() < 0.01f) {
+        return "alpha 0";
+    }
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (!shown(*up)) {
+            return std::string("inside ") + (up->hidden() ? "hidden " : "transparent ") + describe(*up);
+        }
+    }
+    return isVisible(view) ? "" : "not in a window";
+}
+
+bool isVisible(const ui::View& view) {
+    const ui::View* root = &view;
+    if (!shown(view)) {
+        return false;
+    }
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (!shown(*up)) {
+            return false;
+        }
+        root = up.get();
+    }
+    const ui::Window* window = view.window();
+    if (!window) {
+        return false;
+    }
+    auto layers = window->layers();
+    return std::any_of(layers.begin(), layers.end(), [root](const auto& l) { return l.get() == root; });
+}
+
+std::vector<ui::ViewPtr> allVisible(const ui::Window& window) {
+    std::vector<ui::ViewPtr> out;
+    for (const auto& layer : searchOrder(window)) {
+        std::vector<ui::ViewPtr> views;
+        collectVisible(layer, views);
+        for (auto& v : views) {
+            if (v != layer) {
+                out.push_back(std::move(v));
+            }
+        }
+    }
+    return out;
+}
+
+ui::ViewPtr findByName(const ui::Window& window, std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    return findFirst(window, [name](const ui::View& v) { return v.name() == name; });
+}
+
+ui::ViewPtr findByText(const ui::Window& window, std::string_view text) {
+    return findFirst(window, [text](const ui::View& v) {
+        // A view without text never matches, not even the empty target.
+        std::string shownText = v.visibleText();
+        return !shownText.empty() && shownText == text;
+    });
+}
+
+bool isTextTarget(std::string_view target, std::string* text) {
+    if (target.size() >= 2 && target.front() == '"' && target.back() == '"') {
+        if (text) {
+            *text = std::string(target.substr(1, target.size() - 2));
+        }
+        return true;
+    }
+    return false;
+}
+
+ui::ViewPtr findView(const ui::Window& window, std::string_view target) {
+    return findFirst(window, [target](const ui::View& v) { return matches(v, target); });
+}
+
+std::string describe(const ui::View& view) {
+    std::string out = view.className();
+    if (!view.name().empty()) {
+        out += " " + view.name();
+    } else if (auto text = view.visibleText(); !text.empty()) {
+        out += " \"" + text + "\"";
+    }
+    return out;
+}
+
+} // namespace zarvo::platform::automation

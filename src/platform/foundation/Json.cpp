@@ -1,0 +1,194 @@
+#include "platform/foundation/Json.h"
+
+#include "platform/foundation/Text.h"
+
+#include <cmath>
+
+namespace zarvo::platform::foundation {
+
+namespace {
+
+constexpr int kMaxDepth = 512;
+
+// Length of the valid UTF-8 sequence starting at i, or 0 when it is not one.
+std::size_t utf8Sequence(std::string_view s, std::size_t i) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = at(i);
+    if (c < 0x80) return 1;
+    std::size_t len = 0;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        if (c == 0xE0) lo = 0xA0; // overlong
+        if (c == 0xED) hi = 0x9F; // surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        if (c == 0xF0) lo = 0x90; // overlong
+        if (c == 0xF4) hi = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    if (at(i + 1) < lo || at(i + 1) > hi) return 0;
+    for (std::size_t k = 2; k < len; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    }
+    return len;
+}
+
+void writeString(std::string& out, std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            std::size_t len = utf8Sequence(s, i);
+            if (len == 0) {
+                out.append("\xEF\xBF\xBD");
+                ++i;
+            } else {
+                out.append(s.substr(i, len));
+                i += len;
+            }
+            continue;
+        }
+        switch (c) {
+        case '\\': out.append("\\\\"); break;
+        case '"': out.append("\\\""); break;
+        case '/': out.append("\\/"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            if (c < 0x20) {
+                out.append("\\u00");
+                out.push_back(hex[c >> 4]);
+                out.push_back(hex[c & 0x0F]);
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+        ++i;
+    }
+    out.push_back('"');
+}
+
+void write(std::string& out, const Value& v) {
+    switch (v.type()) {
+    case Value::value_t::object: {
+        out.push_back('{');
+        bool first = true;
+        for (const auto& member : v.get_ref<const Value::object_t&>()) {
+            if (!first) out.push_back(',');
+            first = false;
+            writeString(out, member.first);
+            out.push_back(':');
+            write(out, member.second);
+        }
+        out.push_back('}');
+        break;
+    }
+    case Value::value_t::array: {
+        out.push_back('[');
+        bool first = true;
+        for (const auto& item : v.get_ref<const Value::array_t&>()) {
+            if (!first) out.push_back(',');
+            first = false;
+            write(out, item);
+        }
+        out.push_back(']');
+        break;
+    }
+    case Value::value_t::string:
+        writeString(out, v.get_ref<const Value::string_t&>());
+        break;
+    case Value::value_t::binary: {
+        const auto& bytes = v.get_binary();
+        writeString(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        break;
+    }
+    case Value::value_t::boolean:
+        out.append(v.get<bool>() ? "true" : "false");
+        break;
+    case Value::value_t::number_integer:
+        out.append(std::to_string(v.get<std::int64_t>()));
+        break;
+    case Value::value_t::number_unsigned:
+        out.append(std::to_string(v.get<std::uint64_t>()));
+        break;
+    case Value::value_t::number_float: {
+        double d = v.get<double>();
+        // JSON has no infinity or NaN.
+        out.append(std::isfinite(d) ? numberText(d) : "null");
+        break;
+    }
+    case Value::value_t::null:
+    case Value::value_t::discarded:
+        out.append("null");
+        break;
+    }
+}
+
+// Bounds the nesting so that later recursive walks cannot exhaust the stack.
+bool nestingWithin(std::string_view s, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string writeJson(const Value& v) {
+    std::string out;
+    write(out, v);
+    return out;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t len = utf8Sequence(bytes, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::optional<Value> parseJson(std::string_view bytes) {
+    if (!isValidUtf8(bytes) || !nestingWithin(bytes, kMaxDepth)) return std::nullopt;
+    // A raw NUL is never valid JSON, but the parser would take it as the end.
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    Value v = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (v.is_discarded()) return std::nullopt;
+    return v;
+}
+
+Reply decodeReplyObject(std::string_view bytes) {
+    auto v = parseJson(bytes);
+    if (!v || !v->is_object()) return std::nullopt;
+    return v;
+}
+
+} // namespace zarvo::platform::foundation

@@ -1,0 +1,192 @@
+#include "platform/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvo::platform::render {
+
+namespace {
+
+int toByte(float v) {
+    return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255);
+}
+
+int roundPx(float v) {
+    if (!std::isfinite(v)) {
+        return 0;
+    }
+    return static_cast<int>(std::floor(std::clamp(v, -1.0e6f, 1.0e6f) + 0.5f));
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) {
+        return {0, 0, 0, 0};
+    }
+    return out;
+}
+
+} // namespace
+
+Canvas::Canvas(SDL_Surface* target) : target_(target) {
+    if (target_ != nullptr) {
+        state_.clip = {0, 0, target_->w, target_->h};
+    }
+}
+
+void Canvas::restore() {
+    if (!stack_.empty()) {
+        state_ = stack_.back();
+        stack_.pop_back();
+    }
+}
+
+SDL_Rect Canvas::toPixels(ui::Rect r) const {
+    float x0 = state_.ox + state_.sx * r.x();
+    float x1 = state_.ox + state_.sx * r.maxX();
+    float y0 = state_.oy + state_.sy * r.y();
+    float y1 = state_.oy + state_.sy * r.maxY();
+    if (x1 < x0) {
+        std::swap(x0, x1);
+    }
+    if (y1 < y0) {
+        std::swap(y0, y1);
+    }
+    int ix0 = roundPx(x0);
+    int iy0 = roundPx(y0);
+    return {ix0, iy0, roundPx(x1) - ix0, roundPx(y1) - iy0};
+}
+
+void Canvas::clipTo(ui::Rect local) {
+    state_.clip = intersect(state_.clip, toPixels(local));
+}
+
+void Canvas::blendPixel(Uint8* p, int r, int g, int b, int a) const {
+    if (a >= 255) {
+        p[0] = static_cast<Uint8>(r);
+        p[1] = static_cast<Uint8>(g);
+        p[2] = static_cast<Uint8>(b);
+        p[3] = 255;
+        return;
+    }
+    const int inv = 255 - a;
+    p[0] = static_cast<Uint8>((r * a + p[0] * inv + 127) / 255);
+    p[1] = static_cast<Uint8>((g * a + p[1] * inv + 127) / 255);
+    p[2] = static_cast<Uint8>((b * a + p[2] * inv + 127) / 255);
+    p[3] = static_cast<Uint8>(a + (p[3] * inv + 127) / 255);
+}
+
+void Canvas::fillPixels(SDL_Rect px, ui::Color c) {
+    if (target_ == nullptr) {
+        return;
+    }
+    const int a = toByte(c.a * state_.alpha);
+    if (a == 0) {
+        return;
+    }
+    SDL_Rect area = intersect(px, state_.clip);
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const int r = toByte(c.r), g = toByte(c.g), b = toByte(c.b);
+    SDL_LockSurface(target_);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            static_cast<Uint8*>(target_->pixels) + static_cast<std::ptrdiff_t>(y) * target_->pitch;
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            blendPixel(row + x * 4, r, g, b, a);
+        }
+    }
+    SDL_UnlockSurface(target_);
+}
+
+void Canvas::fillRect(ui::Rect local, ui::Color c) {
+    fillPixels(toPixels(local), c);
+}
+
+void Canvas::strokeRect(ui::Rect local, float lineWidth, ui::Color c) {
+    const float w = std::min({lineWidth, local.width() / 2, local.height() / 2});
+    if (w <= 0) {
+        return;
+    }
+    fillRect({local.x(), local.y(), local.width(), w}, c);
+    fillRect({local.x(), local.maxY() - w, local.width(), w}, c);
+    fillRect({local.x(), local.y() + w, w, local.height() - 2 * w}, c);
+    fillRect({local.maxX() - w, local.y() + w, w, local.height() - 2 * w}, c);
+}
+
+void Canvas::drawSurface(SDL_Surface* source, const SDL_Rect* part, ui::Rect local) {
+    if (target_ == nullptr || source == nullptr || clipEmpty()) {
+        return;
+    }
+    const int a = toByte(state_.alpha);
+    if (a == 0) {
+        return;
+    }
+    SDL_Rect dst = toPixels(local);
+    if (dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    SDL_Rect check = intersect(dst, state_.clip);
+    if (check.w <= 0 || check.h <= 0) {
+        return;
+    }
+    SDL_SetClipRect(target_, &state_.clip);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(a));
+    SDL_Rect src = part != nullptr ? *part : SDL_Rect{0, 0, source->w, source->h};
+    if (src.w == dst.w && src.h == dst.h) {
+        SDL_BlitSurface(source, &src, target_, &dst);
+    } else {
+        SDL_BlitScaled(source, &src, target_, &dst);
+    }
+    SDL_SetSurfaceAlphaMod(source, 255);
+    SDL_SetClipRect(target_, nullptr);
+}
+
+void Canvas::fillCapsule(ui::Point a, ui::Point b, float halfWidth, ui::Color c) {
+    if (target_ == nullptr) {
+        return;
+    }
+    const int alpha = toByte(c.a * state_.alpha);
+    if (alpha == 0) {
+        return;
+    }
+    const ui::Point pa = toPixels(a);
+    const ui::Point pb = toPixels(b);
+    const float rad = halfWidth * std::min(std::fabs(state_.sx), std::fabs(state_.sy));
+    if (!(rad > 0) || !std::isfinite(pa.x + pa.y + pb.x + pb.y)) {
+        return;
+    }
+    SDL_Rect box{roundPx(std::min(pa.x, pb.x) - rad - 1), roundPx(std::min(pa.y, pb.y) - rad - 1),
+                 0, 0};
+    box.w = roundPx(std::max(pa.x, pb.x) + rad + 1) - box.x + 1;
+    box.h = roundPx(std::max(pa.y, pb.y) + rad + 1) - box.y + 1;
+    SDL_Rect area = intersect(box, state_.clip);
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const float dx = pb.x - pa.x, dy = pb.y - pa.y;
+    const float len2 = dx * dx + dy * dy;
+    const int r = toByte(c.r), g = toByte(c.g), bl = toByte(c.b);
+    SDL_LockSurface(target_);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            static_cast<Uint8*>(target_->pixels) + static_cast<std::ptrdiff_t>(y) * target_->pitch;
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - pa.x;
+            const float py = static_cast<float>(y) + 0.5f - pa.y;
+            const float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
+            const float ex = px - t * dx, ey = py - t * dy;
+            const float coverage =
+                std::clamp(rad + 0.5f - std::sqrt(ex * ex + ey * ey), 0.0f, 1.0f);
+            if (coverage > 0) {
+                blendPixel(row + x * 4, r, g, bl,
+                           static_cast<int>(std::lround(static_cast<float>(alpha) * coverage)));
+            }
+        }
+    }
+    SDL_UnlockSurface(target_);
+}
+
+} // namespace zarvo::platform::render

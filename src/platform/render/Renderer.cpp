@@ -1,0 +1,461 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/FontCache.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zarvo::platform::render {
+
+namespace {
+
+constexpr std::size_t kTextCacheLimit = 512;
+
+// What the renderer draws of a view: its model values, or the in-flight
+// values of an animation.
+struct Presentation {
+    ui::Rect frame;
+    float alpha = 1;
+    ui::AffineTransform transform;
+    ui::Color background;
+};
+
+Presentation presentationOf(const ui::View& view) {
+    return {ui::Animation::presentationFrame(view), ui::Animation::presentationAlpha(view),
+            ui::Animation::presentationTransform(view),
+            ui::Animation::presentationBackgroundColor(view)};
+}
+
+bool finite(const ui::Rect& r) {
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
+}
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255));
+}
+
+// The rectangle an image of `size` takes in `bounds` for the content mode.
+ui::Rect placeImage(ui::Size size, ui::Rect bounds, ui::ContentMode mode) {
+    const float w = bounds.width(), h = bounds.height();
+    switch (mode) {
+    case ui::ContentMode::ScaleToFill:
+        return bounds;
+    case ui::ContentMode::AspectFit:
+    case ui::ContentMode::AspectFill: {
+        if (size.width <= 0 || size.height <= 0) {
+            return bounds;
+        }
+        const float sx = w / size.width, sy = h / size.height;
+        const float s = mode == ui::ContentMode::AspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        const float iw = size.width * s, ih = size.height * s;
+        return {bounds.x() + (w - iw) / 2, bounds.y() + (h - ih) / 2, iw, ih};
+    }
+    case ui::ContentMode::Center:
+        return {bounds.x() + (w - size.width) / 2, bounds.y() + (h - size.height) / 2, size.width,
+                size.height};
+    case ui::ContentMode::TopLeft:
+        return {bounds.x(), bounds.y(), size.width, size.height};
+    }
+    return bounds;
+}
+
+} // namespace
+
+bool Renderer::installHooks() {
+    const bool ok = Sdl::init();
+    if (!ui::Font::hasMeasurer()) {
+        ui::Font::setMeasurer(&TextLayout::measure);
+    }
+    if (!ui::Image::hasDecoder()) {
+        ui::Image::setDecoder(&ImageCodec::decode);
+        ui::Image::setEncoder(&ImageCodec::encode);
+    }
+    return ok;
+}
+
+Renderer::Renderer() {
+    installHooks();
+}
+
+Renderer::~Renderer() = default;
+
+SDL_Surface* Renderer::render(const ui::Window& window) {
+    if (!surface_) {
+        surface_ = Sdl::makeSurface(kWidth, kHeight);
+        if (!surface_) {
+            return nullptr;
+        }
+    }
+    drawWindow(window, surface_.get());
+    return surface_.get();
+}
+
+void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
+    if (target == nullptr) {
+        return;
+    }
+    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 0, 0, 0, 255));
+    Canvas canvas(target);
+    for (const auto& layer : window.layers()) {
+        if (layer) {
+            drawView(*layer, canvas);
+        }
+    }
+    // Like the phone's status bar, the strip stays above whatever the app draws.
+    drawStatusStrip(canvas);
+}
+
+void Renderer::drawStatusStrip(Canvas& canvas) {
+    canvas.fillRect({0, 0, static_cast<float>(kWidth), kStatusBarHeight}, ui::Color::black());
+    TextOptions options;
+    options.alignment = ui::TextAlignment::Left;
+    drawText(canvas, ui::Font::boldSystem(12), "Zarvo", ui::Color::whiteColor(),
+             {6, 0, static_cast<float>(kWidth) - 12, kStatusBarHeight}, options);
+}
+
+void Renderer::drawView(const ui::View& view, Canvas& canvas) {
+    if (view.hidden()) {
+        return;
+    }
+    const Presentation p = presentationOf(view);
+    const float alpha = canvas.state().alpha * std::clamp(p.alpha, 0.0f, 1.0f);
+    if (!(alpha >= 1.0f / 255.0f) || !finite(p.frame)) {
+        return;
+    }
+    const float w = p.frame.width(), h = p.frame.height();
+    const ui::Rect bounds(0, 0, w, h);
+
+    canvas.save();
+    // Local point q maps to centre + T(q - size / 2) in the superview; only the
+    // scale and translation parts of the transform apply.
+    Canvas::State& st = canvas.state();
+    const float a = std::isfinite(p.transform.a) ? p.transform.a : 1;
+    const float d = std::isfinite(p.transform.d) ? p.transform.d : 1;
+    const float tx = std::isfinite(p.transform.tx) ? p.transform.tx : 0;
+    const float ty = std::isfinite(p.transform.ty) ? p.transform.ty : 0;
+    const float px = p.frame.midX() - a * w / 2 + tx;
+    const float py = p.frame.midY() - d * h / 2 + ty;
+    st.ox += st.sx * px;
+    st.oy += st.sy * py;
+    st.sx *= a;
+    st.sy *= d;
+    st.alpha = alpha;
+
+    if (view.clipsToBounds()) {
+        canvas.clipTo(bounds);
+    }
+    if (auto t = ui::Animation::presentationTransition(view)) {
+        // Only the new content exists once the changes applied: a flip turns it
+        // in edge-on about the vertical axis, a curl uncovers it from below.
+        const auto progress = static_cast<float>(std::clamp(t->progress, 0.0, 1.0));
+        if (t->kind == ui::AnimationTransition::FlipFromLeft ||
+            t->kind == ui::AnimationTransition::FlipFromRight) {
+            const float squash =
+                std::max(0.02f, std::fabs(std::cos(std::numbers::pi_v<float> * progress)));
+            st.ox += st.sx * (w / 2) * (1 - squash);
+            st.sx *= squash;
+        } else if (t->kind == ui::AnimationTransition::CurlUp) {
+            canvas.clipTo({0, h * (1 - progress), w, h * progress});
+        } else if (t->kind == ui::AnimationTransition::CurlDown) {
+            canvas.clipTo({0, 0, w, h * progress});
+        }
+    }
+    if (!canvas.clipEmpty()) {
+        canvas.fillRect(bounds, p.background);
+        drawContent(view, canvas, bounds);
+        for (const auto& sub : view.subviews()) {
+            if (sub) {
+                drawView(*sub, canvas);
+            }
+        }
+    }
+    canvas.restore();
+}
+
+void Renderer::drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds) {
+    if (const auto* label = dynamic_cast<const ui::Label*>(&view)) {
+        TextOptions options;
+        options.alignment = label->textAlignment();
+        options.numberOfLines = label->numberOfLines();
+        options.mode = label->lineBreakMode();
+        drawText(canvas, label->font(), label->text(), label->textColor(), bounds, options);
+        return;
+    }
+    if (const auto* button = dynamic_cast<const ui::Button*>(&view)) {
+        if (auto bg = button->currentBackgroundImage()) {
+            drawImage(canvas, *bg, bounds, ui::ContentMode::ScaleToFill);
+        }
+        if (auto img = button->currentImage()) {
+            // Centred at its own size, shrunk to fit when larger than the button.
+            const ui::Size s = img->size();
+            const bool fits = s.width <= bounds.width() && s.height <= bounds.height();
+            drawImage(canvas, *img, bounds,
+                      fits ? ui::ContentMode::Center : ui::ContentMode::AspectFit);
+        }
+        const std::string title = button->currentTitle();
+        if (!title.empty()) {
+            TextOptions options;
+            options.alignment = ui::TextAlignment::Center;
+            drawText(canvas, button->titleFont(), title, button->currentTitleColor(), bounds,
+                     options);
+        }
+        if (button->highlighted() && !button->image(ui::ControlState::Highlighted) &&
+            !button->backgroundImage(ui::ControlState::Highlighted)) {
+            // Without images of its own, a pressed button darkens.
+            canvas.fillRect(bounds, ui::Color::white(0, 0.25f));
+        }
+        return;
+    }
+    if (const auto* imageView = dynamic_cast<const ui::ImageView*>(&view)) {
+        if (auto img = imageView->displayedImage()) {
+            drawImage(canvas, *img, bounds, imageView->contentMode());
+        }
+        return;
+    }
+    if (const auto* spinner = dynamic_cast<const ui::ActivityIndicator*>(&view)) {
+        const ui::Color color = spinner->style() == ui::ActivityIndicator::Style::Gray
+                                    ? ui::Color::white(0.5f)
+                                    : ui::Color::whiteColor();
+        drawSpinner(canvas, bounds, spinner->isAnimating() ? spinner->phase() : 0.0, color);
+        return;
+    }
+    if (const auto* progress = dynamic_cast<const ui::ProgressView*>(&view)) {
+        canvas.fillRect(bounds, progress->trackTintColor());
+        const float fraction = std::clamp(progress->progress(), 0.0f, 1.0f);
+        canvas.fillRect({0, 0, bounds.width() * fraction, bounds.height()},
+                        progress->progressTintColor());
+        return;
+    }
+    if (const auto* pages = dynamic_cast<const ui::PageControl*>(&view)) {
+        const int n = pages->numberOfPages();
+        if (n <= 0 || (n == 1 && pages->hidesForSinglePage())) {
+            return;
+        }
+        constexpr float kDot = 7, kSpacing = 16;
+        const float total = kDot + kSpacing * static_cast<float>(n - 1);
+        float x = (bounds.width() - total) / 2 + kDot / 2;
+        const float y = bounds.height() / 2;
+        for (int i = 0; i < n; ++i, x += kSpacing) {
+            const ui::Color c = i == pages->currentPage() ? pages->currentPageIndicatorColor()
+                                                          : pages->pageIndicatorColor();
+            canvas.fillCapsule({x, y}, {x, y}, kDot / 2, c);
+        }
+        return;
+    }
+    if (const auto* field = dynamic_cast<const ui::TextField*>(&view)) {
+        if (field->backgroundColor().a <= 0) {
+            canvas.fillRect(bounds, ui::Color::whiteColor());
+            canvas.strokeRect(bounds, 1, ui::Color::white(0.6f));
+        }
+        constexpr float kInset = 6;
+        const ui::Rect box(kInset, 0, std::max(0.0f, bounds.width() - 2 * kInset), bounds.height());
+        TextOptions options;
+        options.alignment = field->textAlignment();
+        options.mode = ui::LineBreak::Clip;
+        const std::string shown = field->visibleText();
+        canvas.save();
+        canvas.clipTo(box);
+        if (!shown.empty()) {
+            drawText(canvas, field->font(), shown, field->textColor(), box, options);
+        } else if (!field->placeholder().empty()) {
+            drawText(canvas, field->font(), field->placeholder(), ui::Color::white(0.7f), box,
+                     options);
+        }
+        if (field->isFirstResponder()) {
+            // The caret after the text, where typing lands.
+            TTF_Font* face = FontCache::shared().face(field->font());
+            const float tw = static_cast<float>(TextLayout::width(face, shown));
+            const float lh = face != nullptr ? static_cast<float>(TextLayout::lineHeight(face))
+                                             : field->font().size;
+            float x = kInset + tw;
+            if (field->textAlignment() == ui::TextAlignment::Center) {
+                x = kInset + (box.width() + tw) / 2;
+            } else if (field->textAlignment() == ui::TextAlignment::Right) {
+                x = kInset + box.width();
+            }
+            canvas.fillRect(
+                {std::min(x, bounds.width() - kInset), (bounds.height() - lh) / 2, 2, lh},
+                ui::Color::rgb255(0, 122, 255));
+        }
+        canvas.restore();
+        return;
+    }
+    if (const auto* textView = dynamic_cast<const ui::TextView*>(&view)) {
+        TextOptions options;
+        options.alignment = textView->textAlignment();
+        options.numberOfLines = 0;
+        options.mode = ui::LineBreak::WordWrap;
+        options.centreVertically = false;
+        options.scrollY = textView->scrollOffset();
+        canvas.save();
+        canvas.clipTo(bounds);
+        drawText(canvas, textView->font(), textView->text(), textView->textColor(), bounds,
+                 options);
+        canvas.restore();
+        return;
+    }
+}
+
+void Renderer::drawImage(Canvas& canvas, const ui::Image& image, ui::Rect bounds,
+                         ui::ContentMode mode) {
+    SurfacePtr s = ImageCodec::wrap(image);
+    if (!s) {
+        return;
+    }
+    const ui::Rect place = placeImage(image.size(), bounds, mode);
+    if (mode == ui::ContentMode::AspectFill || mode == ui::ContentMode::Center) {
+        // These may overflow the view; the phone keeps them to its bounds only when
+        // clipping, but an overflowing fill is never what a screen wants here.
+        canvas.save();
+        canvas.clipTo(bounds);
+        canvas.drawSurface(s.get(), nullptr, place);
+        canvas.restore();
+        return;
+    }
+    canvas.drawSurface(s.get(), nullptr, place);
+}
+
+SDL_Surface* Renderer::textSurface(TTF_Font* face, const std::string& text, ui::Color color) {
+    if (fontGeneration_ != FontCache::shared().generation()) {
+        fontGeneration_ = FontCache::shared().generation();
+        textCache_.clear();
+    }
+    std::string key;
+    key.reserve(text.size() + 24);
+    key.append(std::to_string(reinterpret_cast<std::uintptr_t>(face)));
+    key.push_back(':');
+    for (float v : {color.r, color.g, color.b}) {
+        key.push_back(static_cast<char>(byte(v)));
+    }
+    key.append(text);
+    if (auto it = textCache_.find(key); it != textCache_.end()) {
+        return it->second.get();
+    }
+    if (textCache_.size() >= kTextCacheLimit) {
+        textCache_.clear();
+    }
+    const SDL_Color fg{byte(color.r), byte(color.g), byte(color.b), 255};
+    SurfacePtr raw(TTF_RenderUTF8_Blended(face, text.c_str(), fg));
+    if (!raw) {
+        return nullptr;
+    }
+    SDL_Surface* out = raw.get();
+    textCache_.emplace(std::move(key), std::move(raw));
+    return out;
+}
+
+void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string& text,
+                        ui::Color color, ui::Rect box, const TextOptions& options) {
+    if (text.empty() || color.a <= 0 || box.width() <= 0 || box.height() <= 0) {
+        return;
+    }
+    TTF_Font* face = FontCache::shared().face(font);
+    if (face == nullptr) {
+        return;
+    }
+    const bool wrap = options.numberOfLines != 1 || options.mode == ui::LineBreak::WordWrap;
+    auto lines = TextLayout::lines(face, text, box.width(), wrap);
+    if (lines.empty()) {
+        return;
+    }
+    const int lineHeight = std::max(1, TextLayout::lineHeight(face));
+    std::size_t keep = lines.size();
+    if (options.numberOfLines > 0) {
+        keep = std::min(keep, static_cast<std::size_t>(options.numberOfLines));
+    }
+    if (options.centreVertically) {
+        // Like the phone's labels: only the lines that fit the height are drawn.
+        const auto fit = static_cast<std::size_t>(
+            std::max(1.0f, std::floor((box.height() + 1) / static_cast<float>(lineHeight))));
+        keep = std::min(keep, fit);
+    }
+    const bool tail = options.mode == ui::LineBreak::TailTruncation;
+    if (keep < lines.size()) {
+        if (tail) {
+            // Joined with the next line the text overflows, so the ellipsis shows.
+            TextLine& last = lines[keep - 1];
+            last.text =
+                TextLayout::truncateTail(face, last.text + " " + lines[keep].text, box.width());
+            last.width = TextLayout::width(face, last.text);
+        }
+        lines.resize(keep);
+    }
+    if (tail) {
+        for (auto& line : lines) {
+            if (static_cast<float>(line.width) > box.width()) {
+                line.text = TextLayout::truncateTail(face, line.text, box.width());
+                line.width = TextLayout::width(face, line.text);
+            }
+        }
+    }
+
+    const float blockHeight = static_cast<float>(lines.size()) * static_cast<float>(lineHeight);
+    float y = options.centreVertically ? box.y() + (box.height() - blockHeight) / 2
+                                       : box.y() - options.scrollY;
+    canvas.save();
+    canvas.state().alpha *= std::clamp(color.a, 0.0f, 1.0f);
+    // Sideways the text keeps to its box; a line taller than a tight box
+    // still shows whole, as on the phone.
+    canvas.clipTo(options.centreVertically ? ui::Rect(box.x(), std::min(box.y(), y), box.width(),
+                                                      std::max(box.height(), blockHeight))
+                                           : box);
+    for (const auto& line : lines) {
+        if (!line.text.empty()) {
+            SDL_Surface* s = textSurface(face, line.text, color);
+            if (s != nullptr) {
+                float x = box.x();
+                const auto lw = static_cast<float>(s->w);
+                if (options.alignment == ui::TextAlignment::Center) {
+                    x = box.x() + (box.width() - lw) / 2;
+                } else if (options.alignment == ui::TextAlignment::Right) {
+                    x = box.maxX() - lw;
+                }
+                // Whole pixels keep glyphs crisp at scale 1.
+                canvas.drawSurface(s, nullptr,
+                                   {std::round(x), std::round(y), lw, static_cast<float>(s->h)});
+            }
+        }
+        y += static_cast<float>(lineHeight);
+    }
+    canvas.restore();
+}
+
+void Renderer::drawSpinner(Canvas& canvas, ui::Rect bounds, double phase, ui::Color color) {
+    constexpr int kSpokes = 12;
+    const float outer = std::min(bounds.width(), bounds.height()) / 2;
+    if (outer <= 1) {
+        return;
+    }
+    const float inner = outer * 0.45f;
+    const float half = std::max(1.0f, outer * 0.09f);
+    const ui::Point c{bounds.midX(), bounds.midY()};
+    const int head =
+        static_cast<int>(std::floor(std::fmod(std::max(phase, 0.0), 1.0) * kSpokes)) % kSpokes;
+    for (int i = 0; i < kSpokes; ++i) {
+        // The head spoke is brightest, the ones behind it fade out.
+        const int behind = (head - i + kSpokes) % kSpokes;
+        ui::Color spoke = color;
+        spoke.a = color.a * (1.0f - 0.75f * static_cast<float>(behind) / kSpokes);
+        const double angle = 2.0 * std::numbers::pi * i / kSpokes - std::numbers::pi / 2;
+        const auto cs = static_cast<float>(std::cos(angle)),
+                   sn = static_cast<float>(std::sin(angle));
+        canvas.fillCapsule({c.x + cs * (inner + half), c.y + sn * (inner + half)},
+                           {c.x + cs * (outer - half), c.y + sn * (outer - half)}, half, spoke);
+    }
+}
+
+} // namespace zarvo::platform::render

@@ -1,0 +1,219 @@
+#include "platform/ui/ActionSheet.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+
+namespace zarvo::platform::ui {
+
+namespace {
+constexpr float kInset = 20;
+constexpr float kButtonHeight = 44;
+constexpr float kGap = 8;
+} // namespace
+
+std::shared_ptr<ActionSheet> ActionSheet::make(std::string title, ActionSheetDelegate* delegate,
+                                               std::optional<std::string> cancelTitle,
+                                               std::optional<std::string> destructiveTitle,
+                                               std::vector<std::string> otherTitles) {
+    return std::make_shared<ActionSheet>(std::move(title), delegate, std::move(cancelTitle),
+                                         std::move(destructiveTitle), std::move(otherTitles));
+}
+
+ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate,
+                         std::optional<std::string> cancelTitle,
+                         std::optional<std::string> destructiveTitle, std::vector<std::string> otherTitles)
+    : title_(std::move(title)), cancel_(std::move(cancelTitle)), destructive_(std::move(destructiveTitle)),
+      others_(std::move(otherTitles)) {
+    setDelegate(delegate);
+    setBackgroundColor(Color::white(0.1f, 0.9f));
+    setName("actionSheet");
+}
+
+ActionSheetDelegate* ActionSheet::delegate() const {
+    return delegate_ && delegateToken_.alive() ? delegate_ : nullptr;
+}
+
+void ActionSheet::setDelegate(ActionSheetDelegate* d) {
+    delegate_ = d;
+    delegateToken_ = d ? d->sheetDelegateLifetime_.token() : foundation::Lifetime::Token{};
+}
+
+std::vector<std::string> ActionSheet::buttonTitles() const {
+    std::vector<std::string> titles;
+    if (destructive_) {
+        titles.push_back(*destructive_);
+    }
+    titles.insert(titles.end(), others_.begin(), others_.end());
+    if (cancel_) {
+        titles.push_back(*cancel_);
+    }
+    return titles;
+}
+
+std::string ActionSheet::buttonTitleAt(int index) const {
+    auto titles = buttonTitles();
+    if (index < 0 || static_cast<std::size_t>(index) >= titles.size()) {
+        return "";
+    }
+    return titles[static_cast<std::size_t>(index)];
+}
+
+int ActionSheet::firstOtherButtonIndex() const {
+    if (others_.empty()) {
+        return -1;
+    }
+    return destructive_ ? 1 : 0;
+}
+
+std::shared_ptr<Button> ActionSheet::buttonAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= buttons_.size()) {
+        return nullptr;
+    }
+    return buttons_[static_cast<std::size_t>(index)];
+}
+
+void ActionSheet::build() {
+    for (auto& v : built_) {
+        v->removeFromSuperview();
+    }
+    built_.clear();
+    buttons_.clear();
+    titleLabel_.reset();
+    const float inner = Window::kWidth - 2 * kInset;
+    float y = kGap;
+    if (!title_.empty()) {
+        Font font = Font::system(13);
+        Size s = font.sizeForText(title_, {inner, 0}, LineBreak::WordWrap);
+        titleLabel_ = Label::make(Rect(kInset, y, inner, std::max(s.height, font.lineHeight())), title_);
+        titleLabel_->setFont(font);
+        titleLabel_->setNumberOfLines(0);
+        titleLabel_->setLineBreakMode(LineBreak::WordWrap);
+        titleLabel_->setTextAlignment(TextAlignment::Center);
+        titleLabel_->setTextColor(Color::white(0.85f));
+        titleLabel_->setName("sheetTitle");
+        built_.push_back(titleLabel_);
+        y = titleLabel_->frame().maxY() + kGap;
+    }
+    auto titles = buttonTitles();
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        auto button = Button::make(Rect(kInset, y, inner, kButtonHeight));
+        int index = static_cast<int>(i);
+        button->setTitle(titles[i]);
+        Color background = Color::rgb255(225, 228, 234);
+        Color text = Color::black();
+        if (index == destructiveButtonIndex()) {
+            background = Color::rgb255(200, 30, 30);
+            text = Color::whiteColor();
+        } else if (index == cancelButtonIndex()) {
+            background = Color::rgb255(70, 70, 76);
+            text = Color::whiteColor();
+        }
+        button->setBackgroundColor(background);
+        button->setTitleColor(text);
+        button->setName("sheetButton");
+        button->addTarget(this, "clickButton", ControlEvent::TouchUpInside, lifetime(),
+                          [this, index](Control&) { clickButton(index); });
+        buttons_.push_back(button);
+        built_.push_back(button);
+        y += kButtonHeight + kGap;
+    }
+    float height = std::max(y, 2 * kGap);
+    setFrame(Rect(0, Window::kHeight - height, Window::kWidth, height));
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        insertSubviewAt(built_[i], i);
+    }
+}
+
+void ActionSheet::anchorToBottom() {
+    auto host = superview();
+    float bottom = host ? host->bounds().height() : Window::kHeight;
+    Rect f = frame();
+    if (f.maxY() != bottom) {
+        setFrame(Rect(f.x(), bottom - f.height(), f.width(), f.height()));
+    }
+}
+
+void ActionSheet::frameSizeChanged(Size oldSize) {
+    View::frameSizeChanged(oldSize);
+    if (visible()) {
+        anchorToBottom();
+    }
+}
+
+Window* ActionSheet::liveWindow() const {
+    const auto& windows = Window::allWindows();
+    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_ : nullptr;
+}
+
+void ActionSheet::showInView(const View* view) {
+    if (liveWindow()) {
+        return;
+    }
+    Window* window = view ? view->window() : nullptr;
+    if (!window) {
+        window = Application::shared().window();
+    }
+    if (!window) {
+        return;
+    }
+    auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
+    build();
+    // Modal: the backdrop takes every touch outside the sheet.
+    auto backdrop = View::make(Window::bounds());
+    backdrop->setBackgroundColor(Color::white(0, 0.3f));
+    backdrop->setName("sheetBackdrop");
+    backdrop->addSubview(self);
+    shownIn_ = window;
+    window->showSheet(self);
+    anchorToBottom();
+}
+
+void ActionSheet::clickButton(int index) {
+    Window* window = liveWindow();
+    if (!window || window->topSheet().get() != this || !window->alerts().empty()) {
+        return;
+    }
+    auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
+    if (auto* d = delegate()) {
+        d->clickedButton(*this, index);
+    }
+    dismissWithClickedButtonIndex(index, true);
+}
+
+void ActionSheet::dismissWithClickedButtonIndex(int index, bool) {
+    Window* window = liveWindow();
+    shownIn_ = nullptr;
+    if (!window) {
+        return;
+    }
+    auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
+    window->removeSheet(this);
+    foundation::RunLoop::main().post(lifetime(), [self, index] {
+        if (auto* d = self->delegate()) {
+            d->willDismiss(*self, index);
+        }
+        if (auto* d = self->delegate()) {
+            d->didDismiss(*self, index);
+        }
+    });
+}
+
+std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() {
+    std::vector<std::shared_ptr<ActionSheet>> all;
+    for (auto* w : Window::allWindows()) {
+        all.insert(all.end(), w->sheets().begin(), w->sheets().end());
+    }
+    return all;
+}
+
+std::shared_ptr<ActionSheet> ActionSheet::topVisibleSheet() {
+    auto all = visibleSheets();
+    return all.empty() ? nullptr : all.back();
+}
+
+} // namespace zarvo::platform::ui

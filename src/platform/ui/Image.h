@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ui/Geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::platform::ui {
+
+// An immutable picture. Decoding and encoding go through hooks the renderer
+// installs; without a decoder, images from files carry their name and the
+// size read from the file header but no pixels, so logic runs without SDL.
+class Image {
+    class Key {
+        friend class Image;
+        Key() = default;
+    };
+
+public:
+    struct Decoded {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba; // width * height * 4 bytes, rows top to bottom
+    };
+    enum class Format { PNG, JPEG };
+    using Decoder = std::function<std::optional<Decoded>(std::string_view bytes)>;
+    using Encoder = std::function<std::optional<std::string>(const Image&, Format, float quality)>;
+
+    // Decoded pictures above this size on either side are refused.
+    static constexpr int kMaxDimension = 4096;
+
+    Image(Key, std::string name, Size size, Decoded pixels);
+
+    // A resource by name, with or without ".png" (".jpg", ".gif" kept as given);
+    // kept in memory once loaded. Null when missing ("Image not found: <name>",
+    // logged once per name) or undecodable.
+    static std::shared_ptr<const Image> named(std::string_view name);
+    static std::shared_ptr<const Image> fromFile(const std::filesystem::path& path);
+    // Null for bytes that are no image, and always without a decoder.
+    static std::shared_ptr<const Image> fromData(std::string_view bytes, std::string name = "");
+    static std::shared_ptr<const Image> fromPixels(Decoded pixels, std::string name = "");
+
+    // The resource or file name ("balon1.png"); "" for images made from bytes.
+    const std::string& name() const { return name_; }
+    // In points (one pixel per point); zero when the size is unknown.
+    Size size() const { return size_; }
+    bool hasPixels() const { return !pixels_.rgba.empty(); }
+    int pixelWidth() const { return pixels_.width; }
+    int pixelHeight() const { return pixels_.height; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_.rgba; }
+
+    // Null without an encoder or without pixels.
+    std::optional<std::string> encodePNG() const;
+    std::optional<std::string> encodeJPEG(float quality) const;
+
+    static void setDecoder(Decoder d);
+    static void setEncoder(Encoder e);
+    static bool hasDecoder();
+    // Forgets cached resources and which missing names were logged.
+    static void clearCache();
+
+    // Width and height from a PNG, GIF or JPEG header.
+    static std::optional<Size> sniffSize(std::string_view bytes);
+
+private:
+    static std::shared_ptr<const Image> load(const std::filesystem::path& path, std::string name);
+
+    std::string name_;
+    Size size_;
+    Decoded pixels_;
+};
+
+using ImagePtr = std::shared_ptr<const Image>;
+
+} // namespace zarvo::platform::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/Font.h"
+#include "platform/ui/TextAlignment.h"
+#include "platform/ui/View.h"
+
+#include <string>
+
+namespace zarvo::platform::ui {
+
+// Static text; "\n" separates lines. Takes no touches by default.
+class Label : public View {
+public:
+    static std::shared_ptr<Label> make(Rect frame = {}, std::string text = "");
+    Label();
+    explicit Label(Rect frame);
+    const char* className() const override { return "Label"; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { text_ = std::move(t); }
+    Color textColor() const { return textColor_; }
+    void setTextColor(Color c) { textColor_ = c; }
+    const Font& font() const { return font_; }
+    void setFont(Font f) { font_ = std::move(f); }
+    TextAlignment textAlignment() const { return alignment_; }
+    void setTextAlignment(TextAlignment a) { alignment_ = a; }
+    // 0 means as many as the text needs.
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int n) { numberOfLines_ = n < 0 ? 0 : n; }
+    LineBreak lineBreakMode() const { return lineBreak_; }
+    void setLineBreakMode(LineBreak m) { lineBreak_ = m; }
+
+    // One-line labels measure unbounded; multi-line ones wrap at the given
+    // width and stop at numberOfLines.
+    Size sizeThatFits(Size s) const override;
+    std::string visibleText() const override { return text_; }
+
+private:
+    std::string text_;
+    Color textColor_ = Color::black();
+    Font font_ = Font::system(17);
+    TextAlignment alignment_ = TextAlignment::Left;
+    int numberOfLines_ = 1;
+    LineBreak lineBreak_ = LineBreak::TailTruncation;
+};
+
+using LabelPtr = std::shared_ptr<Label>;
+
+} // namespace zarvo::platform::ui

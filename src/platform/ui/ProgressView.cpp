@@ -1,0 +1,16 @@
+#include "platform/ui/ProgressView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvo::platform::ui {
+
+std::shared_ptr<ProgressView> ProgressView::make(Rect frame) {
+    return std::make_shared<ProgressView>(frame);
+}
+
+void ProgressView::setProgress(float p) {
+    progress_ = std::isnan(p) ? 0.0f : std::clamp(p, 0.0f, 1.0f);
+}
+
+} // namespace zarvo::platform::ui

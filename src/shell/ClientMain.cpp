@@ -1,0 +1,118 @@
+#include "shell/ClientMain.h"
+
+#include "platform/automation/CommandLine.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/render/DesktopHost.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/services/PushService.h"
+#include "platform/ui/Application.h"
+#include "shell/ShakeWindow.h"
+#include "shell/ZVConfig.h"
+#include "shell/ZarvoAppDelegate.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace zarvo::shell {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+namespace automation = platform::automation;
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int) { stopRequested = 1; }
+
+// Without a window and without a script the run ends once start-up has had time to settle.
+constexpr double kHeadlessRunSeconds = 3.0;
+
+} // namespace
+
+int clientMain(int argc, char** argv) {
+    const automation::Options options = automation::parseCommandLine(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n%s", options.error.c_str(), automation::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(automation::usage().c_str(), stdout);
+        return 0;
+    }
+
+    auto& paths = fd::AppPaths::shared();
+    if (options.dataDir) {
+        paths.setDataDir(*options.dataDir);
+    }
+    if (options.resources) {
+        paths.setResourcesDir(*options.resources);
+    }
+    if (options.config) {
+        ZVConfig::setConfigPath(std::filesystem::path(*options.config));
+    }
+    if (options.language) {
+        fd::UserDefaults::standard().setPreferredLanguages({*options.language});
+    }
+
+    fd::RunLoop& loop = fd::RunLoop::main();
+    platform::render::Renderer::installHooks();
+    platform::services::PushService::install();
+
+    auto window = std::make_shared<ShakeWindow>();
+    auto& app = ui::Application::shared();
+    app.setWindow(window);
+    auto delegate = std::make_shared<ZarvoAppDelegate>(window);
+    app.setDelegate(delegate);
+
+    platform::render::DesktopHost host;
+    host.setWindow(window.get());
+    const bool windowed = !options.headless && host.open({options.scale});
+    if (windowed) {
+        host.attach(loop);
+    }
+    app.setDesktopOpenAllowed(windowed);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    fd::Lifetime lifetime;
+    loop.scheduleTimer(lifetime, 0.1, true, [&loop] {
+        if (stopRequested) {
+            loop.quit();
+        }
+    });
+
+    int status = 0;
+    std::unique_ptr<automation::ScriptRunner> runner;
+    if (options.script) {
+        runner = std::make_unique<automation::ScriptRunner>([w = window.get()] { return w; });
+        runner->setOnFinished([&status, &loop](int code) {
+            status = code;
+            loop.quit();
+        });
+        runner->startFile(*options.script);
+    } else if (!windowed) {
+        loop.performAfter(lifetime, "headlessEnd", kHeadlessRunSeconds, [&loop] { loop.quit(); });
+    }
+
+    app.finishLaunching();
+    loop.run();
+
+    if (options.screenshot && !platform::render::writeScreenshot(*window, *options.screenshot)) {
+        fd::logf("Could not write the screenshot %s", options.screenshot->c_str());
+        status = status == 0 ? 1 : status;
+    }
+    app.sendWillTerminate();
+    if (windowed) {
+        host.detach();
+    }
+    return status;
+}
+
+} // namespace zarvo::shell

@@ -1,0 +1,49 @@
+#include "shell/ZVConfig.h"
+
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/Value.h"
+
+namespace zarvo::shell {
+
+namespace fd = platform::foundation;
+
+namespace {
+std::optional<std::filesystem::path>& overridePath() {
+    static std::optional<std::filesystem::path> path;
+    return path;
+}
+} // namespace
+
+void ZVConfig::setConfigPath(std::optional<std::filesystem::path> path) {
+    overridePath() = std::move(path);
+}
+
+std::optional<std::filesystem::path> ZVConfig::configPath() {
+    if (overridePath()) {
+        return overridePath();
+    }
+    auto found = fd::Bundle::main().pathForResource("zv_config_vq", "plist");
+    if (!found) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*found);
+}
+
+std::optional<std::string> ZVConfig::returnValueFromKey(const std::string& key) const {
+    const auto path = configPath();
+    if (!path) {
+        return std::nullopt;
+    }
+    const auto plist = fd::readPropertyList(*path);
+    if (!plist) {
+        return std::nullopt;
+    }
+    const fd::Value* value = fd::find(*plist, key);
+    if (!value || value->is_null()) {
+        return std::nullopt;
+    }
+    return fd::textValue(value);
+}
+
+} // namespace zarvo::shell

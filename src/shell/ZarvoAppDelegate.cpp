@@ -1,0 +1,575 @@
+#include "shell/ZarvoAppDelegate.h"
+
+#include "common/FailureAlert.h"
+#include "common/SessionStore.h"
+#include "common/StoreLink.h"
+#include "common/Texts.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Connection.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/FormBody.h"
+#include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Image.h"
+#include "shell/LoginViewController.h"
+#include "shell/RootViewController.h"
+#include "shell/ShakeWindow.h"
+#include "shell/Utilities.h"
+#include "shell/ZVConfig.h"
+
+#include <variant>
+
+namespace zarvo::shell {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+namespace services = platform::services;
+
+namespace {
+
+ZarvoAppDelegate* sharedDelegate = nullptr;
+
+const char* const kNoInternetEs = "Por favor, comprueba tu conexión a Internet.";
+const char* const kNoInternetEn = "Please, check your Internet connection.";
+const char* const kMaintenanceEs =
+    "Cerrado por mantenimiento, estamos trabajando para seguir mejorando el juego. En breve "
+    "volveremos a estar operativos.";
+const char* const kMaintenanceEn = "In maintenance, we are working to improve the game. We will be live soon.";
+
+fd::Request formPost(const std::string& url, const std::string& body) {
+    fd::Request request;
+    request.url = url;
+    request.method = "POST";
+    request.headers.emplace_back("Content-Type", common::ServerRequest::kContentType);
+    request.body = body;
+    return request;
+}
+
+std::string infoText(const char* key) { return fd::textValue(fd::Bundle::main().infoValue(key)); }
+
+} // namespace
+
+ZarvoAppDelegate::ZarvoAppDelegate(std::shared_ptr<ShakeWindow> w) : window(std::move(w)) {
+    sharedDelegate = this;
+    common::AppContext::setCurrent(this);
+}
+
+ZarvoAppDelegate::~ZarvoAppDelegate() {
+    if (sharedDelegate == this) {
+        sharedDelegate = nullptr;
+    }
+    if (common::AppContext::current() == this) {
+        common::AppContext::setCurrent(nullptr);
+    }
+}
+
+ZarvoAppDelegate* ZarvoAppDelegate::shared() { return sharedDelegate; }
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void ZarvoAppDelegate::applicationDidFinishLaunching() {
+    loadMainLayout();
+
+    // 1. The language: the first preferred one.
+    currentLanguage = fd::textValue(fd::lookup(fd::UserDefaults::standard().object("AppleLanguages"), 0));
+
+    // 2. The closed view starts empty.
+    lblClosed->setText("");
+    lblAppStore->setText("");
+    btnAppStore->setHidden(true);
+    btnAppStore->setImage(currentLanguage == "es" ? "appstore_es.png" : "appstore_en.png");
+
+    // 3. The connection monitor.
+    monitorObserver_ = fd::NotificationCenter::defaultCenter().observe(
+        services::ConnectionMonitor::kChangedNotification, nullptr, lifetime_,
+        [this](const fd::Notification& note) { connectionChanged(note); });
+    internetReach =
+        services::ConnectionMonitor::forInternetConnection(ZVConfig().returnValueFromKey("url_game").value_or(""));
+    internetReach->startNotifier();
+    updateInterfaceWithMonitor(*internetReach);
+
+    // 4. Nothing reachable: only the closed view.
+    if (!isReachable(internetReach->currentStatus())) {
+        NoInternetMsg();
+        return;
+    }
+
+    // 5. Version and device.
+    appVersion = infoText("CFBundleVersion");
+    deviceDuid = fd::Device::current().uniqueIdentifier();
+
+    // 6. The bootstrap.
+    const auto url = getUrlServer();
+    if (!url) {
+        return;
+    }
+    url_conexion = *url;
+    fd::logf("Url: %s", url_conexion.c_str());
+    if (url_conexion.empty() || url_conexion == "0") {
+        InMaintenenceMsg();
+        return;
+    }
+
+    // 7. The loading view with the version label and the balls.
+    loadingFakeView->addSubview(makeVersionLabel());
+    parentView->addSubview(loadingFakeView);
+    startAnimacionLoading();
+
+    // 8. The second stage.
+    fd::RunLoop::main().performAfter(lifetime_, "loadEveryThingNow", 0.2, [this] { loadEveryThingNow(); });
+
+    // 9.
+    ui::Application::shared().setIconBadgeNumber(0);
+    updateHeader = 1;
+    fd::log("Application did Finish Launching!!!");
+    baja = 0;
+    logout = 0;
+}
+
+ui::LabelPtr ZarvoAppDelegate::makeVersionLabel() const {
+    auto label = ui::Label::make(ui::Rect(271, 5, 44, 15), appVersion);
+    label->setName("lblVersion");
+    label->setBackgroundColor(ui::Color::white(1.0f, 0.0f));
+    label->setTextColor(ui::Color::white(0.6f, 1.0f));
+    label->setFont(ui::Font::boldSystem(12));
+    return label;
+}
+
+void ZarvoAppDelegate::startAnimacionLoading() {
+    std::vector<ui::ImagePtr> frames;
+    for (int i = 0; i < 6; ++i) {
+        frames.push_back(ui::Image::named("ball" + std::to_string(i) + ".png"));
+    }
+    imgLoadingFake->setHidden(false);
+    imgLoadingFake->setAnimationImages(std::move(frames));
+    imgLoadingFake->setAnimationDuration(2.0);
+    imgLoadingFake->setAnimationRepeatCount(0);
+    imgLoadingFake->startAnimating();
+}
+
+std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
+    fd::log("Petición de URL...");
+    const std::string body = fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
+    fd::logf("url post: %s", body.c_str());
+    const std::string host = ZVConfig().returnValueFromKey("url_game").value_or("");
+    const auto result = fd::sendSynchronous(formPost("http://" + host + "/url_iphone.php", body));
+    const auto* sync = std::get_if<fd::SyncResult>(&result);
+    if (!sync) {
+        NoInternetMsg();
+        return std::nullopt;
+    }
+    const Reply reply = common::ServerRequest::decode(sync->body);
+    if (!reply) {
+        InMaintenenceMsg();
+        return std::string();
+    }
+    // A "salida" sent as the number 0 reads as "0".
+    std::string salida = fd::textValue(fd::lookup(reply, "salida"));
+    fd::logf("Url recibida!!!: %s", salida.c_str());
+    return salida;
+}
+
+void ZarvoAppDelegate::loadEveryThingNow() {
+    fd::logf("Url: %s", url_conexion.c_str());
+
+    getTextosApp();
+    if (dictTextos.empty()) {
+        // The closed view of the failed fetch covers the loading view.
+        return;
+    }
+    textosPublicaciones = common::Texts::section("publicaciones");
+
+    loginViewController = LoginViewController::make();
+    loginViewController->setGetSocios(0);
+    loginViewController->view()->addSubview(makeVersionLabel());
+
+    rootController = RootViewController::make();
+    navController = ui::NavigationController::make(rootController);
+
+    loadingFakeView->removeFromSuperview();
+    // Below the headers, which screens show over their content.
+    parentView->insertSubviewAt(navController->view(), 0);
+    cabecera->setHidden(true);
+    cabeceraNoData->setHidden(true);
+
+    rootController->presentModal(loginViewController, false);
+    window->makeKeyAndVisible();
+
+    imgTransicion = ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
+    imgTransicion->setName("imgTransicion");
+
+    textosCabecera = common::Texts::section("cabecera_iphone");
+    if (!textosCabecera.empty()) {
+        txtPresupuesto->setText(common::Texts::text(textosCabecera, "presupuesto"));
+        txtExperiencia->setText(common::Texts::text(textosCabecera, "experiencia"));
+        txtSocios->setText(common::Texts::text(textosCabecera, "socios"));
+        txtEscudos->setText(common::Texts::text(textosCabecera, "escudos"));
+        txtTiempoEnergia->setText(common::Texts::text(textosCabecera, "energia_recarga"));
+    }
+
+    cerrarAyuda->addTarget(this, "mostrarAyuda", ui::ControlEvent::TouchUpInside, lifetime_,
+                           [this](ui::Control&) { mostrarAyuda(); });
+    cerrarConsejos->addTarget(this, "muestraConsejo", ui::ControlEvent::TouchUpInside, lifetime_,
+                              [this](ui::Control&) { muestraConsejo(); });
+    btnLogout2->addTarget(this, "logoff", ui::ControlEvent::TouchUpInside, lifetime_,
+                          [this](ui::Control&) { logoff(); });
+    btnAtras2->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime_,
+                         [this](ui::Control&) { goBack(); });
+
+    ui::Application::shared().registerForRemoteNotifications(ui::RemoteNotificationType::Badge |
+                                                             ui::RemoteNotificationType::Sound |
+                                                             ui::RemoteNotificationType::Alert);
+    fd::log("Everything Loaded!!!");
+}
+
+// ---------------------------------------------------------------------------
+// The closed view and the connection monitor
+
+void ZarvoAppDelegate::showClosedView() {
+    // The cover layer keeps it above the login and anything added later, so
+    // nothing brings the app back once it is closed.
+    window->addCover(closedView);
+}
+
+void ZarvoAppDelegate::NoInternetMsg() {
+    lblClosed->setText(currentLanguage == "es" ? kNoInternetEs : kNoInternetEn);
+    showClosedView();
+}
+
+void ZarvoAppDelegate::InMaintenenceMsg() {
+    lblClosed->setText(currentLanguage == "es" ? kMaintenanceEs : kMaintenanceEn);
+    showClosedView();
+}
+
+void ZarvoAppDelegate::connectionChanged(const fd::Notification& note) {
+    // Only the monitor we hold posts here; anything else is not a monitor.
+    if (!internetReach || note.object != internetReach.get()) {
+        return;
+    }
+    updateInterfaceWithMonitor(*internetReach);
+}
+
+void ZarvoAppDelegate::updateInterfaceWithMonitor(services::ConnectionMonitor& monitor) {
+    configureAccess(monitor);
+}
+
+void ZarvoAppDelegate::configureAccess(services::ConnectionMonitor& monitor) {
+    switch (monitor.currentStatus()) {
+    case services::NetworkStatus::NotReachable:
+        NoInternetMsg();
+        return;
+    case services::NetworkStatus::ReachableViaWWAN:
+        fd::log("Internet Reachable viaWWAN");
+        break;
+    case services::NetworkStatus::ReachableViaWiFi:
+        fd::log("Internet Reachable viaWiFi");
+        break;
+    }
+    if (monitor.connectionRequired()) {
+        fd::log("Connection Required");
+    }
+}
+
+void ZarvoAppDelegate::openAppStore() {
+    const std::string link = common::storeLink(common::SessionStore::text("config_id_itunes"));
+    if (!ui::Application::shared().openURL(link)) {
+        fd::logf("Failed to open url:%s", link.c_str());
+    }
+}
+
+void ZarvoAppDelegate::applicationWillTerminate() {
+    Utilities().clearCache();
+    fd::UserDefaults::synchronizeIfLoaded();
+}
+
+// ---------------------------------------------------------------------------
+// Screen texts
+
+void ZarvoAppDelegate::getTextosApp() {
+    fd::log("Petición de textos al servidor...");
+    fd::logf("Session antes de getTextos: %s", fd::redactSessionValue());
+    if (common::SessionStore::hasRecord()) {
+        setCurrentLanguage(common::SessionStore::text("idioma"));
+    }
+    const std::string body = fd::FormBody().add("idioma", currentLanguage).str();
+    fd::logf("Post Idioma: %s", body.c_str());
+
+    const auto result = fd::sendSynchronous(formPost(url_conexion + "textos_secciones_iphone.php", body));
+    const auto* sync = std::get_if<fd::SyncResult>(&result);
+    if (!sync) {
+        NoInternetMsg();
+        return;
+    }
+    const Reply reply = common::ServerRequest::decode(sync->body);
+    if (!reply) {
+        dictTextos = Value::object();
+        InMaintenenceMsg();
+        return;
+    }
+    dictTextos = *reply;
+    const Value* list = fd::find(*reply, "textos");
+    if (fd::isList(list)) {
+        for (const Value& element : *list) {
+            const Value* sections = fd::find(element, "textos");
+            dictTextos = fd::isDictionary(sections) ? *sections : Value::object();
+        }
+    }
+
+    auto& defaults = fd::UserDefaults::standard();
+    const Value* stored = defaults.object("textosApp");
+    const Value storedTexts = stored ? *stored : Value::object();
+    if (!dictTextos.empty() && dictTextos != storedTexts) {
+        defaults.set("textosApp", dictTextos);
+        defaults.synchronize();
+    }
+    fd::log("Textos recibidos!!!");
+}
+
+// ---------------------------------------------------------------------------
+// Header refresh
+
+void ZarvoAppDelegate::datosCabecera() {
+    fd::logf("Update???: %d", updateHeader);
+    if (updateHeader != 1) {
+        datosCabeceraAction();
+        updateHeader = 1;
+        return;
+    }
+    const Value session = common::SessionStore::sessionArray();
+    if (session.empty()) {
+        return;
+    }
+    fd::FormBody body;
+    body.add("misesion", fd::writeJson(session));
+    if (!myList.empty()) {
+        body.add("amigos", fd::writeJson(myList));
+    }
+    body.add("idioma", currentLanguage);
+    dictAppDelegate.reset();
+    request_.callFrom = "datos_cabecera";
+    request_.connectToServer("session_iphone.php", body);
+}
+
+void ZarvoAppDelegate::datosCabeceraEscritorio() {
+    fd::logf("Esc. UpdateH???: %d", updateHeader);
+    if (updateHeader != 1) {
+        datosCabeceraAction();
+        updateHeader = 1;
+        return;
+    }
+    const Value session = common::SessionStore::sessionArray();
+    if (session.empty()) {
+        return;
+    }
+    fd::FormBody body;
+    body.add("misesion", fd::writeJson(session));
+    if (!myList.empty()) {
+        body.add("amigos", fd::writeJson(myList));
+    }
+    body.add("idioma", currentLanguage);
+    body.add("escritorio", 1);
+    dictAppDelegate.reset();
+    request_.callFrom = "datos_cabecera";
+    request_.connectToServer("session_iphone.php", body);
+}
+
+void ZarvoAppDelegate::datosCabeceraAction() {
+    // The header reply's record replaces the stored one whenever it is there.
+    common::SessionStore::replaceFromHeaderReply(dictAppDelegate);
+}
+
+void ZarvoAppDelegate::headerFillFromStoredRecord() {
+    setUpdateHeader(0);
+    setDictAppDelegate(std::nullopt);
+    datosCabecera();
+}
+
+// ---------------------------------------------------------------------------
+// Requests
+
+void ZarvoAppDelegate::connectToServer(const std::string& script, const std::string& body) {
+    request_.connectToServer(script, body);
+}
+
+void ZarvoAppDelegate::requestFinished(const std::string& tag, const Reply& reply) {
+    setDictAppDelegate(reply);
+    if (tag == "datos_cabecera") {
+        datosCabeceraAction();
+    } else if (tag == "baja_user") {
+        bajaUsuAction();
+    }
+}
+
+std::string ZarvoAppDelegate::requestAcceptTitle() {
+    return common::Texts::text(common::Texts::section("comun"), "btn_aceptar");
+}
+
+// ---------------------------------------------------------------------------
+// The loading overlay
+
+void ZarvoAppDelegate::showLoadingView() {
+    for (const auto& b : {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
+                          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
+        b->setUserInteractionEnabled(false);
+    }
+    if (!currentView) {
+        return;
+    }
+    currentView->setUserInteractionEnabled(false);
+    if (!imgTransicion) {
+        imgTransicion = ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
+        imgTransicion->setName("imgTransicion");
+    }
+    if (!lblTransaccion) {
+        lblTransaccion = ui::Label::make(ui::Rect(40, 42, 242, 70));
+        lblTransaccion->setName("lblTransaccion");
+        lblTransaccion->setBackgroundColor(ui::Color::clear());
+        lblTransaccion->setTextColor(ui::Color::whiteColor());
+        lblTransaccion->setTextAlignment(ui::TextAlignment::Center);
+        lblTransaccion->setLineBreakMode(ui::LineBreak::WordWrap);
+        lblTransaccion->setNumberOfLines(0);
+    }
+    if (!spinner) {
+        spinner = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::LargeWhite);
+        spinner->setName("spinner");
+        spinner->setCenter(ui::Point{160, 200});
+    }
+    // A show while the overlay is up lays the same overlay again.
+    const bool alreadyUp = imgTransicion->superview() != nullptr;
+    spinner->startAnimating();
+    imgTransicion->setTransform(ui::AffineTransform::scale(3.0f, 3.0f));
+    currentView->addSubview(imgTransicion);
+    currentView->addSubview(spinner);
+    currentView->addSubview(lblTransaccion);
+    if (!alreadyUp) {
+        lblTransaccion->setText("");
+    }
+    ui::Animation::animate(1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); },
+                           {}, &lifetime_);
+}
+
+void ZarvoAppDelegate::stopLoadingView() {
+    for (const auto& b : {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
+                          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
+        b->setUserInteractionEnabled(true);
+    }
+    if (currentView) {
+        currentView->setUserInteractionEnabled(true);
+    }
+    if (imgTransicion) {
+        imgTransicion->removeFromSuperview();
+    }
+    if (lblTransaccion) {
+        lblTransaccion->removeFromSuperview();
+    }
+    if (spinner) {
+        spinner->stopAnimating();
+        spinner->removeFromSuperview();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Panels, navigation, logout (filled in by the shell screens)
+
+void ZarvoAppDelegate::mostrarAyuda() {
+    if (helpView->superview()) {
+        helpView->removeFromSuperview();
+        cabeceraNoData->setHidden(false);
+    } else if (currentView) {
+        currentView->addSubview(helpView);
+        cabeceraNoData->setHidden(true);
+    }
+}
+
+void ZarvoAppDelegate::muestraConsejo() {
+    if (consejosView->superview()) {
+        consejosView->removeFromSuperview();
+        cabeceraNoData->setHidden(false);
+    } else if (currentView) {
+        currentView->addSubview(consejosView);
+        cabeceraNoData->setHidden(true);
+    }
+}
+
+void ZarvoAppDelegate::goHome() {
+    if (navController) {
+        navController->popToRoot(true);
+    }
+}
+
+void ZarvoAppDelegate::goBack() {
+    if (navController) {
+        navController->pop(true);
+    }
+}
+
+void ZarvoAppDelegate::logoff() {
+    logout = 1;
+    baja = 0;
+}
+
+void ZarvoAppDelegate::bajaUsuAction() {}
+
+// ---------------------------------------------------------------------------
+// Push notifications
+
+void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& tokenBytes) {
+    deviceDuid = fd::Device::current().uniqueIdentifier();
+    appVersion = infoText("CFBundleVersion");
+    const unsigned types = ui::Application::shared().enabledRemoteNotificationTypes();
+    auto state = [types](unsigned bit) { return (types & bit) ? "enabled" : "disabled"; };
+
+    // The base URL without its scheme and its closing "/": a path stays part of it.
+    std::string host = url_conexion;
+    std::string scheme = "http";
+    if (host.rfind("https://", 0) == 0) {
+        scheme = "https";
+        host.erase(0, 8);
+    } else if (host.rfind("http://", 0) == 0) {
+        host.erase(0, 7);
+    }
+    if (!host.empty()) {
+        host.pop_back();
+    }
+    auto& device = fd::Device::current();
+    const std::string query = "task=register&appname=" + fd::percentEncode(infoText("CFBundleDisplayName")) +
+                              "&appversion=" + fd::percentEncode(appVersion) +
+                              "&deviceuid=" + fd::percentEncode(deviceDuid) +
+                              "&devicetoken=" + fd::percentEncode(fd::hexLower(tokenBytes)) +
+                              "&devicename=" + fd::percentEncode(device.name()) +
+                              "&devicemodel=" + fd::percentEncode(device.model()) +
+                              "&deviceversion=" + fd::percentEncode(device.systemVersion()) +
+                              "&pushbadge=" + state(ui::RemoteNotificationType::Badge) +
+                              "&pushalert=" + state(ui::RemoteNotificationType::Alert) +
+                              "&pushsound=" + state(ui::RemoteNotificationType::Sound);
+    fd::Request request;
+    request.url = scheme + "://" + host + "/apns.php?" + query;
+    fd::logf("urlData: %s", request.url.c_str());
+    const auto result = fd::sendSynchronous(request);
+    if (const auto* sync = std::get_if<fd::SyncResult>(&result)) {
+        fd::logf("returndata: %s", sync->body.c_str());
+    } else {
+        fd::logf("returndata: %s", "(null)");
+    }
+}
+
+void ZarvoAppDelegate::didFailToRegisterForRemoteNotifications(const fd::Error& error) {
+    fd::logf("Error in registration. Error: %s", error.localizedDescription.c_str());
+}
+
+void ZarvoAppDelegate::didReceiveRemoteNotification(const Value& payload) {
+    fd::logf("remote notification: %s", fd::describe(payload).c_str());
+    const Value* aps = fd::find(payload, "aps");
+    fd::logf("Received Push Alert: %s", fd::describe(fd::find(aps, "alert")).c_str());
+    fd::logf("Received Push Sound: %s", fd::describe(fd::find(aps, "sound")).c_str());
+    fd::Device::current().vibrate();
+    fd::logf("Received Push Badge: %s", fd::describe(fd::find(aps, "badge")).c_str());
+    ui::Application::shared().setIconBadgeNumber(fd::intValue(fd::find(aps, "badge")));
+}
+
+} // namespace zarvo::shell

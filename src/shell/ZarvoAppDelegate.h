@@ -1,0 +1,178 @@
+#pragma once
+
+#include "common/AppContext.h"
+#include "common/ServerRequest.h"
+#include "platform/foundation/Lifetime.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Value.h"
+#include "platform/services/ConnectionMonitor.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AlertViewDelegate.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zarvo::shell {
+
+class LoginViewController;
+class RootViewController;
+class ShakeWindow;
+
+using platform::foundation::Reply;
+using platform::foundation::Value;
+
+// The application object: owns, for the life of the process, the window, the
+// navigation stack, the login screen, the home desk, both headers, the
+// overlays and panels. Brings the client up in two stages.
+class ZarvoAppDelegate final : public platform::ui::ApplicationDelegate,
+                               public common::AppContext,
+                               public common::RequestOwner,
+                               public platform::ui::AlertViewDelegate {
+public:
+    explicit ZarvoAppDelegate(std::shared_ptr<ShakeWindow> window);
+    ~ZarvoAppDelegate() override;
+
+    static ZarvoAppDelegate* shared();
+
+    // Application.
+    void didFinishLaunching() override { applicationDidFinishLaunching(); }
+    void willTerminate() override { applicationWillTerminate(); }
+    void didRegisterForRemoteNotifications(const std::string& tokenBytes) override;
+    void didFailToRegisterForRemoteNotifications(const platform::foundation::Error& error) override;
+    void didReceiveRemoteNotification(const Value& payload) override;
+
+    // Start-up.
+    void applicationDidFinishLaunching();
+    void loadEveryThingNow();
+    // The base URL; "" when the reply was unreadable; nothing when no reply came.
+    std::optional<std::string> getUrlServer();
+    void startAnimacionLoading();
+    void NoInternetMsg();
+    void InMaintenenceMsg();
+    void connectionChanged(const platform::foundation::Notification& note);
+    void updateInterfaceWithMonitor(platform::services::ConnectionMonitor& monitor);
+    void configureAccess(platform::services::ConnectionMonitor& monitor);
+    void openAppStore();
+    void applicationWillTerminate();
+
+    // Screen texts.
+    void getTextosApp();
+
+    // Header refresh.
+    void datosCabecera();
+    void datosCabeceraEscritorio();
+    void datosCabeceraAction();
+    void setUpdateHeader(int flag) { updateHeader = flag; }
+    void setDictAppDelegate(Reply reply) { dictAppDelegate = std::move(reply); }
+
+    // Loading overlay.
+    void setCurrentView(const platform::ui::ViewPtr& view) override { currentView = view; }
+    void showLoadingView() override;
+    void stopLoadingView() override;
+
+    // Help page and tips panels.
+    void mostrarAyuda();
+    void muestraConsejo();
+
+    // Navigation.
+    void goHome();
+    void goBack();
+
+    // Logout and account deletion.
+    void logoff();
+    void bajaUsuAction();
+
+    void setCurrentLanguage(std::string code) { currentLanguage = std::move(code); }
+    void setDeviceDuid(std::string duid) { deviceDuid = std::move(duid); }
+
+    // AppContext.
+    std::string urlConexion() const override { return url_conexion; }
+    void headerFillFromStoredRecord() override;
+
+    // RequestOwner: the app delegate's copy of the request machinery.
+    void connectToServer(const std::string& script, const std::string& body);
+    void requestFinished(const std::string& tag, const Reply& reply) override;
+    platform::ui::ViewPtr requestView() override { return parentView; }
+    std::string requestAcceptTitle() override;
+    platform::ui::AlertViewDelegate* requestAlertDelegate() override { return this; }
+
+    // State of the start-up and of the session.
+    std::shared_ptr<ShakeWindow> window;
+    platform::ui::ViewPtr parentView;
+    std::string currentLanguage;
+    std::string appVersion;
+    std::string deviceDuid;
+    std::string url_conexion;
+    int updateHeader = 0;
+    int logout = 0;
+    int baja = 0;
+    std::shared_ptr<RootViewController> rootController;
+    std::shared_ptr<LoginViewController> loginViewController;
+    std::shared_ptr<platform::ui::NavigationController> navController;
+    platform::ui::ImageViewPtr imgTransicion;
+    Value textosCabecera = Value::object();
+    Value textosPublicaciones = Value::object();
+    Value dictTextos = Value::object();
+    Reply dictAppDelegate;
+    Value myList = Value::array();
+    std::shared_ptr<platform::services::ConnectionMonitor> internetReach;
+
+    // The closed view.
+    platform::ui::ViewPtr closedView;
+    platform::ui::LabelPtr lblClosed;
+    platform::ui::LabelPtr lblAppStore;
+    platform::ui::ButtonPtr btnAppStore;
+
+    // The start-up loading view.
+    platform::ui::ViewPtr loadingFakeView;
+    platform::ui::ImageViewPtr imgLoadingFake;
+
+    // The loading overlay, one object laid again on each show.
+    platform::ui::ViewPtr currentView;
+    platform::ui::ActivityIndicatorPtr spinner;
+    platform::ui::LabelPtr lblTransaccion;
+
+    // The club header.
+    platform::ui::ViewPtr cabecera;
+    platform::ui::LabelPtr txtPresupuesto, txtExperiencia, txtSocios, txtEscudos, txtTiempoEnergia;
+    platform::ui::LabelPtr lblPresupuesto, lblEnergia_user, lblEnergia, lblExp_user, lblExp, lblNivel,
+        lblEscudos, lblSocios, lblTiempoEnergia;
+    std::shared_ptr<platform::ui::ProgressView> barraExperiencia;
+    platform::ui::ImageViewPtr imgDravik;
+
+    // The compact header.
+    platform::ui::ViewPtr cabeceraNoData;
+    platform::ui::LabelPtr lblPresupuesto2, lblEscudos2, lblNivel2, txtPresupuesto2, txtNivel2, txtEscudos2;
+    platform::ui::ButtonPtr btnAtras2, btnLogout2, btnDirectiva2, btnPremios2, btnMasMill2, btnInfo21,
+        btnInfo22, btnInfoPremios, btnInfoDirectiva, btnInfoEscudos, btnPlantilla2, btnConsejos;
+
+    // Help and tips panels.
+    platform::ui::ViewPtr helpView;
+    platform::ui::ButtonPtr cerrarAyuda;
+    platform::ui::ViewPtr consejosView;
+    platform::ui::ButtonPtr cerrarConsejos;
+
+private:
+    // The counterpart of the main layout file: every outlet of the app delegate.
+    void loadMainLayout();
+    platform::ui::LabelPtr makeVersionLabel() const;
+    void showClosedView();
+    // A synchronous form POST to the base URL plus a script, in the hold.
+    static bool isReachable(platform::services::NetworkStatus status) {
+        return status != platform::services::NetworkStatus::NotReachable;
+    }
+
+    common::ServerRequest request_{*this, {common::OverlayPolicy::OnlyTags, {"baja_user", "logout_user"}}};
+    platform::foundation::ObserverToken monitorObserver_;
+    platform::foundation::Lifetime lifetime_;
+};
+
+} // namespace zarvo::shell

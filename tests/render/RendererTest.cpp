@@ -1,0 +1,197 @@
+#include "render/RenderFixture.h"
+
+#include "platform/render/Canvas.h"
+#include "platform/render/Screenshot.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/Window.h"
+
+#include <SDL_image.h>
+
+namespace zarvo::testing {
+namespace {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+using ScreenshotTest = RenderFixture;
+
+// A person's view of a small screen: a red panel, a label, a picture, and
+// views that must not show (hidden, transparent, missing picture).
+TEST_F(ScreenshotTest, WindowPictureShowsWhatAPersonWouldSee) {
+    writePng("verde.png", 4, 4, 0, 200, 0);
+    ui::Window window;
+    auto screen = ui::View::make({0, 0, 320, 460});
+    screen->setBackgroundColor(ui::Color::whiteColor());
+    window.contentView()->addSubview(screen);
+
+    auto red = ui::View::make({10, 10, 100, 50});
+    red->setBackgroundColor(ui::Color::red());
+    screen->addSubview(red);
+    auto label = ui::Label::make({10, 80, 200, 30}, "Plantilla");
+    screen->addSubview(label);
+    auto picture = ui::ImageView::make({10, 130, 40, 40}, ui::Image::named("verde"));
+    screen->addSubview(picture);
+    auto hidden = ui::View::make({150, 130, 40, 40});
+    hidden->setBackgroundColor(ui::Color::black());
+    hidden->setHidden(true);
+    screen->addSubview(hidden);
+    auto transparent = ui::View::make({200, 130, 40, 40});
+    transparent->setBackgroundColor(ui::Color::black());
+    transparent->setAlpha(0);
+    screen->addSubview(transparent);
+    auto missing = ui::ImageView::make({250, 130, 40, 40}, ui::Image::named("no_existe"));
+    screen->addSubview(missing);
+
+    const auto path = scratch() / "shot.png";
+    ASSERT_TRUE(render::writeScreenshot(window, path));
+    render::SurfacePtr loaded(IMG_Load(path.c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    auto shot = render::Sdl::toRGBA(loaded.get());
+    ASSERT_EQ(shot->w, 320);
+    ASSERT_EQ(shot->h, 480);
+
+    // The status strip is black with light text; screens start below it.
+    EXPECT_TRUE(near(pixelAt(shot.get(), 300, 10), 0, 0, 0));
+    EXPECT_GT(countOther(shot.get(), {4, 2, 60, 16}, 0, 0, 0), 0);
+    // Window coordinates are the screen's plus 20.
+    EXPECT_TRUE(near(pixelAt(shot.get(), 60, 55), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(shot.get(), 120, 55), 255, 255, 255));
+    EXPECT_GT(countOther(shot.get(), {10, 100, 200, 30}, 255, 255, 255), 20);
+    EXPECT_TRUE(near(pixelAt(shot.get(), 30, 170), 0, 200, 0));
+    EXPECT_EQ(countOther(shot.get(), {150, 150, 40, 40}, 255, 255, 255), 0) << "hidden view drawn";
+    EXPECT_EQ(countOther(shot.get(), {200, 150, 40, 40}, 255, 255, 255), 0) << "alpha 0 view drawn";
+    EXPECT_EQ(countOther(shot.get(), {250, 150, 40, 40}, 255, 255, 255), 0)
+        << "missing image drew something";
+}
+
+TEST_F(ScreenshotTest, AnimatedChangesDrawOnTheirWayByTheClock) {
+    ui::Window window;
+    auto screen = ui::View::make({0, 0, 320, 460});
+    screen->setBackgroundColor(ui::Color::whiteColor());
+    window.contentView()->addSubview(screen);
+    auto fading = ui::View::make({0, 0, 100, 100});
+    fading->setBackgroundColor(ui::Color::black());
+    screen->addSubview(fading);
+
+    ui::Animation::animate(1.0, [&] {
+        fading->setAlpha(0);
+        fading->setFrame({200, 0, 100, 100});
+    });
+    EXPECT_EQ(fading->alpha(), 0) << "the model takes the final value at once";
+    render::Renderer renderer;
+    EXPECT_TRUE(near(pixelAt(renderer.render(window), 50, 70), 0, 0, 0));
+    harness().advance(0.5);
+    // Half way: moved off the left side, half faded at the middle.
+    SDL_Surface* mid = renderer.render(window);
+    EXPECT_TRUE(near(pixelAt(mid, 10, 70), 255, 255, 255));
+    const auto grey = pixelAt(mid, 150, 70);
+    EXPECT_GT(grey[0], 40);
+    EXPECT_LT(grey[0], 215);
+    harness().advance(0.6);
+    EXPECT_EQ(countOther(renderer.render(window), {0, 20, 320, 120}, 255, 255, 255), 0);
+}
+
+TEST_F(ScreenshotTest, UnwritablePathFails) {
+    ui::Window window;
+    EXPECT_FALSE(render::writeScreenshot(window, scratch() / "no-such-folder" / "shot.png"));
+}
+
+// Drawing straight into a surface: alpha, transforms, clipping and the controls.
+class CompositingTest : public RenderFixture {
+protected:
+    CompositingTest() {
+        surface_ = render::Sdl::makeSurface(200, 200);
+        root_ = ui::View::make({0, 0, 200, 200});
+        root_->setBackgroundColor(ui::Color::whiteColor());
+    }
+    SDL_Surface* draw() {
+        SDL_FillRect(surface_.get(), nullptr, 0);
+        render::Canvas canvas(surface_.get());
+        renderer_.drawView(*root_, canvas);
+        return surface_.get();
+    }
+
+    render::Renderer renderer_;
+    render::SurfacePtr surface_;
+    ui::ViewPtr root_;
+};
+
+TEST_F(CompositingTest, AlphaMultipliesDownTheTree) {
+    auto parent = ui::View::make({0, 0, 100, 100});
+    parent->setAlpha(0.5f);
+    auto child = ui::View::make({0, 0, 50, 50});
+    child->setBackgroundColor(ui::Color::black());
+    child->setAlpha(0.5f);
+    parent->addSubview(child);
+    root_->addSubview(parent);
+    // Black at a quarter over white.
+    EXPECT_TRUE(near(pixelAt(draw(), 25, 25), 191, 191, 191, 4));
+}
+
+TEST_F(CompositingTest, ScaleAndTranslationApplyAboutTheCentre) {
+    auto box = ui::View::make({0, 0, 100, 100});
+    box->setBackgroundColor(ui::Color::red());
+    box->setTransform(ui::AffineTransform::scale(0.5f, 0.5f));
+    root_->addSubview(box);
+    auto moved = ui::View::make({100, 100, 20, 20});
+    moved->setBackgroundColor(ui::Color::black());
+    moved->setTransform(ui::AffineTransform::translation(50, 0));
+    root_->addSubview(moved);
+
+    SDL_Surface* s = draw();
+    EXPECT_TRUE(near(pixelAt(s, 10, 10), 255, 255, 255));
+    EXPECT_TRUE(near(pixelAt(s, 30, 30), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(s, 80, 80), 255, 255, 255));
+    EXPECT_TRUE(near(pixelAt(s, 110, 110), 255, 255, 255));
+    EXPECT_TRUE(near(pixelAt(s, 160, 110), 0, 0, 0));
+}
+
+TEST_F(CompositingTest, ClipsToBoundsOnlyWhenAsked) {
+    for (bool clips : {false, true}) {
+        root_ = ui::View::make({0, 0, 200, 200});
+        root_->setBackgroundColor(ui::Color::whiteColor());
+        auto parent = ui::View::make({0, 0, 50, 50});
+        parent->setClipsToBounds(clips);
+        auto child = ui::View::make({0, 0, 100, 100});
+        child->setBackgroundColor(ui::Color::black());
+        parent->addSubview(child);
+        root_->addSubview(parent);
+        SDL_Surface* s = draw();
+        EXPECT_TRUE(near(pixelAt(s, 25, 25), 0, 0, 0));
+        EXPECT_EQ(near(pixelAt(s, 75, 75), 255, 255, 255), clips) << "clips " << clips;
+    }
+}
+
+TEST_F(CompositingTest, LongSingleLineLabelStaysInsideItsFrame) {
+    auto label = ui::Label::make({10, 10, 60, 30}, "Una descripcion demasiado larga para caber");
+    root_->addSubview(label);
+    SDL_Surface* s = draw();
+    EXPECT_GT(countOther(s, {10, 10, 60, 30}, 255, 255, 255), 20);
+    EXPECT_EQ(countOther(s, {70, 10, 130, 30}, 255, 255, 255), 0);
+}
+
+TEST_F(CompositingTest, ControlsDraw) {
+    auto progress = ui::ProgressView::make({0, 0, 100, 10});
+    progress->setProgress(0.5f);
+    progress->setProgressTintColor(ui::Color::red());
+    progress->setTrackTintColor(ui::Color::black());
+    root_->addSubview(progress);
+    auto spinner = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::Gray, {100, 100});
+    root_->addSubview(spinner);
+
+    SDL_Surface* s = draw();
+    EXPECT_TRUE(near(pixelAt(s, 25, 5), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(s, 75, 5), 0, 0, 0));
+    EXPECT_EQ(countOther(s, {100, 100, 20, 20}, 255, 255, 255), 0) << "stopped spinner is hidden";
+
+    spinner->startAnimating();
+    s = draw();
+    EXPECT_GT(countOther(s, {100, 100, 20, 20}, 255, 255, 255), 10);
+}
+
+} // namespace
+} // namespace zarvo::testing

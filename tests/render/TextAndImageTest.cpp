@@ -1,0 +1,106 @@
+#include "render/RenderFixture.h"
+
+#include "platform/render/ImageCodec.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+
+namespace zarvo::testing {
+namespace {
+
+namespace ui = platform::ui;
+namespace render = platform::render;
+
+using TextMeasureTest = RenderFixture;
+
+TEST_F(TextMeasureTest, MeasuresWithTheFontFilesAndWraps) {
+    ASSERT_TRUE(ui::Font::hasMeasurer());
+    const ui::Font font = ui::Font::system(17);
+    const float line = font.lineHeight();
+    ASSERT_GT(line, 10);
+
+    const std::string text = "Uno dos tres cuatro cinco seis siete ocho nueve diez";
+    const ui::Size one = font.sizeForText(text, {}, ui::LineBreak::WordWrap);
+    EXPECT_EQ(one.height, line);
+    EXPECT_GT(one.width, 275);
+
+    const ui::Size wrapped = font.sizeForText(text, {100, 9999}, ui::LineBreak::WordWrap);
+    EXPECT_LE(wrapped.width, 100);
+    EXPECT_GE(wrapped.height, 3 * line);
+    EXPECT_EQ(wrapped, font.sizeForText(text, {100, 9999}, ui::LineBreak::WordWrap))
+        << "not deterministic";
+
+    // Truncating modes do not wrap; "\n" always breaks; the height limit caps.
+    EXPECT_EQ(font.sizeForText(text, {100, 0}, ui::LineBreak::TailTruncation).height, line);
+    EXPECT_EQ(font.sizeForText("a\nb", {}, ui::LineBreak::Clip).height, 2 * line);
+    EXPECT_EQ(font.sizeForText(text, {100, 30}, ui::LineBreak::WordWrap).height, 30);
+    // A word longer than the width breaks between characters instead of overflowing.
+    const ui::Size longWord =
+        font.sizeForText(std::string(60, 'W'), {80, 0}, ui::LineBreak::WordWrap);
+    EXPECT_LE(longWord.width, 80);
+    EXPECT_GT(longWord.height, 3 * line);
+
+    // Bold is wider than regular: the faces really differ.
+    EXPECT_GT(ui::Font::boldSystem(17).sizeForText("Plantilla", {}, ui::LineBreak::Clip).width,
+              font.sizeForText("Plantilla", {}, ui::LineBreak::Clip).width);
+    EXPECT_EQ(font.sizeForText("", {}, ui::LineBreak::WordWrap), ui::Size{});
+}
+
+using ImageCodecTest = RenderFixture;
+
+TEST_F(ImageCodecTest, DecodesResourcesAndRoundTripsThroughPng) {
+    writePng("escudo.png", 3, 2, 10, 20, 30);
+    auto image = ui::Image::named("escudo");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->name(), "escudo.png");
+    EXPECT_EQ(image->size(), (ui::Size{3, 2}));
+    ASSERT_TRUE(image->hasPixels());
+    EXPECT_EQ(image->pixels()[0], 10);
+    EXPECT_EQ(image->pixels()[3], 255);
+
+    auto png = image->encodePNG();
+    ASSERT_TRUE(png);
+    auto again = ui::Image::fromData(*png);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pixels(), image->pixels());
+
+    auto jpeg = image->encodeJPEG(0.8f);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(render::ImageCodec::typeOf(*jpeg), std::string("JPG"));
+    auto fromJpeg = ui::Image::fromData(*jpeg);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->size(), (ui::Size{3, 2}));
+}
+
+TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
+    auto png = [](unsigned w, unsigned h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (unsigned v : {w, h}) {
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                b.push_back(static_cast<char>((v >> shift) & 0xFF));
+            }
+        }
+        return b + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"text", "<html>not an image</html>"},
+        {"empty", ""},
+        {"bitmap", std::string("BM") + std::string(60, '\0')},
+        {"truncated png", std::string("\x89PNG\r\n\x1a\n", 8)},
+        {"png header over the cap", png(5000, 10)},
+        {"png header of zero size", png(0, 0)},
+        {"broken png body", png(4, 4)},
+        {"gif signature only", "GIF89a"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(render::ImageCodec::decode(c.bytes)) << c.what;
+        EXPECT_FALSE(ui::Image::fromData(c.bytes)) << c.what;
+    }
+}
+
+} // namespace
+} // namespace zarvo::testing

@@ -1,0 +1,113 @@
+#include "support/app/AppHarness.h"
+
+#include "common/AppContext.h"
+#include "platform/automation/ViewQuery.h"
+#include "platform/foundation/Files.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/services/PushService.h"
+#include "shell/ShakeWindow.h"
+#include "shell/ZVConfig.h"
+#include "shell/ZarvoAppDelegate.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvo::testing {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+namespace services = platform::services;
+
+AppHarness::AppHarness() : AppHarness(Options{}) {}
+
+AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
+    platform::render::Renderer::installHooks();
+    ui::Application::shared().resetForTesting();
+    services::ConnectionMonitor::resetForTesting();
+}
+
+AppHarness::~AppHarness() {
+    // The app goes before the loop and the server it talks to.
+    auto& app = ui::Application::shared();
+    app.resetForTesting();
+    delegate_.reset();
+    window_.reset();
+    common::AppContext::setCurrent(nullptr);
+    shell::ZVConfig::setConfigPath(std::nullopt);
+    services::ConnectionMonitor::resetForTesting();
+}
+
+std::filesystem::path AppHarness::configPath() const { return dataDir() / "zv_config_vq.plist"; }
+
+void AppHarness::writeConfig(const std::string& urlGame) {
+    const std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\"><dict>\n"
+        "<key>url_game</key><string>" + urlGame + "</string>\n"
+        "<key>app_id_fb</key><string>100000000000001</string>\n"
+        "<key>camiseta_portero</key><string>camiseta_portero.png</string>\n"
+        "<key>camiseta_oficial</key><string>camiseta_oficial.png</string>\n"
+        "</dict></plist>\n";
+    ASSERT_TRUE(fd::Files::writeAtomically(configPath(), plist, 0600));
+    shell::ZVConfig::setConfigPath(configPath());
+}
+
+void AppHarness::launch(Launch options) {
+    writeConfig(options.urlGame.empty() ? server().host() : options.urlGame);
+    fd::UserDefaults::standard().setPreferredLanguages({options.language});
+    services::ConnectionMonitor::setForcedStatus(options.network);
+
+    auto& app = ui::Application::shared();
+    const bool fails = options.pushFails;
+    const unsigned enabled = options.pushEnabledTypes;
+    app.setPushBackend([fails, enabled](unsigned types) {
+        ui::PushRegistration answer;
+        answer.ok = !fails;
+        answer.tokenBytes = std::string("\x01\xab\x10\xff", 4);
+        answer.enabledTypes = types & enabled;
+        return answer;
+    });
+    app.setURLOpener([](const std::string& url) { return ui::Application::isOpenableURL(url); });
+
+    window_ = std::make_shared<shell::ShakeWindow>();
+    app.setWindow(window_);
+    delegate_ = std::make_shared<shell::ZarvoAppDelegate>(window_);
+    app.setDelegate(delegate_);
+    app.finishLaunching();
+    if (options.settle) {
+        runUntilIdle();
+    }
+}
+
+void AppHarness::launchToLogin(Launch options) {
+    launch(options);
+    advance(0.2);
+}
+
+ui::ViewPtr AppHarness::find(const std::string& target) const {
+    return window_ ? platform::automation::findView(*window_, target) : nullptr;
+}
+
+platform::automation::ActionResult AppHarness::tap(const std::string& target) {
+    auto result = platform::automation::tap(*window_, target);
+    runUntilIdle();
+    return result;
+}
+
+ui::AlertViewPtr AppHarness::topAlert() const { return window_ ? window_->topAlert() : nullptr; }
+
+void AppHarness::shake() {
+    platform::automation::shake(*window_);
+    runUntilIdle();
+}
+
+std::filesystem::path AppHarness::screenshot(const std::string& name) {
+    const auto path = dataDir() / name;
+    EXPECT_TRUE(platform::render::writeScreenshot(*window_, path));
+    return path;
+}
+
+} // namespace zarvo::testing
