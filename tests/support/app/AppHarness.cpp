@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/services/PushService.h"
+#include "platform/ui/Animation.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZVConfig.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -31,6 +32,7 @@ AppHarness::~AppHarness() {
     // The app goes before the loop and the server it talks to.
     auto& app = ui::Application::shared();
     app.resetForTesting();
+    ui::Animation::resetForTesting();
     delegate_.reset();
     window_.reset();
     common::AppContext::setCurrent(nullptr);
