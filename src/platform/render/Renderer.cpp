@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/ControlDrawing.h"
+
 #include "platform/render/FontCache.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextLayout.h"
@@ -187,6 +189,10 @@ void Renderer::drawView(const ui::View& view, Canvas& canvas) {
 }
 
 void Renderer::drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds) {
+    if (drawScrollingParts(*this, view, canvas, bounds) || drawChoiceParts(*this, view, canvas, bounds) ||
+        drawWebParts(*this, view, canvas, bounds)) {
+        return;
+    }
     if (const auto* label = dynamic_cast<const ui::Label*>(&view)) {
         TextOptions options;
         options.alignment = label->textAlignment();

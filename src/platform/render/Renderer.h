@@ -48,7 +48,7 @@ public:
 
     SDL_Surface* surface() const { return surface_.get(); }
 
-private:
+    // Drawing helpers for controls drawn in files of their own (ControlDrawing.h).
     struct TextOptions {
         ui::TextAlignment alignment = ui::TextAlignment::Left;
         int numberOfLines = 1;
@@ -63,6 +63,8 @@ private:
     void drawText(Canvas& canvas, const ui::Font& font, const std::string& text, ui::Color color,
                   ui::Rect box, const TextOptions& options);
     void drawSpinner(Canvas& canvas, ui::Rect bounds, double phase, ui::Color color);
+
+private:
     SDL_Surface* textSurface(TTF_Font* face, const std::string& text, ui::Color color);
 
     SurfacePtr surface_;

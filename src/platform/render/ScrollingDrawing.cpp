@@ -1,0 +1,7 @@
+#include "platform/render/ControlDrawing.h"
+
+namespace zarvo::platform::render {
+
+bool drawScrollingParts(Renderer&, const ui::View&, Canvas&, ui::Rect) { return false; }
+
+} // namespace zarvo::platform::render

@@ -1,0 +1,306 @@
+// Start-up as a person sees it: the closed view, the loading view, the login.
+#include "platform/foundation/Json.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "shell/LoginViewController.h"
+#include "shell/ShakeWindow.h"
+#include "shell/ZarvoAppDelegate.h"
+#include "support/app/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace zarvo::shell {
+namespace {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+using platform::services::ConnectionMonitor;
+using platform::services::NetworkStatus;
+using server::Json;
+using server::Reply;
+using testing::AppHarness;
+
+const char* const kNoInternetEs = "Por favor, comprueba tu conexión a Internet.";
+const char* const kNoInternetEn = "Please, check your Internet connection.";
+const char* const kMaintenanceEn = "In maintenance, we are working to improve the game. We will be live soon.";
+const char* const kTexts = "textos_secciones_iphone.php";
+
+std::string labelText(const ui::ViewPtr& view) { return view ? view->visibleText() : "<not visible>"; }
+
+AppHarness::Launch lang(const std::string& code) {
+    AppHarness::Launch l;
+    l.language = code;
+    return l;
+}
+
+// Only the closed view is up, with that message.
+void expectClosed(AppHarness& h, const std::string& message) {
+    EXPECT_TRUE(h.isVisible("closedView"));
+    EXPECT_EQ(labelText(h.find("lblClosed")), message);
+    EXPECT_EQ(h.app().closedView->superview().get(), h.window().coverLayer().get());
+    EXPECT_FALSE(h.isVisible("loadingFakeView"));
+    EXPECT_EQ(h.app().loginViewController, nullptr);
+}
+
+TEST(StartUpOffline, OnlyTheClosedViewInTheDevicesLanguageAndNoRequest) {
+    struct Case {
+        const char* language;
+        const char* message;
+    };
+    for (const Case c : {Case{"es", kNoInternetEs}, Case{"en", kNoInternetEn}}) {
+        SCOPED_TRACE(c.language);
+        AppHarness h;
+        auto l = lang(c.language);
+        l.network = NetworkStatus::NotReachable;
+        h.launch(l);
+        expectClosed(h, c.message);
+        EXPECT_TRUE(h.server().requests().empty());
+
+        // The network returning brings nothing back; the player starts again.
+        ConnectionMonitor::setStatus(NetworkStatus::ReachableViaWiFi);
+        h.advance(5.0);
+        expectClosed(h, c.message);
+        EXPECT_TRUE(h.server().requests().empty());
+    }
+}
+
+TEST(StartUpBootstrap, ClosedOrUnreadableGivesMaintenanceAndNoReplyGivesNoConnection) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        const char* message;
+        bool deadPort = false;
+    };
+    const Case cases[] = {
+        {"salida \"0\"", Reply::json(Json{{"salida", "0"}}), kMaintenanceEn},
+        {"salida \"\"", Reply::json(Json{{"salida", ""}}), kMaintenanceEn},
+        {"salida number 0", Reply::json(Json{{"salida", 0}}), kMaintenanceEn},
+        {"no salida", Reply::json(Json{{"otra", "x"}}), kMaintenanceEn},
+        {"not JSON", Reply::bytes("\xff\xfe<html>"), kMaintenanceEn},
+        {"JSON array", Reply::bytes("[\"http://x/\"]"), kMaintenanceEn},
+        {"connection dropped", Reply::closeConnection(), kNoInternetEn},
+        {"nothing listens", Reply::json(Json{{"salida", "x"}}), kNoInternetEn, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness h;
+        h.server().reply("url_iphone.php", c.reply);
+        auto l = lang("en");
+        if (c.deadPort) {
+            l.urlGame = "127.0.0.1:1";
+        }
+        h.launch(l);
+        h.advance(1.0);
+        expectClosed(h, c.message);
+        EXPECT_EQ(h.server().countTo(kTexts), 0u);
+    }
+}
+
+TEST(StartUpLanguage, OnlyPlainEsIsSpanish) {
+    struct Case {
+        const char* language;
+        const char* message;
+        const char* storeImage;
+    };
+    for (const Case c : {Case{"es", kNoInternetEs, "appstore_es.png"}, Case{"es-ES", kNoInternetEn, "appstore_en.png"},
+                         Case{"en", kNoInternetEn, "appstore_en.png"}}) {
+        SCOPED_TRACE(c.language);
+        AppHarness h;
+        auto l = lang(c.language);
+        l.network = NetworkStatus::NotReachable;
+        h.launch(l);
+        EXPECT_EQ(labelText(h.find("lblClosed")), c.message);
+        auto image = h.app().btnAppStore->currentImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->name(), c.storeImage);
+        EXPECT_FALSE(h.isVisible("btnAppStore"));
+    }
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    AppHarness h;
+};
+
+TEST_F(StartUp, LoadingViewAnimatesTheBallsAndShowsTheVersion) {
+    h.launch(lang("es"));
+    ASSERT_TRUE(h.isVisible("loadingFakeView"));
+    auto balls = std::dynamic_pointer_cast<ui::ImageView>(h.find("imgLoadingFake"));
+    ASSERT_NE(balls, nullptr);
+    EXPECT_TRUE(balls->isAnimating());
+    EXPECT_EQ(balls->visibleImageName(), "ball0.png");
+
+    auto version = h.find("lblVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->superview().get(), h.app().loadingFakeView.get());
+    EXPECT_EQ(version->visibleText(), "2.5");
+    EXPECT_EQ(version->frame(), ui::Rect(271, 5, 44, 15));
+
+    // The second stage takes the loading view away; the image keeps its clock.
+    const auto& img = h.app().imgLoadingFake;
+    struct Frame {
+        double at;
+        const char* image;
+    };
+    double now = 0;
+    for (const Frame f : {Frame{0.35, "ball1.png"}, Frame{0.7, "ball2.png"}, Frame{1.9, "ball5.png"},
+                          Frame{2.05, "ball0.png"}, Frame{2.4, "ball1.png"}}) {
+        h.advance(f.at - now);
+        now = f.at;
+        SCOPED_TRACE(f.at);
+        ASSERT_NE(img->displayedImage(), nullptr);
+        EXPECT_EQ(img->displayedImage()->name(), f.image);
+    }
+}
+
+TEST_F(StartUp, SecondStageRunsAfterTwoTenthsOfASecond) {
+    h.launch(lang("es"));
+    auto boot = h.server().lastTo("url_iphone.php");
+    ASSERT_TRUE(boot);
+    EXPECT_EQ(boot->method, "POST");
+    EXPECT_EQ(boot->header("Content-Type"), "application/x-www-form-urlencoded charset=utf-8");
+    EXPECT_EQ(boot->field("version"), "2.5");
+    const std::string duid = boot->field("deviceuid");
+    EXPECT_EQ(duid.size(), 40u);
+    EXPECT_TRUE(std::all_of(duid.begin(), duid.end(),
+                            [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'a' && ch <= 'f'); }))
+        << duid;
+
+    h.advance(0.19);
+    EXPECT_EQ(h.server().countTo(kTexts), 0u);
+    EXPECT_EQ(h.app().loginViewController, nullptr);
+    EXPECT_TRUE(h.isVisible("loadingFakeView"));
+
+    h.advance(0.01);
+    auto texts = h.server().lastTo(kTexts);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->field("idioma"), "es");
+    EXPECT_EQ(texts->header("Content-Type"), "application/x-www-form-urlencoded charset=utf-8");
+    ASSERT_NE(h.app().loginViewController, nullptr);
+    EXPECT_TRUE(h.isVisible("Login"));
+    EXPECT_FALSE(h.isVisible("loadingFakeView"));
+    EXPECT_FALSE(h.isVisible("closedView"));
+
+    // The login screen carries its own version label at the same place.
+    auto version = h.find("lblVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->superview().get(), h.app().loginViewController->view().get());
+    EXPECT_EQ(version->visibleText(), "2.5");
+    EXPECT_EQ(version->frame(), ui::Rect(271, 5, 44, 15));
+}
+
+TEST_F(StartUp, TextsOfTheLastElementAreStoredOnFirstStart) {
+    auto section = [](const char* word) { return Json{{"comun", {{"btn_aceptar", word}}}}; };
+    h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", section("uno")}},
+                                                          Json{{"textos", section("dos")}},
+                                                          Json{{"textos", section("tres")}}})}});
+    h.launchToLogin();
+    const fd::Value* stored = fd::UserDefaults::standard().object("textosApp");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, section("tres"));
+
+    // What the next run reads is on disk.
+    fd::UserDefaults::resetForTesting();
+    const fd::Value* reread = fd::UserDefaults::standard().object("textosApp");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(*reread, section("tres"));
+}
+
+TEST_F(StartUp, SameTextsAsStoredWriteNothing) {
+    const Json texts = {{"comun", {{"btn_aceptar", "Aceptar"}}}};
+    h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", texts}}})}});
+    auto& defaults = fd::UserDefaults::standard();
+    defaults.set("textosApp", texts);
+    ASSERT_TRUE(defaults.synchronize());
+    // A value in memory only: a write at start-up would put it on disk too.
+    defaults.set("marca", "solo en memoria");
+
+    h.launchToLogin();
+    ASSERT_TRUE(h.isVisible("Login"));
+    fd::UserDefaults::resetForTesting();
+    EXPECT_EQ(fd::UserDefaults::standard().object("marca"), nullptr);
+    ASSERT_NE(fd::UserDefaults::standard().object("textosApp"), nullptr);
+    EXPECT_EQ(*fd::UserDefaults::standard().object("textosApp"), texts);
+}
+
+TEST_F(StartUp, TextsAreFetchedInTheStoredRecordsLanguage) {
+    fd::UserDefaults::standard().set("session", Json::array({Json{{"idioma", "en"}, {"user_vq", "7"}}}));
+    h.launchToLogin(lang("es"));
+    auto texts = h.server().lastTo(kTexts);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->field("idioma"), "en");
+    EXPECT_EQ(h.app().currentLanguage, "en");
+
+    // Later closed-view messages follow the fetched language.
+    ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+}
+
+TEST(StartUpTexts, FailedTextsStopStartUpUnderTheClosedView) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        const char* message;
+    };
+    for (const Case& c : {Case{"no reply", Reply::closeConnection(), kNoInternetEn},
+                          Case{"unreadable", Reply::bytes("<html>"), kMaintenanceEn}}) {
+        SCOPED_TRACE(c.name);
+        AppHarness app;
+        app.server().reply(kTexts, c.reply);
+        app.launchToLogin();
+        EXPECT_EQ(app.server().countTo(kTexts), 1u);
+        EXPECT_TRUE(app.isVisible("closedView"));
+        EXPECT_EQ(labelText(app.find("lblClosed")), c.message);
+        EXPECT_EQ(app.app().loginViewController, nullptr);
+        EXPECT_EQ(app.app().navController, nullptr);
+        EXPECT_EQ(fd::UserDefaults::standard().object("textosApp"), nullptr);
+        // The loading view stays underneath, covered.
+        EXPECT_EQ(app.app().loadingFakeView->superview().get(), app.app().parentView.get());
+    }
+}
+
+TEST_F(StartUp, LosingTheNetworkWhileRunningClosesOverTheLogin) {
+    h.launchToLogin();
+    ASSERT_TRUE(h.isVisible("Login"));
+    ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
+    EXPECT_TRUE(h.isVisible("closedView"));
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+    EXPECT_EQ(h.app().closedView->superview().get(), h.window().coverLayer().get());
+    // Covered: a touch in the middle of the screen reaches the closed view.
+    auto hit = h.window().hitTest(ui::Point{160, 240});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == h.app().closedView || hit->isDescendantOf(h.app().closedView.get()));
+
+    ConnectionMonitor::setStatus(NetworkStatus::ReachableViaWiFi);
+    h.advance(3.0);
+    EXPECT_TRUE(h.isVisible("closedView"));
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+}
+
+TEST_F(StartUp, AShakeThatEndsPostsOnceAndACancelledOneNothing) {
+    h.launchToLogin();
+    int shakes = 0;
+    const void* object = nullptr;
+    fd::Lifetime lifetime;
+    auto token = fd::NotificationCenter::defaultCenter().observe("shake", nullptr, lifetime,
+                                                                 [&](const fd::Notification& n) {
+                                                                     ++shakes;
+                                                                     object = n.object;
+                                                                 });
+    h.shake();
+    EXPECT_EQ(shakes, 1);
+    EXPECT_EQ(object, &h.window());
+
+    h.window().motionBegan("shake");
+    h.window().motionCancelled("shake");
+    h.runUntilIdle();
+    EXPECT_EQ(shakes, 1);
+}
+
+} // namespace
+} // namespace zarvo::shell
