@@ -36,8 +36,10 @@ Reply ServerRequest::decode(const std::string& bytes) { return fd::decodeReplyOb
 
 bool ServerRequest::connectToServer(const std::string& script, const std::string& body) {
     // A stray callback of the earlier request would land in the new buffer
-    // and run under the new tag.
-    cancel();
+    // and run under the new tag. Its overlay stays only if this one lays one.
+    const bool hadOverlay = overlayShown_;
+    overlayShown_ = false;
+    dropConnection();
 
     AppContext* app = AppContext::current();
     const std::string url = (app ? app->urlConexion() : std::string()) + script;
@@ -66,6 +68,9 @@ bool ServerRequest::connectToServer(const std::string& script, const std::string
     auto connection = fd::Connection::start(std::move(request), lifetime_, *this);
     if (!connection) {
         fd::log("Could not create connection");
+        if (hadOverlay) {
+            stopOverlay();
+        }
         return false;
     }
     connection_ = std::move(connection);
@@ -74,11 +79,23 @@ bool ServerRequest::connectToServer(const std::string& script, const std::string
     overlayShown_ = overlayFor(inFlightTag_);
     if (overlayShown_) {
         showOverlay();
+    } else if (hadOverlay) {
+        stopOverlay();
     }
     return true;
 }
 
 void ServerRequest::cancel() {
+    // The screen may be gone (this runs from its destructor too): its
+    // overlay goes with the request, without asking the owner.
+    if (overlayShown_) {
+        overlayShown_ = false;
+        stopOverlay();
+    }
+    dropConnection();
+}
+
+void ServerRequest::dropConnection() {
     if (connection_) {
         connection_->cancel();
     }
@@ -97,7 +114,8 @@ void ServerRequest::showOverlay() {
         return;
     }
     if (options_.setsCurrentView) {
-        app->setCurrentView(owner_.requestView());
+        overlayView_ = owner_.requestView();
+        app->setCurrentView(overlayView_.lock());
     }
     app->showLoadingView();
 }
@@ -108,7 +126,10 @@ void ServerRequest::stopOverlay() {
         return;
     }
     if (options_.setsCurrentView) {
-        app->setCurrentView(owner_.requestView());
+        // The view it was laid on; a screen being destroyed cannot be asked.
+        if (auto view = overlayView_.lock()) {
+            app->setCurrentView(view);
+        }
     }
     app->stopLoadingView();
 }
@@ -127,8 +148,9 @@ void ServerRequest::didFinishLoading() {
     overlayShown_ = false;
     clear();
     owner_.requestFinished(tag, reply);
-    // The action may have started the next request, which laid its own overlay.
-    if (overlay && !inFlight()) {
+    // The action may have started the next request; only one that laid its
+    // own overlay keeps it up.
+    if (overlay && !(inFlight() && overlayShown_)) {
         stopOverlay();
     }
 }

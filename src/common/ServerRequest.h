@@ -81,7 +81,8 @@ public:
         return connectToServer(script, body.str());
     }
 
-    // The request in flight, if any, ends without any callback.
+    // The request in flight, if any, ends without any callback; the overlay
+    // it laid is taken away.
     void cancel();
     bool inFlight() const { return connection_ != nullptr; }
 
@@ -102,6 +103,8 @@ private:
 
     void showOverlay();
     void stopOverlay();
+    // Ends the connection in flight and forgets it; the overlay is left alone.
+    void dropConnection();
     void clear();
 
     RequestOwner& owner_;
@@ -111,6 +114,7 @@ private:
     std::string baseURL_;
     std::string inFlightTag_;
     bool overlayShown_ = false;
+    std::weak_ptr<platform::ui::View> overlayView_;
     platform::foundation::Lifetime lifetime_;
 };
 

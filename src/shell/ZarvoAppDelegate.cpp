@@ -179,7 +179,12 @@ void ZarvoAppDelegate::loadEveryThingNow() {
 
     getTextosApp();
     if (dictTextos.empty()) {
-        // The closed view of the failed fetch covers the loading view.
+        // The closed view of the failed fetch covers the loading view. A
+        // readable reply without texts puts up none: without this the balls
+        // would turn for ever.
+        if (!closedView->superview()) {
+            InMaintenenceMsg();
+        }
         return;
     }
     textosPublicaciones = common::Texts::section("publicaciones");

@@ -63,6 +63,15 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
     // The stored record is untouched.
     EXPECT_EQ(*fd::UserDefaults::standard().object("session"), Json::array({kRecord}));
+
+    // Answering it changes nothing.
+    const auto requests = h.server().requests().size();
+    ASSERT_TRUE(h.tap("\"Vale\""));
+    h.advance(1.0);
+    EXPECT_EQ(h.topAlert(), nullptr);
+    EXPECT_EQ(h.server().requests().size(), requests);
+    EXPECT_TRUE(h.isVisible("Login"));
+    EXPECT_EQ(h.app().updateHeader, 1);
 }
 
 TEST(AppDelegateLog, HoldsNoSessionValueNorDeviceId) {

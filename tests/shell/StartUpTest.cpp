@@ -247,8 +247,11 @@ TEST(StartUpTexts, FailedTextsStopStartUpUnderTheClosedView) {
         Reply reply;
         const char* message;
     };
-    for (const Case& c : {Case{"no reply", Reply::closeConnection(), kNoInternetEn},
-                          Case{"unreadable", Reply::bytes("<html>"), kMaintenanceEn}}) {
+    for (const Case& c :
+         {Case{"no reply", Reply::closeConnection(), kNoInternetEn}, Case{"unreadable", Reply::bytes("<html>"), kMaintenanceEn},
+          Case{"empty object", Reply::json(Json::object()), kMaintenanceEn},
+          Case{"element without texts", Reply::json(Json{{"textos", Json::array({Json{{"textos", Json::array()}}})}}),
+               kMaintenanceEn}}) {
         SCOPED_TRACE(c.name);
         AppHarness app;
         app.server().reply(kTexts, c.reply);
@@ -280,6 +283,30 @@ TEST_F(StartUp, LosingTheNetworkWhileRunningClosesOverTheLogin) {
     h.advance(3.0);
     EXPECT_TRUE(h.isVisible("closedView"));
     EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+}
+
+TEST_F(StartUp, LosingTheNetworkDuringTheLoadingViewKeepsTheClosedViewOnTop) {
+    h.launch();
+    h.advance(0.1);
+    ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+    h.advance(0.2);
+    // The second stage was already due; whatever it makes stays underneath.
+    auto hit = h.window().hitTest(ui::Point{160, 240});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == h.app().closedView || hit->isDescendantOf(h.app().closedView.get()));
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+}
+
+TEST(StartUpClosedView, ASecondMessageLeavesOneClosedViewWithTheNewerText) {
+    AppHarness h;
+    h.server().reply("url_iphone.php", Json{{"salida", "0"}});
+    h.launch();
+    ASSERT_EQ(labelText(h.find("lblClosed")), kMaintenanceEn);
+    ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
+    EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
+    const auto& covers = h.window().coverLayer()->subviews();
+    EXPECT_EQ(std::count(covers.begin(), covers.end(), h.app().closedView), 1);
 }
 
 TEST_F(StartUp, AShakeThatEndsPostsOnceAndACancelledOneNothing) {

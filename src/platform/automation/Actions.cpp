@@ -8,6 +8,11 @@
 #include "platform/ui/FirstResponder.h"
 #include "platform/ui/Window.h"
 
+#if __has_include("platform/ui/ScrollView.h")
+#include "platform/ui/ScrollView.h"
+#define ZARVO_HAS_SCROLL_VIEW 1
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -245,8 +250,35 @@ ActionResult scroll(ui::Window& window, std::string_view target, float dx, float
     if (!view) {
         return notFound(window, target);
     }
+#ifdef ZARVO_HAS_SCROLL_VIEW
+    if (dynamic_cast<ui::ScrollView*>(view.get())) {
+        Reach r = reach(window, view);
+        if (!r.receiver) {
+            return ActionResult::failure(r.error);
+        }
+        if (r.receiver != view && !r.receiver->isDescendantOf(view.get())) {
+            return ActionResult::failure(describe(*view) + " cannot be dragged: the touch goes to " +
+                                         describe(*r.receiver));
+        }
+        // A person's drag over the content: the finger moves against the
+        // scroll, in a few steps, so the view tracks it as it would a mouse.
+        ui::ViewPtr keep = view;
+        ui::Point start = toView(window, *view, r.point);
+        constexpr int kSteps = 5;
+        view->touchBegan(start);
+        ui::Point at = start;
+        for (int i = 1; i <= kSteps; ++i) {
+            float f = static_cast<float>(i) / kSteps;
+            at = ui::Point{start.x - dx * f, start.y - dy * f};
+            view->touchMoved(at);
+        }
+        view->touchEnded(at);
+        return ActionResult::success();
+    }
+#else
     (void)dx;
     (void)dy;
+#endif
     return ActionResult::failure(describe(*view) + " is not scrollable");
 }
 

@@ -35,7 +35,8 @@ ActionResult type(ui::Window& window, std::string_view target, std::string_view 
 // Return on the focused field or text view.
 ActionResult pressReturn();
 
-// A person's drag by (dx, dy) points on a scroll view.
+// A person's drag on a scroll view that moves its content offset by (dx, dy)
+// points (the finger moves the other way); "not scrollable" for other views.
 ActionResult scroll(ui::Window& window, std::string_view target, float dx, float dy);
 
 // motionBegan then motionEnded with the kind "shake".

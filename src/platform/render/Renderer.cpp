@@ -179,6 +179,10 @@ void Renderer::drawView(const ui::View& view, Canvas& canvas) {
     if (!canvas.clipEmpty()) {
         canvas.fillRect(bounds, p.background);
         drawContent(view, canvas, bounds);
+        // Subviews sit in the bounds' coordinates (a scroll view's content offset).
+        const ui::Point origin = view.boundsOrigin();
+        canvas.state().ox -= canvas.state().sx * origin.x;
+        canvas.state().oy -= canvas.state().sy * origin.y;
         for (const auto& sub : view.subviews()) {
             if (sub) {
                 drawView(*sub, canvas);

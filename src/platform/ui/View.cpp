@@ -10,11 +10,12 @@ namespace zarvo::platform::ui {
 
 namespace {
 
-// A point of the view's own coordinates in its superview's; the transform
-// applies about the centre.
+// A point of the view's own coordinates in its superview's; the bounds'
+// origin comes off first, the transform applies about the centre.
 Point toSuperview(const View& v, Point p) {
     Rect f = v.frame();
-    Point fromCentre{p.x - f.width() / 2, p.y - f.height() / 2};
+    Point o = v.boundsOrigin();
+    Point fromCentre{p.x - o.x - f.width() / 2, p.y - o.y - f.height() / 2};
     Point moved = v.transform().apply(fromCentre);
     return {f.midX() + moved.x, f.midY() + moved.y};
 }
@@ -30,7 +31,8 @@ std::optional<Point> fromSuperview(const View& v, Point q) {
     float x = q.x - f.midX() - t.tx;
     float y = q.y - f.midY() - t.ty;
     Point local{(t.d * x - t.c * y) / det, (-t.b * x + t.a * y) / det};
-    return Point{local.x + f.width() / 2, local.y + f.height() / 2};
+    Point o = v.boundsOrigin();
+    return Point{local.x + f.width() / 2 + o.x, local.y + f.height() / 2 + o.y};
 }
 
 Point toWindow(const View* v, Point p) {
@@ -307,17 +309,22 @@ void View::frameSizeChanged(Size oldSize) {
 }
 
 void View::setNeedsLayout() {
-    if (needsLayout_) {
+    if (needsLayout_ && layoutQueued_) {
         return;
     }
     needsLayout_ = true;
-    LayoutQueue::shared().add(weak_from_this());
+    auto self = weak_from_this();
+    if (!self.expired()) {
+        layoutQueued_ = true;
+        LayoutQueue::shared().add(std::move(self));
+    }
 }
 
 void View::layoutIfNeeded() {
     ViewPtr keep = weak_from_this().lock();
     if (needsLayout_) {
         needsLayout_ = false;
+        layoutQueued_ = false;
         layoutSubviews();
     }
     auto subs = subviews_;

@@ -44,8 +44,12 @@ public:
     // centre when drawing and hit-testing, frame and bounds keep their values.
     Rect frame() const { return frame_; }
     void setFrame(Rect f);
-    Rect bounds() const { return Rect(0, 0, frame_.width(), frame_.height()); }
-    void setBounds(Rect b); // resizes about the centre
+    // The bounds' origin is where the view's own coordinates start: zero for
+    // most views, the content offset of a scroll view. Subviews' frames and
+    // touches are in these coordinates.
+    Rect bounds() const { return Rect(boundsOrigin_.x, boundsOrigin_.y, frame_.width(), frame_.height()); }
+    Point boundsOrigin() const { return boundsOrigin_; }
+    void setBounds(Rect b); // resizes about the centre; the origin is kept
     Point center() const { return {frame_.midX(), frame_.midY()}; }
     void setCenter(Point c);
     AffineTransform transform() const { return transform_; }
@@ -134,6 +138,8 @@ protected:
     virtual void didMoveToSuperview() {}
     virtual void didMoveToWindow() {}
     virtual void frameSizeChanged(Size oldSize);
+    // Shifts the subviews (scroll views move their content this way).
+    void setBoundsOrigin(Point origin) { boundsOrigin_ = origin; }
 
 private:
     friend class Window;
@@ -141,6 +147,7 @@ private:
     void detachFromSuperview();
 
     Rect frame_;
+    Point boundsOrigin_;
     AffineTransform transform_;
     Color background_ = Color::clear();
     bool hidden_ = false;
@@ -157,6 +164,7 @@ private:
     unsigned autoresizing_ = Autoresizing::None;
     bool autoresizesSubviews_ = true;
     bool needsLayout_ = false;
+    bool layoutQueued_ = false; // a view marked before it had an owner is not
     foundation::Lifetime lifetime_;
 };
 

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <system_error>
+
 namespace zarvo::testing {
 
 namespace fd = platform::foundation;
@@ -109,6 +112,13 @@ void AppHarness::shake() {
 std::filesystem::path AppHarness::screenshot(const std::string& name) {
     const auto path = dataDir() / name;
     EXPECT_TRUE(platform::render::writeScreenshot(*window_, path));
+    // For looking at them after the run; the test's folder goes with the test.
+    if (const char* keep = std::getenv("ZARVO_KEEP_SCREENSHOTS"); keep && *keep) {
+        std::error_code ec;
+        std::filesystem::create_directories(keep, ec);
+        std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
     return path;
 }
 

@@ -1,0 +1,24 @@
+#include "platform/ui/Switch.h"
+
+namespace zarvo::platform::ui {
+
+std::shared_ptr<Switch> Switch::make(Rect frame) {
+    return std::make_shared<Switch>(frame);
+}
+
+void Switch::setOn(bool on, bool) {
+    on_ = on;
+}
+
+void Switch::touchEnded(Point p) {
+    auto keep = weak_from_this().lock(); // a handler may drop the switch
+    const bool inside = bounds().contains(p);
+    Control::touchEnded(p);
+    if (!enabled() || !inside) {
+        return;
+    }
+    on_ = !on_;
+    sendActions(ControlEvent::ValueChanged);
+}
+
+} // namespace zarvo::platform::ui
