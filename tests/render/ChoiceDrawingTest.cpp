@@ -56,9 +56,12 @@ TEST_F(ChoiceDrawingTest, SelectedSegmentAndSelectedPickerRowStandOut) {
     ASSERT_EQ(shot->w, 320);
 
     // Segment 1 spans x 110..210 of the control; window y is the screen's + 20.
-    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 115, 20 + 10 + 5), 200, 0, 0)) << "selected segment not filled";
-    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 15, 20 + 10 + 5), 247, 247, 247)) << "other segment filled";
-    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 215, 20 + 10 + 5), 247, 247, 247)) << "other segment filled";
+    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 115, 20 + 10 + 5), 200, 0, 0))
+        << "selected segment not filled";
+    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 15, 20 + 10 + 5), 247, 247, 247))
+        << "other segment filled";
+    EXPECT_TRUE(near(pixelAt(shot.get(), 10 + 215, 20 + 10 + 5), 247, 247, 247))
+        << "other segment filled";
     // Titles: light on the selected segment, tinted on the others.
     EXPECT_GT(countOther(shot.get(), {10 + 120, 32, 80, 16}, 200, 0, 0), 20);
     EXPECT_GT(countOther(shot.get(), {10 + 220, 32, 80, 16}, 247, 247, 247), 20);
@@ -68,14 +71,17 @@ TEST_F(ChoiceDrawingTest, SelectedSegmentAndSelectedPickerRowStandOut) {
     const int bandTop = pickerTop + 88;
     const int bandR = (158 * 45 + 255 * 55) / 100, bandG = (179 * 45 + 255 * 55) / 100,
               bandB = (216 * 45 + 255 * 55) / 100;
-    EXPECT_TRUE(near(pixelAt(shot.get(), 300, bandTop + 20), bandR, bandG, bandB, 4)) << "no selection band";
+    EXPECT_TRUE(near(pixelAt(shot.get(), 300, bandTop + 20), bandR, bandG, bandB, 4))
+        << "no selection band";
     // Only the selected title is long enough to reach x 120..250; it is drawn
     // under the band, and the rows around it are drawn too.
     EXPECT_GT(countOther(shot.get(), {120, bandTop + 8, 130, 24}, bandR, bandG, bandB), 40)
         << "selected title not drawn";
     EXPECT_EQ(countOther(shot.get(), {120, bandTop - 40 + 4, 130, 32}, 255, 255, 255), 0);
-    EXPECT_GT(countOther(shot.get(), {20, bandTop - 40 + 8, 60, 24}, 255, 255, 255), 20) << "row above missing";
-    EXPECT_GT(countOther(shot.get(), {20, bandTop + 80 + 8, 60, 24}, 255, 255, 255), 20) << "row 2 below missing";
+    EXPECT_GT(countOther(shot.get(), {20, bandTop - 40 + 8, 60, 24}, 255, 255, 255), 20)
+        << "row above missing";
+    EXPECT_GT(countOther(shot.get(), {20, bandTop + 80 + 8, 60, 24}, 255, 255, 255), 20)
+        << "row 2 below missing";
 }
 
 } // namespace

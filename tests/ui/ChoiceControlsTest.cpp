@@ -56,8 +56,9 @@ TEST_F(ChoiceControls, SegmentedSendsOnEveryTapAndEverySetSameIndexIncluded) {
     auto tabs = SegmentedControl::make(Rect(10, 10, 300, 30), {"Todos", "Leídos", "Nuevos"});
     screen->addSubview(tabs);
     std::vector<int> seen; // the index at each value-changed
-    tabs->addTarget(this, "tabChanged", ControlEvent::ValueChanged, owner,
-                    [&](Control& c) { seen.push_back(static_cast<SegmentedControl&>(c).selectedSegmentIndex()); });
+    tabs->addTarget(this, "tabChanged", ControlEvent::ValueChanged, owner, [&](Control& c) {
+        seen.push_back(static_cast<SegmentedControl&>(c).selectedSegmentIndex());
+    });
     EXPECT_EQ(tabs->selectedSegmentIndex(), -1);
 
     struct Step {
@@ -66,9 +67,21 @@ TEST_F(ChoiceControls, SegmentedSendsOnEveryTapAndEverySetSameIndexIncluded) {
         int expected;
     };
     const std::vector<Step> steps = {
-        {"tap the third segment", [&] { tapAt(*tabs, {250, 15}); }, 2},
-        {"tap it again", [&] { tapAt(*tabs, {260, 5}); }, 2},
-        {"tap the first", [&] { tapAt(*tabs, {1, 15}); }, 0},
+        {"tap the third segment",
+         [&] {
+             tapAt(*tabs, {250, 15});
+         },
+         2},
+        {"tap it again",
+         [&] {
+             tapAt(*tabs, {260, 5});
+         },
+         2},
+        {"tap the first",
+         [&] {
+             tapAt(*tabs, {1, 15});
+         },
+         0},
         {"set 1", [&] { tabs->setSelectedSegmentIndex(1); }, 1},
         {"set 1 again", [&] { tabs->setSelectedSegmentIndex(1); }, 1},
         {"set none", [&] { tabs->setSelectedSegmentIndex(-1); }, -1},
@@ -150,11 +163,13 @@ struct Wheels : PickerViewDataSource, PickerViewDelegate {
 
     int numberOfComponents(PickerView&) override { return static_cast<int>(rows.size()); }
     int numberOfRows(PickerView&, int c) override {
-        return c >= 0 && c < static_cast<int>(rows.size()) ? static_cast<int>(rows[static_cast<std::size_t>(c)].size())
-                                                          : 0;
+        return c >= 0 && c < static_cast<int>(rows.size())
+                   ? static_cast<int>(rows[static_cast<std::size_t>(c)].size())
+                   : 0;
     }
     std::optional<float> widthForComponent(PickerView&, int c) override {
-        return static_cast<std::size_t>(c) < widths.size() ? widths[static_cast<std::size_t>(c)] : std::nullopt;
+        return static_cast<std::size_t>(c) < widths.size() ? widths[static_cast<std::size_t>(c)]
+                                                           : std::nullopt;
     }
     bool exists(int row, int c) const {
         return c >= 0 && c < static_cast<int>(rows.size()) && row >= 0 &&
@@ -335,7 +350,8 @@ protected:
         bar->sizeToFit();
         screen->addSubview(bar);
         for (auto* item : {&cancel, &done}) {
-            (*item)->setTarget(this, "tapped", owner, [this](BarButtonItem& sender) { senders.push_back(&sender); });
+            (*item)->setTarget(this, "tapped", owner,
+                               [this](BarButtonItem& sender) { senders.push_back(&sender); });
         }
     }
     ToolbarPtr bar = Toolbar::make(Rect(0, 0, 320, 0));
@@ -360,7 +376,8 @@ TEST_F(ChoiceToolbar, ItemButtonsSendTheItemsActionWithTheItemAsSender) {
     done->setEnabled(true);
     {
         fd::Lifetime shortLived;
-        done->setTarget(this, "other", shortLived, [this](BarButtonItem& s) { senders.push_back(&s); });
+        done->setTarget(this, "other", shortLived,
+                        [this](BarButtonItem& s) { senders.push_back(&s); });
     }
     tapCentre(*done->button());
     EXPECT_EQ(senders.size(), 2u);

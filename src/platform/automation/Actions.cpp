@@ -251,35 +251,33 @@ ActionResult scroll(ui::Window& window, std::string_view target, float dx, float
         return notFound(window, target);
     }
 #ifdef ZARVO_HAS_SCROLL_VIEW
-    if (dynamic_cast<ui::ScrollView*>(view.get())) {
-        Reach r = reach(window, view);
-        if (!r.receiver) {
-            return ActionResult::failure(r.error);
-        }
-        if (r.receiver != view && !r.receiver->isDescendantOf(view.get())) {
-            return ActionResult::failure(describe(*view) + " cannot be dragged: the touch goes to " +
-                                         describe(*r.receiver));
-        }
-        // A person's drag over the content: the finger moves against the
-        // scroll, in a few steps, so the view tracks it as it would a mouse.
-        ui::ViewPtr keep = view;
-        ui::Point start = toView(window, *view, r.point);
-        constexpr int kSteps = 5;
-        view->touchBegan(start);
-        ui::Point at = start;
-        for (int i = 1; i <= kSteps; ++i) {
-            float f = static_cast<float>(i) / kSteps;
-            at = ui::Point{start.x - dx * f, start.y - dy * f};
-            view->touchMoved(at);
-        }
-        view->touchEnded(at);
-        return ActionResult::success();
+    // The target's nearest scroll view that scrolls; one with scrolling off
+    // passes the drag to the one around it, as a person's drag would go.
+    std::shared_ptr<ui::ScrollView> off;
+    std::shared_ptr<ui::ScrollView> sv = ui::ScrollView::enclosing(view.get());
+    while (sv && !sv->scrollEnabled()) {
+        off = off ? off : sv;
+        sv = sv->superview() ? ui::ScrollView::enclosing(sv->superview().get()) : nullptr;
     }
+    if (!sv) {
+        return ActionResult::failure(off ? describe(*view) + " does not scroll: scrolling is off on " + describe(*off)
+                                         : describe(*view) + " is not scrollable");
+    }
+    Reach r = reach(window, sv);
+    if (!r.receiver) {
+        return ActionResult::failure(r.error);
+    }
+    if (r.receiver != sv && !r.receiver->isDescendantOf(sv.get())) {
+        return ActionResult::failure(describe(*sv) + " cannot be dragged: the touch goes to " + describe(*r.receiver));
+    }
+    // The finger moves against the scroll; the scroll view runs the drag.
+    sv->userScroll(dx, dy);
+    return ActionResult::success();
 #else
     (void)dx;
     (void)dy;
-#endif
     return ActionResult::failure(describe(*view) + " is not scrollable");
+#endif
 }
 
 ActionResult shake(ui::Window& window) {

@@ -35,8 +35,11 @@ ActionResult type(ui::Window& window, std::string_view target, std::string_view 
 // Return on the focused field or text view.
 ActionResult pressReturn();
 
-// A person's drag on a scroll view that moves its content offset by (dx, dy)
-// points (the finger moves the other way); "not scrollable" for other views.
+// A person's drag on the target's nearest scroll view (the target itself or
+// one around it) that moves its content offset by (dx, dy) points (the finger
+// moves the other way): will-begin-dragging, the move, the paging snap,
+// did-end-decelerating. Fails when nothing around the target scrolls, or the
+// scroll view is hidden or covered.
 ActionResult scroll(ui::Window& window, std::string_view target, float dx, float dy);
 
 // motionBegan then motionEnded with the kind "shake".

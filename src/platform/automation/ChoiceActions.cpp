@@ -13,7 +13,9 @@ namespace zarvo::platform::automation {
 
 namespace {
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 // Why a touch at `point` (window coordinates) would miss the view, or "".
 std::string missReason(const ui::Window& window, const ui::ViewPtr& view, ui::Point point) {
@@ -63,8 +65,9 @@ ActionResult pickRow(ui::Window& window, std::string_view pickerTarget, int comp
     }
     const int components = picker->numberOfComponents();
     if (component < 0 || component >= components) {
-        return ActionResult::failure(describe(*picker) + " has no component " + std::to_string(component) +
-                                     " (it has " + std::to_string(components) + ")");
+        return ActionResult::failure(describe(*picker) + " has no component " +
+                                     std::to_string(component) + " (it has " +
+                                     std::to_string(components) + ")");
     }
     const int rows = picker->numberOfRows(component);
     if (row < 0 || row >= rows) {
@@ -83,8 +86,9 @@ ActionResult tapSegment(ui::Window& window, std::string_view target, int index) 
         return ActionResult::failure(error);
     }
     if (index < 0 || index >= control->numberOfSegments()) {
-        return ActionResult::failure(describe(*control) + " has no segment " + std::to_string(index) +
-                                     " (it has " + std::to_string(control->numberOfSegments()) + ")");
+        return ActionResult::failure(describe(*control) + " has no segment " +
+                                     std::to_string(index) + " (it has " +
+                                     std::to_string(control->numberOfSegments()) + ")");
     }
     const ui::Rect r = control->segmentRect(index);
     const ui::Point local{r.midX(), r.midY()};

@@ -5,6 +5,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FirstResponder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -257,7 +258,7 @@ void DesktopHost::dispatchEvent(const SDL_Event& e) {
         break;
     }
     case SDL_MOUSEWHEEL: {
-        if (window == nullptr || !scroll_) {
+        if (window == nullptr) {
             break;
         }
         int mx = 0, my = 0;
@@ -271,7 +272,11 @@ void DesktopHost::dispatchEvent(const SDL_Event& e) {
         const ui::Point p{lx, ly};
         const ui::Point delta{-static_cast<float>(e.wheel.x) * kWheelStep,
                               -static_cast<float>(e.wheel.y) * kWheelStep};
-        scroll_(window->hitTest(p), p, delta);
+        if (scroll_) {
+            scroll_(window->hitTest(p), p, delta);
+        } else {
+            ui::ScrollView::scrollFromWheel(window->hitTest(p), delta);
+        }
         break;
     }
     case SDL_TEXTINPUT:

@@ -3,6 +3,7 @@
 #include "platform/render/ControlDrawing.h"
 
 #include "platform/render/FontCache.h"
+#include "platform/render/HtmlDocument.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/ActivityIndicator.h"
@@ -86,6 +87,7 @@ bool Renderer::installHooks() {
         ui::Image::setDecoder(&ImageCodec::decode);
         ui::Image::setEncoder(&ImageCodec::encode);
     }
+    installWebEngine();
     return ok;
 }
 

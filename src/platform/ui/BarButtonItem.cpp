@@ -13,7 +13,8 @@ std::shared_ptr<BarButtonItem> BarButtonItem::make(std::string title, BarButtonI
 }
 
 std::shared_ptr<BarButtonItem> BarButtonItem::flexibleSpace() {
-    return std::make_shared<BarButtonItem>(Kind::FlexibleSpace, "", BarButtonItemStyle::Plain, 0.0f);
+    return std::make_shared<BarButtonItem>(Kind::FlexibleSpace, "", BarButtonItemStyle::Plain,
+                                           0.0f);
 }
 
 std::shared_ptr<BarButtonItem> BarButtonItem::fixedSpace(float width) {

@@ -23,8 +23,8 @@ public:
     enum class Kind { Titled, FlexibleSpace, FixedSpace };
     using Handler = std::function<void(BarButtonItem& sender)>;
 
-    static std::shared_ptr<BarButtonItem> make(std::string title,
-                                               BarButtonItemStyle style = BarButtonItemStyle::Plain);
+    static std::shared_ptr<BarButtonItem>
+    make(std::string title, BarButtonItemStyle style = BarButtonItemStyle::Plain);
     static std::shared_ptr<BarButtonItem> flexibleSpace();
     static std::shared_ptr<BarButtonItem> fixedSpace(float width);
     BarButtonItem(Kind kind, std::string title, BarButtonItemStyle style, float width);
@@ -48,7 +48,8 @@ public:
 
     // One target-action per item; setting another replaces it. The handler
     // runs only while the owner's Lifetime lasts.
-    void setTarget(const void* target, std::string action, foundation::Lifetime& owner, Handler handler);
+    void setTarget(const void* target, std::string action, foundation::Lifetime& owner,
+                   Handler handler);
     void clearTarget();
     const void* target() const { return hasAction() ? target_ : nullptr; }
     const std::string& action() const { return action_; }

@@ -6,8 +6,8 @@
 namespace zarvo::platform::ui {
 
 namespace {
-constexpr float kMargin = 10;   // between the picker's edge and its wheels
-constexpr float kGap = 4;       // between wheels
+constexpr float kMargin = 10; // between the picker's edge and its wheels
+constexpr float kGap = 4;     // between wheels
 constexpr float kWidth = 320;
 } // namespace
 
@@ -15,7 +15,8 @@ std::shared_ptr<PickerView> PickerView::make(Rect frame) {
     return std::make_shared<PickerView>(frame);
 }
 
-void PickerView::setDataSource(PickerViewDataSource* dataSource, const foundation::Lifetime& owner) {
+void PickerView::setDataSource(PickerViewDataSource* dataSource,
+                               const foundation::Lifetime& owner) {
     dataSource_ = dataSource;
     dataSourceOwner_ = owner.token();
 }
@@ -143,7 +144,8 @@ std::vector<float> PickerView::componentWidths() const {
         }
     }
     if (sharing > 0) {
-        const float room = bounds().width() - 2 * kMargin - kGap * static_cast<float>(n - 1) - fixed;
+        const float room =
+            bounds().width() - 2 * kMargin - kGap * static_cast<float>(n - 1) - fixed;
         const float each = std::max(0.0f, room / static_cast<float>(sharing));
         for (std::size_t i = 0; i < widths.size(); ++i) {
             if (shared[i]) {
@@ -206,7 +208,8 @@ std::vector<PickerView::VisibleRow> PickerView::visibleRows() const {
             VisibleRow v;
             v.component = c;
             v.row = row;
-            v.frame = Rect(column.x(), midY - h / 2 + h * static_cast<float>(offset), column.width(), h);
+            v.frame =
+                Rect(column.x(), midY - h / 2 + h * static_cast<float>(offset), column.width(), h);
             v.selected = offset == 0;
             if (d) {
                 ViewPtr reusing;

@@ -87,6 +87,7 @@ Point ScrollView::pageSnapped(Point p) const {
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
     ViewPtr keep = weak_from_this().lock();
+    updateContentSize();
     stopAnimation();
     Point target = clamped(offset);
     if (target == contentOffset()) {
@@ -139,6 +140,7 @@ void ScrollView::applyOffset(Point p) {
 }
 
 void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
+    updateContentSize();
     Rect visible = bounds();
     auto axis = [](float lo, float hi, float start, float length) {
         if (hi - lo >= length || lo < start) {
@@ -173,6 +175,7 @@ bool ScrollView::userScroll(float dx, float dy) {
         return false;
     }
     ViewPtr keep = weak_from_this().lock();
+    updateContentSize();
     stopAnimation();
     dragging_ = true;
     dragWillBegin();
@@ -186,6 +189,7 @@ bool ScrollView::userScroll(float dx, float dy) {
 }
 
 bool ScrollView::wheelScroll(Point delta) {
+    updateContentSize();
     if (!paging_) {
         return userScroll(delta.x, delta.y);
     }
@@ -247,6 +251,7 @@ ViewPtr ScrollView::hitTest(Point p) {
 }
 
 void ScrollView::touchBegan(Point p) {
+    updateContentSize();
     tracking_ = true;
     dragging_ = false;
     dragForward_.reset();

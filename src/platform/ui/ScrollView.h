@@ -75,6 +75,8 @@ public:
     void touchCancelled() override;
 
 protected:
+    // Before an offset is clamped: views that size their content lazily (tables) do it here.
+    virtual void updateContentSize() {}
     // After every offset change, before the delegate hears of it.
     virtual void contentOffsetDidChange() {}
     // A person's drag starts (tables drop the row highlight).

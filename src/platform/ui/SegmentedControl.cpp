@@ -5,7 +5,8 @@
 
 namespace zarvo::platform::ui {
 
-std::shared_ptr<SegmentedControl> SegmentedControl::make(Rect frame, std::vector<std::string> titles) {
+std::shared_ptr<SegmentedControl> SegmentedControl::make(Rect frame,
+                                                         std::vector<std::string> titles) {
     return std::make_shared<SegmentedControl>(frame, std::move(titles));
 }
 

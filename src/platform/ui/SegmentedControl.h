@@ -17,7 +17,8 @@ class SegmentedControl : public Control {
 public:
     static constexpr int kNoSegment = -1;
 
-    static std::shared_ptr<SegmentedControl> make(Rect frame = {}, std::vector<std::string> titles = {});
+    static std::shared_ptr<SegmentedControl> make(Rect frame = {},
+                                                  std::vector<std::string> titles = {});
     SegmentedControl() = default;
     explicit SegmentedControl(Rect frame, std::vector<std::string> titles = {});
     const char* className() const override { return "SegmentedControl"; }

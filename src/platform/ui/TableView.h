@@ -105,6 +105,7 @@ public:
 
 protected:
     void layoutSubviews() override;
+    void updateContentSize() override { ensureGeometry(); }
     void contentOffsetDidChange() override { setNeedsLayout(); }
     void dragWillBegin() override;
     void tapped(Point p) override;

@@ -7,8 +7,8 @@
 namespace zarvo::platform::ui {
 
 namespace {
-constexpr float kEdge = 6;          // between the bar's ends and the first and last item
-constexpr float kGap = 8;           // between two titled items side by side
+constexpr float kEdge = 6; // between the bar's ends and the first and last item
+constexpr float kGap = 8;  // between two titled items side by side
 constexpr float kButtonHeight = 30;
 constexpr float kTitlePadding = 10; // each side of a title
 constexpr float kMinButtonWidth = 30;

@@ -6,7 +6,10 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/services/AdBannerView.h"
 #include "platform/services/PushService.h"
+#include "platform/services/SocialBackend.h"
+#include "platform/services/StoreBackend.h"
 #include "platform/ui/Animation.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZVConfig.h"
@@ -28,7 +31,15 @@ AppHarness::AppHarness() : AppHarness(Options{}) {}
 AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
     platform::render::Renderer::installHooks();
     ui::Application::shared().resetForTesting();
+    resetServices();
+}
+
+void AppHarness::resetServices() {
     services::ConnectionMonitor::resetForTesting();
+    services::AdBannerView::resetForTesting();
+    services::AdBannerView::setTestMode();
+    services::StoreBackend::shared().resetForTesting();
+    services::SocialBackend::shared().resetForTesting();
 }
 
 AppHarness::~AppHarness() {
@@ -40,7 +51,7 @@ AppHarness::~AppHarness() {
     window_.reset();
     common::AppContext::setCurrent(nullptr);
     shell::ZVConfig::setConfigPath(std::nullopt);
-    services::ConnectionMonitor::resetForTesting();
+    resetServices();
 }
 
 std::filesystem::path AppHarness::configPath() const { return dataDir() / "zv_config_vq.plist"; }

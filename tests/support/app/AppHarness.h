@@ -61,6 +61,8 @@ public:
     std::filesystem::path screenshot(const std::string& name);
 
 private:
+    // The stand-ins back to a fresh process; the banner loads only when told.
+    static void resetServices();
     void writeConfig(const std::string& urlGame);
 
     std::shared_ptr<shell::ShakeWindow> window_;

@@ -1,0 +1,154 @@
+#include "ui/ScrollTestSupport.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace zarvo::platform::ui::testing {
+namespace {
+
+// A 200 x 100 scroll view at (10, 10) of the content layer, content 800 x 300.
+class ScrollViewTest : public ScrollFixture {
+protected:
+    void SetUp() override {
+        ScrollFixture::SetUp();
+        sv->setContentSize({800, 300});
+        sv->setDelegate(&delegate, delegate.lifetime);
+        window->contentView()->addSubview(sv);
+    }
+    ScrollViewPtr sv = ScrollView::make({10, 10, 200, 100});
+    RecordingScrollDelegate delegate;
+};
+
+TEST_F(ScrollViewTest, OffsetsAreClampedToTheContentAndEachChangeIsReported) {
+    struct Case {
+        Point asked, expected;
+    };
+    for (const Case& c : {Case{{50, 20}, {50, 20}}, Case{{-30, -5}, {0, 0}}, Case{{900, 900}, {600, 200}},
+                          Case{{600, 200}, {600, 200}}}) {
+        sv->setContentOffset(c.asked);
+        EXPECT_EQ(sv->contentOffset(), c.expected);
+        EXPECT_EQ(sv->bounds().origin, c.expected);
+    }
+    // The last set changed nothing, so it sends nothing; programmatic sets never drag.
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"scroll", "scroll", "scroll"}));
+    // Shrinking the content brings the offset back inside.
+    sv->setContentSize({300, 100});
+    EXPECT_EQ(sv->contentOffset(), (Point{100, 0}));
+}
+
+TEST_F(ScrollViewTest, AnimatedOffsetMovesOnTheClockAndEndsOnce) {
+    sv->setContentOffset({400, 0}, true);
+    EXPECT_EQ(sv->contentOffset(), (Point{0, 0}));
+    loop.advance(0.15);
+    float midway = sv->contentOffset().x;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 400);
+    loop.advance(0.2);
+    EXPECT_EQ(sv->contentOffset(), (Point{400, 0}));
+    EXPECT_EQ(delegate.count("animationEnd"), 1);
+    EXPECT_EQ(delegate.calls.back(), "animationEnd");
+    EXPECT_EQ(delegate.count("drag"), 0);
+    loop.advance(1.0);
+    EXPECT_EQ(delegate.count("animationEnd"), 1);
+}
+
+TEST_F(ScrollViewTest, ScrollRectToVisibleMakesTheLeastMove) {
+    struct Case {
+        Point start;
+        Rect rect;
+        Point expected;
+    };
+    for (const Case& c : {Case{{0, 0}, {50, 20, 40, 40}, {0, 0}},         // already shown
+                          Case{{0, 0}, {300, 150, 50, 50}, {150, 100}},   // right and below: its far edges
+                          Case{{400, 150}, {100, 10, 50, 20}, {100, 10}}, // left and above: its near edges
+                          Case{{0, 0}, {256, 0, 400, 100}, {256, 0}}}) {  // wider than the view: its start
+        sv->setContentOffset(c.start);
+        sv->scrollRectToVisible(c.rect, false);
+        EXPECT_EQ(sv->contentOffset(), c.expected) << c.rect.x() << "," << c.rect.y();
+    }
+}
+
+TEST_F(ScrollViewTest, PersonsDragSnapsToAPageThenComesToRest) {
+    sv->setPagingEnabled(true);
+    ASSERT_TRUE(sv->userScroll(260, 0));
+    EXPECT_EQ(sv->contentOffset(), (Point{200, 0}));
+    EXPECT_EQ(delegate.calls.front(), "drag");
+    EXPECT_EQ(delegate.calls.back(), "rest");
+    EXPECT_EQ(delegate.restOffset, (Point{200, 0}));
+    // A short drag falls back to the page it started on.
+    delegate.calls.clear();
+    sv->userScroll(60, 0);
+    EXPECT_EQ(sv->contentOffset(), (Point{200, 0}));
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"drag", "scroll", "scroll", "rest"}));
+    // A wheel turn on a paged view moves one page its way.
+    sv->wheelScroll({-40, 0});
+    EXPECT_EQ(sv->contentOffset(), (Point{0, 0}));
+
+    sv->setScrollEnabled(false);
+    delegate.calls.clear();
+    EXPECT_FALSE(sv->userScroll(200, 0));
+    EXPECT_TRUE(delegate.calls.empty());
+}
+
+TEST_F(ScrollViewTest, TouchDragMovesTheContentWithTheFinger) {
+    auto label = Label::make({0, 0, 800, 300}, "contenido");
+    sv->addSubview(label);
+    // A drag starting on a plain view inside is the scroll view's.
+    auto hit = window->hitTest({100, 60});
+    ASSERT_EQ(hit, sv);
+    sv->touchBegan({90, 30});
+    sv->touchMoved({70, 20});
+    // Touches arrive in the view's own coordinates, which move with the offset.
+    Point off = sv->contentOffset();
+    EXPECT_EQ(off, (Point{20, 10}));
+    sv->touchMoved({40 + off.x, 10 + off.y});
+    sv->touchEnded({40 + 50, 10 + 20});
+    EXPECT_EQ(sv->contentOffset(), (Point{50, 20}));
+    EXPECT_EQ(delegate.count("drag"), 1);
+    EXPECT_EQ(delegate.calls.back(), "rest");
+}
+
+TEST_F(ScrollViewTest, ADragOnAViewWithScrollingOffMovesTheOneAroundIt) {
+    auto inner = ScrollView::make({0, 0, 200, 300});
+    inner->setContentSize({200, 600});
+    inner->setScrollEnabled(false);
+    sv->addSubview(inner);
+    inner->touchBegan({50, 50});
+    inner->touchMoved({50, 20});
+    inner->touchEnded({50, 20 + 30}); // inner moved up 30 with the outer content
+    EXPECT_EQ(inner->contentOffset(), (Point{0, 0}));
+    EXPECT_EQ(sv->contentOffset(), (Point{0, 30}));
+    EXPECT_EQ(delegate.count("drag"), 1);
+    EXPECT_EQ(delegate.calls.back(), "rest");
+}
+
+TEST_F(ScrollViewTest, HitTestingAndConversionsFollowTheOffset) {
+    auto button = Button::make({300, 150, 40, 30});
+    sv->addSubview(button);
+    sv->setContentOffset({250, 120});
+    // The button's origin is 50, 30 into the visible area; the view is at 10, 10
+    // of the content layer, which starts 20 points down the window.
+    Rect inWindow = button->convertRect(button->bounds(), nullptr);
+    EXPECT_EQ(inWindow, (Rect{60, 60, 40, 30}));
+    EXPECT_EQ(window->contentView()->convertPoint({65, 45}, button.get()), (Point{5, 5}));
+    EXPECT_EQ(window->hitTest({70, 70}), button);
+    // Scrolled away, the button is clipped out and the same point misses it.
+    sv->setContentOffset({0, 0});
+    EXPECT_EQ(window->hitTest({70, 70}), sv);
+    EXPECT_EQ(window->hitTest({315, 170}), nullptr);
+}
+
+TEST_F(ScrollViewTest, WheelGoesToTheNearestScrollViewThatCanMove) {
+    auto inner = ScrollView::make({0, 0, 200, 100});
+    inner->setContentSize({200, 100}); // fits: it cannot move
+    sv->addSubview(inner);
+    auto plain = View::make({0, 0, 50, 50});
+    inner->addSubview(plain);
+    EXPECT_TRUE(ScrollView::scrollFromWheel(plain, {0, 40}));
+    EXPECT_EQ(sv->contentOffset(), (Point{0, 40}));
+    EXPECT_EQ(inner->contentOffset(), (Point{0, 0}));
+    EXPECT_FALSE(ScrollView::scrollFromWheel(window->contentView(), {0, 40}));
+}
+
+} // namespace
+} // namespace zarvo::platform::ui::testing
