@@ -340,28 +340,15 @@ void ZarvoAppDelegate::getTextosApp() {
 
 void ZarvoAppDelegate::datosCabecera() {
     fd::logf("Update???: %d", updateHeader);
-    if (updateHeader != 1) {
-        datosCabeceraAction();
-        updateHeader = 1;
-        return;
-    }
-    const Value session = common::SessionStore::sessionArray();
-    if (session.empty()) {
-        return;
-    }
-    fd::FormBody body;
-    body.add("misesion", fd::writeJson(session));
-    if (!myList.empty()) {
-        body.add("amigos", fd::writeJson(myList));
-    }
-    body.add("idioma", currentLanguage);
-    dictAppDelegate.reset();
-    request_.callFrom = "datos_cabecera";
-    request_.connectToServer("session_iphone.php", body);
+    refreshHeader(false);
 }
 
 void ZarvoAppDelegate::datosCabeceraEscritorio() {
     fd::logf("Esc. UpdateH???: %d", updateHeader);
+    refreshHeader(true);
+}
+
+void ZarvoAppDelegate::refreshHeader(bool escritorio) {
     if (updateHeader != 1) {
         datosCabeceraAction();
         updateHeader = 1;
@@ -377,7 +364,9 @@ void ZarvoAppDelegate::datosCabeceraEscritorio() {
         body.add("amigos", fd::writeJson(myList));
     }
     body.add("idioma", currentLanguage);
-    body.add("escritorio", 1);
+    if (escritorio) {
+        body.add("escritorio", 1);
+    }
     dictAppDelegate.reset();
     request_.callFrom = "datos_cabecera";
     request_.connectToServer("session_iphone.php", body);

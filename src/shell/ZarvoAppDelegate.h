@@ -164,6 +164,8 @@ private:
     // The counterpart of the main layout file: every outlet of the app delegate.
     void loadMainLayout();
     platform::ui::LabelPtr makeVersionLabel() const;
+    // The header refresh; the desk's form adds "&escritorio=1".
+    void refreshHeader(bool escritorio);
     void showClosedView();
     // A synchronous form POST to the base URL plus a script, in the hold.
     static bool isReachable(platform::services::NetworkStatus status) {
