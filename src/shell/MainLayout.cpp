@@ -130,6 +130,9 @@ void ZarvoAppDelegate::loadMainLayout() {
 
     // The help page and tips panels, laid on the current view when opened.
     helpView = panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f));
+    webViewHelp = ui::WebView::make(ui::Rect(0, 44, 320, 416));
+    webViewHelp->setName("webViewHelp");
+    helpView->addSubview(webViewHelp);
     cerrarAyuda = button("cerrarAyuda", ui::Rect(280, 4, 36, 36), "X");
     helpView->addSubview(cerrarAyuda);
     consejosView = panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f));

@@ -196,6 +196,8 @@ void ZarvoAppDelegate::loadEveryThingNow() {
     rootController = RootViewController::make();
     navController = ui::NavigationController::make(rootController);
 
+    webViewHelp->setDelegate(this, lifetime_);
+
     loadingFakeView->removeFromSuperview();
     // Below the headers, which screens show over their content.
     parentView->insertSubviewAt(navController->view(), 0);
@@ -428,11 +430,7 @@ void ZarvoAppDelegate::showLoadingView() {
         lblTransaccion->setLineBreakMode(ui::LineBreak::WordWrap);
         lblTransaccion->setNumberOfLines(0);
     }
-    if (!spinner) {
-        spinner = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::LargeWhite);
-        spinner->setName("spinner");
-        spinner->setCenter(ui::Point{160, 200});
-    }
+    makeSpinner();
     // A show while the overlay is up lays the same overlay again.
     const bool alreadyUp = imgTransicion->superview() != nullptr;
     spinner->startAnimating();
@@ -488,6 +486,38 @@ void ZarvoAppDelegate::muestraConsejo() {
         currentView->addSubview(consejosView);
         cabeceraNoData->setHidden(true);
     }
+}
+
+bool ZarvoAppDelegate::shouldStartLoad(ui::WebView&, const fd::Request& request, ui::WebNavigationType type) {
+    if (type != ui::WebNavigationType::LinkClicked) {
+        return true;
+    }
+    if (!ui::Application::shared().openURL(request.url)) {
+        fd::logf("Failed to open url:%s", request.url.c_str());
+    }
+    return false;
+}
+
+void ZarvoAppDelegate::didStartLoad(ui::WebView&) {
+    makeSpinner();
+    spinner->startAnimating();
+    if (currentView) {
+        currentView->addSubview(spinner);
+    }
+}
+
+void ZarvoAppDelegate::didFinishLoad(ui::WebView&) {
+    if (spinner) {
+        spinner->stopAnimating();
+    }
+}
+
+void ZarvoAppDelegate::makeSpinner() {
+    if (!spinner) {
+        spinner = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::LargeWhite);
+        spinner->setName("spinner");
+    }
+    spinner->setCenter(ui::Point{160, 200});
 }
 
 void ZarvoAppDelegate::goHome() {

@@ -15,6 +15,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/WebViewDelegate.h"
 
 #include <memory>
 #include <optional>
@@ -35,7 +37,8 @@ using platform::foundation::Value;
 class ZarvoAppDelegate final : public platform::ui::ApplicationDelegate,
                                public common::AppContext,
                                public common::RequestOwner,
-                               public platform::ui::AlertViewDelegate {
+                               public platform::ui::AlertViewDelegate,
+                               public platform::ui::WebViewDelegate {
 public:
     explicit ZarvoAppDelegate(std::shared_ptr<ShakeWindow> window);
     ~ZarvoAppDelegate() override;
@@ -81,6 +84,13 @@ public:
     // Help page and tips panels.
     void mostrarAyuda();
     void muestraConsejo();
+
+    // The help page's web view: a spinner while it loads, tapped links to the
+    // system browser while the panel keeps its page.
+    bool shouldStartLoad(platform::ui::WebView& web, const platform::foundation::Request& request,
+                         platform::ui::WebNavigationType type) override;
+    void didStartLoad(platform::ui::WebView& web) override;
+    void didFinishLoad(platform::ui::WebView& web) override;
 
     // Navigation.
     void goHome();
@@ -156,6 +166,7 @@ public:
 
     // Help and tips panels.
     platform::ui::ViewPtr helpView;
+    std::shared_ptr<platform::ui::WebView> webViewHelp;
     platform::ui::ButtonPtr cerrarAyuda;
     platform::ui::ViewPtr consejosView;
     platform::ui::ButtonPtr cerrarConsejos;
@@ -167,6 +178,8 @@ private:
     // The header refresh; the desk's form adds "&escritorio=1".
     void refreshHeader(bool escritorio);
     void showClosedView();
+    // The one spinner of the overlay and the help page, centred at (160, 200).
+    void makeSpinner();
     // A synchronous form POST to the base URL plus a script, in the hold.
     static bool isReachable(platform::services::NetworkStatus status) {
         return status != platform::services::NetworkStatus::NotReachable;
