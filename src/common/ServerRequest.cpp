@@ -11,6 +11,25 @@ namespace zarvo::common {
 
 namespace fd = platform::foundation;
 
+namespace {
+
+// Takes the one overlay away; the view it was laid on becomes current first.
+void takeOverlayAway(bool setsCurrentView, const std::weak_ptr<platform::ui::View>& laidOn) {
+    AppContext* app = AppContext::current();
+    if (!app) {
+        return;
+    }
+    if (setsCurrentView) {
+        // A screen being destroyed cannot be asked for its view.
+        if (auto view = laidOn.lock()) {
+            app->setCurrentView(view);
+        }
+    }
+    app->stopLoadingView();
+}
+
+} // namespace
+
 ServerRequest::ServerRequest(RequestOwner& owner, RequestOptions options)
     : owner_(owner), options_(std::move(options)) {}
 
@@ -120,19 +139,7 @@ void ServerRequest::showOverlay() {
     app->showLoadingView();
 }
 
-void ServerRequest::stopOverlay() {
-    AppContext* app = AppContext::current();
-    if (!app) {
-        return;
-    }
-    if (options_.setsCurrentView) {
-        // The view it was laid on; a screen being destroyed cannot be asked.
-        if (auto view = overlayView_.lock()) {
-            app->setCurrentView(view);
-        }
-    }
-    app->stopLoadingView();
-}
+void ServerRequest::stopOverlay() { takeOverlayAway(options_.setsCurrentView, overlayView_); }
 
 void ServerRequest::didReceiveResponse(const fd::Response&) {
     // A redirect starts the reply again.
@@ -145,9 +152,19 @@ void ServerRequest::didFinishLoading() {
     const Reply reply = decode(serverData_);
     const std::string tag = inFlightTag_;
     const bool overlay = overlayShown_;
+    const bool setsCurrentView = options_.setsCurrentView;
+    const std::weak_ptr<platform::ui::View> laidOn = overlayView_;
+    const fd::Lifetime::Token self = lifetime_.token();
     overlayShown_ = false;
     clear();
     owner_.requestFinished(tag, reply);
+    if (!self.alive()) {
+        // The action let its screen go and this request with it.
+        if (overlay) {
+            takeOverlayAway(setsCurrentView, laidOn);
+        }
+        return;
+    }
     // The action may have started the next request; only one that laid its
     // own overlay keeps it up.
     if (overlay && !(inFlight() && overlayShown_)) {

@@ -218,6 +218,36 @@ TEST_F(ConnectionTest, AnyStatusWithABodyIsAReply) {
     }
 }
 
+// Whatever the body holds, reading it is the caller's business: the
+// connection hands over exactly the bytes sent.
+TEST_F(ConnectionTest, AnyBodyArrivesAsSent) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        double delaySeconds = 0.0;
+    };
+    const std::vector<Case> cases = {
+        {"not UTF-8", std::string("{\"a\":\"\xc3\x28\xff\"}")},
+        {"not JSON", "<html>error</html>"},
+        {"JSON array", "[1,2]"},
+        {"empty", ""},
+        {"late", R"({"ok":1})", 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply reply = Reply::bytes(c.bytes, "text/html");
+        reply.delaySeconds = c.delaySeconds;
+        server.reply("m_iphone.php", reply);
+        Recorder rec;
+        ASSERT_TRUE(start(get("m_iphone.php"), rec));
+        ASSERT_TRUE(pump());
+        const Calls expected = c.bytes.empty() ? Calls{"response", "finish"} : Calls{"response", "data", "finish"};
+        EXPECT_EQ(rec.calls, expected);
+        EXPECT_EQ(rec.body, c.bytes);
+        EXPECT_FALSE(rec.error);
+    }
+}
+
 TEST_F(ConnectionTest, NoReplyIsAReadableFailure) {
     struct Case {
         const char* name;
