@@ -63,17 +63,19 @@ bool ServerRequest::connectToServer(const std::string& script, const std::string
     AppContext* app = AppContext::current();
     const std::string url = (app ? app->urlConexion() : std::string()) + script;
 
+    // Bodies carry the player's credentials.
+    const std::string logged = fd::redactForm(body);
     switch (options_.bodyLog) {
     case BodyLog::None:
         break;
     case BodyLog::Post:
-        fd::logf("POST: %s", body.c_str());
+        fd::logf("POST: %s", logged.c_str());
         break;
     case BodyLog::PhpUrlPost:
-        fd::logf("PHP url: %s - POST: %s", url.c_str(), body.c_str());
+        fd::logf("PHP url: %s - POST: %s", url.c_str(), logged.c_str());
         break;
     case BodyLog::PostWithTag:
-        fd::logf("POST: %s (%s)", body.c_str(), callFrom.c_str());
+        fd::logf("POST: %s (%s)", logged.c_str(), callFrom.c_str());
         break;
     }
 

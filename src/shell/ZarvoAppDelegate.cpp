@@ -155,7 +155,7 @@ void ZarvoAppDelegate::startAnimacionLoading() {
 std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
     fd::log("Petición de URL...");
     const std::string body = fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
-    fd::logf("url post: %s", body.c_str());
+    fd::logf("url post: %s", fd::redactForm(body).c_str());
     const std::string host = ZVConfig().returnValueFromKey("url_game").value_or("");
     const auto result = fd::sendSynchronous(formPost("http://" + host + "/url_iphone.php", body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
@@ -304,7 +304,7 @@ void ZarvoAppDelegate::getTextosApp() {
         setCurrentLanguage(common::SessionStore::text("idioma"));
     }
     const std::string body = fd::FormBody().add("idioma", currentLanguage).str();
-    fd::logf("Post Idioma: %s", body.c_str());
+    fd::logf("Post Idioma: %s", fd::redactForm(body).c_str());
 
     const auto result = fd::sendSynchronous(formPost(url_conexion + "textos_secciones_iphone.php", body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
@@ -573,7 +573,7 @@ void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& toke
                               "&pushsound=" + state(ui::RemoteNotificationType::Sound);
     fd::Request request;
     request.url = scheme + "://" + host + "/apns.php?" + query;
-    fd::logf("urlData: %s", request.url.c_str());
+    fd::logf("urlData: %s", fd::redactForm(request.url).c_str());
     const auto result = fd::sendSynchronous(request);
     if (const auto* sync = std::get_if<fd::SyncResult>(&result)) {
         fd::logf("returndata: %s", sync->body.c_str());
