@@ -1,4 +1,5 @@
-#include "TempDataDir.h"
+#include "foundation/ScopedEnv.h"
+#include "support/Harness.h"
 
 #include "platform/foundation/Files.h"
 #include "platform/foundation/UserDefaults.h"

@@ -1,5 +1,6 @@
-#include "TempDataDir.h"
+#include "support/Harness.h"
 
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Files.h"
 

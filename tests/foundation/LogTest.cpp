@@ -1,4 +1,4 @@
-#include "TempDataDir.h"
+#include "support/Harness.h"
 
 #include "platform/foundation/Log.h"
 

@@ -1,4 +1,4 @@
-#include "TempDataDir.h"
+#include "foundation/ScopedEnv.h"
 
 #include "platform/foundation/Locale.h"
 #include "platform/foundation/NumberFormatter.h"

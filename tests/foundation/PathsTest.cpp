@@ -1,4 +1,5 @@
-#include "TempDataDir.h"
+#include "foundation/ScopedEnv.h"
+#include "support/Harness.h"
 
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Bundle.h"

@@ -1,4 +1,4 @@
-#include "TempDataDir.h"
+#include "support/Harness.h"
 
 #include "platform/foundation/Files.h"
 #include "platform/foundation/PropertyList.h"

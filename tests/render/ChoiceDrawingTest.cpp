@@ -1,11 +1,8 @@
 #include "render/RenderFixture.h"
 
-#include "platform/render/Screenshot.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Window.h"
-
-#include <SDL_image.h>
 
 #include <string>
 #include <vector>
@@ -29,9 +26,7 @@ using ChoiceDrawingTest = RenderFixture;
 
 TEST_F(ChoiceDrawingTest, SelectedSegmentAndSelectedPickerRowStandOut) {
     ui::Window window;
-    auto screen = ui::View::make({0, 0, 320, 460});
-    screen->setBackgroundColor(ui::Color::whiteColor());
-    window.contentView()->addSubview(screen);
+    auto screen = addWhiteScreen(window);
 
     auto tabs = ui::SegmentedControl::make({10, 10, 300, 30}, {"Oro", "Plata", "Bronce"});
     tabs->setTintColor(ui::Color::rgb255(200, 0, 0));
@@ -48,11 +43,8 @@ TEST_F(ChoiceDrawingTest, SelectedSegmentAndSelectedPickerRowStandOut) {
     picker->selectRow(2, 0);
     screen->addSubview(picker);
 
-    const auto path = scratch() / "choice.png";
-    ASSERT_TRUE(render::writeScreenshot(window, path));
-    render::SurfacePtr loaded(IMG_Load(path.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    auto shot = render::Sdl::toRGBA(loaded.get());
+    auto shot = screenshot(window, "choice.png");
+    ASSERT_TRUE(shot);
     ASSERT_EQ(shot->w, 320);
 
     // Segment 1 spans x 110..210 of the control; window y is the screen's + 20.

@@ -5,6 +5,8 @@
 #include "platform/render/Sdl.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,13 @@ protected:
 
     // A solid PNG of the given size in the resources folder.
     void writePng(const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b);
+
+    // A white 320 x 460 screen in the window's content layer.
+    static platform::ui::ViewPtr addWhiteScreen(platform::ui::Window& window);
+    // The window's screenshot written to the scratch folder and read back as
+    // RGBA; null, with the failure recorded, when either step fails.
+    platform::render::SurfacePtr screenshot(const platform::ui::Window& window,
+                                            const std::string& fileName);
 
 private:
     Harness harness_;

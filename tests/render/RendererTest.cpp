@@ -9,8 +9,6 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Window.h"
 
-#include <SDL_image.h>
-
 namespace zarvo::testing {
 namespace {
 
@@ -24,9 +22,7 @@ using ScreenshotTest = RenderFixture;
 TEST_F(ScreenshotTest, WindowPictureShowsWhatAPersonWouldSee) {
     writePng("verde.png", 4, 4, 0, 200, 0);
     ui::Window window;
-    auto screen = ui::View::make({0, 0, 320, 460});
-    screen->setBackgroundColor(ui::Color::whiteColor());
-    window.contentView()->addSubview(screen);
+    auto screen = addWhiteScreen(window);
 
     auto red = ui::View::make({10, 10, 100, 50});
     red->setBackgroundColor(ui::Color::red());
@@ -46,11 +42,8 @@ TEST_F(ScreenshotTest, WindowPictureShowsWhatAPersonWouldSee) {
     auto missing = ui::ImageView::make({250, 130, 40, 40}, ui::Image::named("no_existe"));
     screen->addSubview(missing);
 
-    const auto path = scratch() / "shot.png";
-    ASSERT_TRUE(render::writeScreenshot(window, path));
-    render::SurfacePtr loaded(IMG_Load(path.c_str()));
-    ASSERT_TRUE(loaded) << IMG_GetError();
-    auto shot = render::Sdl::toRGBA(loaded.get());
+    auto shot = screenshot(window, "shot.png");
+    ASSERT_TRUE(shot);
     ASSERT_EQ(shot->w, 320);
     ASSERT_EQ(shot->h, 480);
 
@@ -70,9 +63,7 @@ TEST_F(ScreenshotTest, WindowPictureShowsWhatAPersonWouldSee) {
 
 TEST_F(ScreenshotTest, AnimatedChangesDrawOnTheirWayByTheClock) {
     ui::Window window;
-    auto screen = ui::View::make({0, 0, 320, 460});
-    screen->setBackgroundColor(ui::Color::whiteColor());
-    window.contentView()->addSubview(screen);
+    auto screen = addWhiteScreen(window);
     auto fading = ui::View::make({0, 0, 100, 100});
     fading->setBackgroundColor(ui::Color::black());
     screen->addSubview(fading);

@@ -1,11 +1,8 @@
 #include "render/RenderFixture.h"
 
 #include "platform/render/HtmlDocument.h"
-#include "platform/render/Screenshot.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
-
-#include <SDL_image.h>
 
 #include <string>
 #include <vector>
@@ -34,8 +31,6 @@ class WebViewRenderTest : public RenderFixture {
 protected:
     WebViewRenderTest() {
         render::installWebEngine();
-        screen->setBackgroundColor(ui::Color::whiteColor());
-        window.contentView()->addSubview(screen);
         screen->addSubview(web);
         web->setDelegate(&recorder, recorder.lifetime);
     }
@@ -44,16 +39,10 @@ protected:
         ASSERT_TRUE(harness().runUntilIdle());
         ASSERT_EQ(web->html(), html);
     }
-    render::SurfacePtr shoot() {
-        const auto path = scratch() / "web.png";
-        EXPECT_TRUE(render::writeScreenshot(window, path));
-        render::SurfacePtr loaded(IMG_Load(path.c_str()));
-        EXPECT_TRUE(loaded) << IMG_GetError();
-        return loaded ? render::Sdl::toRGBA(loaded.get()) : nullptr;
-    }
+    render::SurfacePtr shoot() { return screenshot(window, "web.png"); }
 
     ui::Window window;
-    ui::ViewPtr screen = ui::View::make({0, 0, 320, 460});
+    ui::ViewPtr screen = addWhiteScreen(window);
     // Window coordinates: x + 20, y + 20 + 20 (status strip).
     ui::WebViewPtr web = ui::WebView::make({20, 20, 280, 200});
     LinkRecorder recorder;

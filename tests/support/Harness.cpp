@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace zarvo::testing {
@@ -32,20 +33,34 @@ TempDir::~TempDir() {
     }
 }
 
+TempDataDir::TempDataDir() {
+    fd::AppPaths::shared().resetForTesting();
+    fd::AppPaths::shared().setDataDir(data());
+    fd::UserDefaults::resetForTesting();
+    fd::Device::resetForTesting();
+    fd::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+}
+
+TempDataDir::~TempDataDir() {
+    fd::resetLogSink();
+    fd::UserDefaults::resetForTesting();
+    fd::Device::resetForTesting();
+    fd::AppPaths::shared().resetForTesting();
+}
+
+unsigned TempDataDir::modeOf(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(st.st_mode & 07777);
+}
+
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options)
-    : clock_(std::make_shared<fd::ManualClock>()),
-      loop_(std::make_unique<fd::RunLoop>(clock_)),
-      log_(std::make_shared<std::vector<std::string>>()) {
+    : clock_(std::make_shared<fd::ManualClock>()), loop_(std::make_unique<fd::RunLoop>(clock_)) {
     fd::RunLoop::setMain(loop_.get());
-    auto lines = log_;
-    fd::setLogSink([lines](const std::string& line) { lines->push_back(line); });
-
-    fd::AppPaths::shared().resetForTesting();
-    fd::AppPaths::shared().setDataDir(dataDir_.path() / "data");
-    fd::UserDefaults::resetForTesting();
-    fd::Device::resetForTesting();
     fd::NotificationCenter::resetForTesting();
 
     if (options.startServer) {
@@ -65,11 +80,8 @@ Harness::~Harness() {
     // Let transfers of this test wind down before the loop goes.
     loop_->runUntilIdle(2.0);
     fd::NotificationCenter::resetForTesting();
-    fd::UserDefaults::resetForTesting();
-    fd::Device::resetForTesting();
-    fd::AppPaths::shared().resetForTesting();
-    fd::resetLogSink();
     fd::RunLoop::setMain(nullptr);
+    // The data folder, its singletons and the log sink go with data_, last.
 }
 
 bool Harness::runUntilIdle(double realTimeLimit) { return loop_->runUntilIdle(realTimeLimit); }
@@ -80,7 +92,7 @@ void Harness::advance(double seconds) {
 }
 
 bool Harness::logContains(const std::string& text) const {
-    for (const auto& l : *log_) {
+    for (const auto& l : logLines()) {
         if (l.find(text) != std::string::npos) {
             return true;
         }
@@ -90,7 +102,7 @@ bool Harness::logContains(const std::string& text) const {
 
 std::string Harness::logText() const {
     std::string all;
-    for (const auto& l : *log_) {
+    for (const auto& l : logLines()) {
         all += l;
         all += '\n';
     }

@@ -28,19 +28,6 @@ private:
 
 class AlertTest : public ControllerTest {
 protected:
-    // A person's tap at the centre of the view, through the window's hit-test.
-    bool tap(const ViewPtr& target) {
-        Rect b = target->bounds();
-        Point centre{b.width() / 2, b.height() / 2};
-        auto hit = window->hitTest(target->convertPoint(centre, nullptr));
-        if (hit != target) {
-            return false;
-        }
-        hit->touchBegan(centre);
-        hit->touchEnded(centre);
-        return true;
-    }
-
     RecordingAlertDelegate delegate;
 };
 

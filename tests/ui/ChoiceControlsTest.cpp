@@ -1,5 +1,4 @@
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Lifetime.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PickerView.h"
@@ -7,6 +6,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
+#include "support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +21,21 @@ namespace {
 namespace fd = platform::foundation;
 
 // A manual-clock loop and a window whose screen holds the control under test.
-class ChoiceControls : public ::testing::Test {
+class ChoiceControls : public zarvo::testing::UiFixture {
 protected:
     void SetUp() override {
-        fd::RunLoop::setMain(&loop);
-        window.contentView()->addSubview(screen);
+        UiFixture::SetUp();
+        window->contentView()->addSubview(screen);
     }
-    void TearDown() override { fd::RunLoop::setMain(nullptr); }
 
+    using UiFixture::tapAt;
     // A person's tap at a point of `view`, through the window's hit-test.
-    void tapAt(const View& view, Point local) {
-        const Point p = view.convertPoint(local, nullptr);
-        ViewPtr hit = window.hitTest(p);
-        ASSERT_TRUE(hit) << "nothing takes a touch there";
-        const Point at = window.alertLayer()->convertPoint(p, hit.get());
-        hit->touchBegan(at);
-        hit->touchEnded(at);
-    }
+    void tapAt(const View& view, Point local) { tapAt(view.convertPoint(local, nullptr)); }
     void tapCentre(const View& view) { tapAt(view, {view.bounds().midX(), view.bounds().midY()}); }
     Control::Handler count(int& n) {
         return [&n](Control&) { ++n; };
     }
 
-    std::shared_ptr<fd::ManualClock> clock = std::make_shared<fd::ManualClock>();
-    fd::RunLoop loop{clock};
-    Window window;
     ViewPtr screen = View::make(Rect(0, 0, 320, 460));
     fd::Lifetime owner;
 };

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/ui/Animation.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include "support/UiFixture.h"
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,44 +11,7 @@
 namespace zarvo::platform::ui::testing {
 
 // A manual-clock loop, a fresh application with one window, captured log lines.
-class ControllerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        foundation::RunLoop::setMain(&loop);
-        foundation::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        Application::shared().resetForTesting();
-        Animation::resetForTesting();
-        ViewController::setLandscapeForTesting(false);
-        window = std::make_shared<Window>();
-        Application::shared().setWindow(window);
-    }
-    void TearDown() override {
-        Application::shared().resetForTesting();
-        Animation::resetForTesting();
-        window.reset();
-        foundation::resetLogSink();
-        foundation::RunLoop::setMain(nullptr);
-    }
-
-    void settle() { loop.runUntilIdle(); }
-    void advance(double seconds) {
-        loop.advance(seconds);
-        loop.runUntilIdle();
-    }
-    bool logged(const std::string& text) const {
-        for (const auto& l : logLines) {
-            if (l.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::shared_ptr<foundation::ManualClock> clock = std::make_shared<foundation::ManualClock>();
-    foundation::RunLoop loop{clock};
-    std::shared_ptr<Window> window;
-    std::vector<std::string> logLines;
-};
+using ControllerTest = zarvo::testing::UiFixture;
 
 // Writes every lifecycle call into a shared list as "<name>.<call>".
 class RecordingController : public ViewController {

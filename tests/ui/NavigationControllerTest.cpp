@@ -30,6 +30,15 @@ protected:
         settle();
         calls->clear();
     }
+    // Shows A > B > C > D and forgets the calls that built it.
+    void showFourDeep() {
+        showNavigation();
+        nav->push(b, false);
+        nav->push(c, false);
+        nav->push(d, false);
+        settle();
+        calls->clear();
+    }
     std::vector<std::string> takeCalls() {
         auto out = *calls;
         calls->clear();
@@ -79,12 +88,7 @@ TEST_F(NavigationTest, PopSendsWillAppearToTheOneBelowAndLetsThePoppedGo) {
 }
 
 TEST_F(NavigationTest, PopToRootCallsOnlyTheOldAndTheNewTop) {
-    showNavigation();
-    nav->push(b, false);
-    nav->push(c, false);
-    nav->push(d, false);
-    settle();
-    calls->clear();
+    showFourDeep();
 
     auto gone = nav->popToRoot(false);
     EXPECT_THAT(gone, ElementsAre(d, c, b));
@@ -95,12 +99,7 @@ TEST_F(NavigationTest, PopToRootCallsOnlyTheOldAndTheNewTop) {
 }
 
 TEST_F(NavigationTest, PopToControllerAndIndex) {
-    showNavigation();
-    nav->push(b, false);
-    nav->push(c, false);
-    nav->push(d, false);
-    settle();
-    calls->clear();
+    showFourDeep();
 
     EXPECT_THAT(nav->popTo(b.get(), false), ElementsAre(d, c));
     EXPECT_THAT(takeCalls(), ElementsAre("D.willDisappear", "B.willAppear", "D.left", "C.left"));

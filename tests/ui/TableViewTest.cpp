@@ -67,15 +67,6 @@ protected:
         auto* label = cell ? dynamic_cast<Label*>(cell->viewWithTag(1).get()) : nullptr;
         return label ? label->text() : "(none)";
     }
-    // A person's tap at a point of the window.
-    void tapAt(Point p) {
-        auto hit = window->hitTest(p);
-        ASSERT_TRUE(hit);
-        Point local = window->alertLayer()->convertPoint(p, hit.get());
-        hit->touchBegan(local);
-        hit->touchEnded(local);
-    }
-
     Rows rows;
     TableViewPtr table = TableView::make({0, 0, 320, 460});
 };

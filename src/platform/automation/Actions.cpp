@@ -145,9 +145,8 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
     return r;
 }
 
-ActionResult tapButtonOf(ui::Window& window, const ui::ViewPtr& box, std::string_view kind,
-                         const std::vector<std::string>& titles, std::string_view title,
-                         const std::function<ui::ViewPtr(int)>& buttonAt, const std::function<void(int)>& click) {
+ActionResult tapButtonOf(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box, std::string_view kind,
+                         const std::vector<std::string>& titles, std::string_view title) {
     auto it = std::find(titles.begin(), titles.end(), title);
     if (it == titles.end()) {
         std::string known;
@@ -157,14 +156,14 @@ ActionResult tapButtonOf(ui::Window& window, const ui::ViewPtr& box, std::string
         return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) + " (buttons: " + known + ")");
     }
     int index = static_cast<int>(it - titles.begin());
-    if (auto button = buttonAt(index)) {
+    if (auto button = box->buttonAt(index)) {
         return tapView(window, button);
     }
     // Not built as views (never drawn): answer as its button would.
     if (!isVisible(*box)) {
         return ActionResult::failure(std::string(kind) + " is not visible");
     }
-    click(index);
+    box->clickButton(index);
     return ActionResult::success();
 }
 
@@ -291,9 +290,7 @@ ActionResult alertTap(ui::Window& window, std::string_view title) {
     if (!alert) {
         return ActionResult::failure("no alert is shown");
     }
-    return tapButtonOf(
-        window, alert, "the alert " + inQuotes(alert->title()), alert->buttonTitles(), title,
-        [&alert](int i) -> ui::ViewPtr { return alert->buttonAt(i); }, [&alert](int i) { alert->clickButton(i); });
+    return tapButtonOf(window, alert, "the alert " + inQuotes(alert->title()), alert->buttonTitles(), title);
 }
 
 ActionResult sheetTap(ui::Window& window, std::string_view title) {
@@ -301,9 +298,8 @@ ActionResult sheetTap(ui::Window& window, std::string_view title) {
     if (!sheet) {
         return ActionResult::failure("no action sheet is shown");
     }
-    return tapButtonOf(
-        window, sheet, "the action sheet " + inQuotes(sheet->title()), sheet->buttonTitles(), title,
-        [&sheet](int i) -> ui::ViewPtr { return sheet->buttonAt(i); }, [&sheet](int i) { sheet->clickButton(i); });
+    return tapButtonOf(window, sheet, "the action sheet " + inQuotes(sheet->title()), sheet->buttonTitles(),
+                       title);
 }
 
 std::string dump(const ui::Window& window) {

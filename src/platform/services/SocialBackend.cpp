@@ -32,20 +32,19 @@ std::optional<SocialBackend::DialogOutcome> SocialBackend::takeNextDialogOutcome
 }
 
 bool SocialBackend::completeDialog() {
-    auto d = dialog_.lock();
-    if (!d || d->finished()) {
-        return false;
-    }
-    d->finish(true);
-    return true;
+    return finishDialog(true);
 }
 
 bool SocialBackend::cancelDialog() {
+    return finishDialog(false);
+}
+
+bool SocialBackend::finishDialog(bool completed) {
     auto d = dialog_.lock();
     if (!d || d->finished()) {
         return false;
     }
-    d->finish(false);
+    d->finish(completed);
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
 
 private:
     SocialBackend() = default;
+    // False when no panel is open or it has already been answered.
+    bool finishDialog(bool completed);
 
     std::optional<DialogOutcome> nextOutcome_;
     std::weak_ptr<SocialLoginDialog> dialog_;

@@ -56,11 +56,7 @@ std::vector<std::string> ActionSheet::buttonTitles() const {
 }
 
 std::string ActionSheet::buttonTitleAt(int index) const {
-    auto titles = buttonTitles();
-    if (index < 0 || static_cast<std::size_t>(index) >= titles.size()) {
-        return "";
-    }
-    return titles[static_cast<std::size_t>(index)];
+    return titleAt(buttonTitles(), index);
 }
 
 int ActionSheet::firstOtherButtonIndex() const {
@@ -70,40 +66,20 @@ int ActionSheet::firstOtherButtonIndex() const {
     return destructive_ ? 1 : 0;
 }
 
-std::shared_ptr<Button> ActionSheet::buttonAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= buttons_.size()) {
-        return nullptr;
-    }
-    return buttons_[static_cast<std::size_t>(index)];
-}
-
 void ActionSheet::build() {
-    for (auto& v : built_) {
-        v->removeFromSuperview();
-    }
-    built_.clear();
-    buttons_.clear();
+    clearBuilt();
     titleLabel_.reset();
     const float inner = Window::kWidth - 2 * kInset;
     float y = kGap;
     if (!title_.empty()) {
-        Font font = Font::system(13);
-        Size s = font.sizeForText(title_, {inner, 0}, LineBreak::WordWrap);
-        titleLabel_ = Label::make(Rect(kInset, y, inner, std::max(s.height, font.lineHeight())), title_);
-        titleLabel_->setFont(font);
-        titleLabel_->setNumberOfLines(0);
-        titleLabel_->setLineBreakMode(LineBreak::WordWrap);
-        titleLabel_->setTextAlignment(TextAlignment::Center);
-        titleLabel_->setTextColor(Color::white(0.85f));
-        titleLabel_->setName("sheetTitle");
-        built_.push_back(titleLabel_);
+        titleLabel_ = addBuiltLabel(title_, Font::system(13), kInset, y, inner, Color::white(0.85f),
+                                    "sheetTitle");
         y = titleLabel_->frame().maxY() + kGap;
     }
     auto titles = buttonTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        auto button = Button::make(Rect(kInset, y, inner, kButtonHeight));
         int index = static_cast<int>(i);
-        button->setTitle(titles[i]);
+        auto button = addBuiltButton(Rect(kInset, y, inner, kButtonHeight), titles[i], "sheetButton", index);
         Color background = Color::rgb255(225, 228, 234);
         Color text = Color::black();
         if (index == destructiveButtonIndex()) {
@@ -115,18 +91,11 @@ void ActionSheet::build() {
         }
         button->setBackgroundColor(background);
         button->setTitleColor(text);
-        button->setName("sheetButton");
-        button->addTarget(this, "clickButton", ControlEvent::TouchUpInside, lifetime(),
-                          [this, index](Control&) { clickButton(index); });
-        buttons_.push_back(button);
-        built_.push_back(button);
         y += kButtonHeight + kGap;
     }
     float height = std::max(y, 2 * kGap);
     setFrame(Rect(0, Window::kHeight - height, Window::kWidth, height));
-    for (std::size_t i = 0; i < built_.size(); ++i) {
-        insertSubviewAt(built_[i], i);
-    }
+    mountBuilt();
 }
 
 void ActionSheet::anchorToBottom() {
@@ -145,11 +114,6 @@ void ActionSheet::frameSizeChanged(Size oldSize) {
     }
 }
 
-Window* ActionSheet::liveWindow() const {
-    const auto& windows = Window::allWindows();
-    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_ : nullptr;
-}
-
 void ActionSheet::showInView(const View* view) {
     if (liveWindow()) {
         return;
@@ -163,11 +127,7 @@ void ActionSheet::showInView(const View* view) {
     }
     auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
     build();
-    // Modal: the backdrop takes every touch outside the sheet.
-    auto backdrop = View::make(Window::bounds());
-    backdrop->setBackgroundColor(Color::white(0, 0.3f));
-    backdrop->setName("sheetBackdrop");
-    backdrop->addSubview(self);
+    auto backdrop = makeBackdrop(Color::white(0, 0.3f), "sheetBackdrop");
     shownIn_ = window;
     window->showSheet(self);
     anchorToBottom();

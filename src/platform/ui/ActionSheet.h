@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Lifetime.h"
 #include "platform/ui/ActionSheetDelegate.h"
-#include "platform/ui/View.h"
+#include "platform/ui/ButtonPanel.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +20,7 @@ class Window;
 // destructiveButtonIndex are -1 when absent. Any subview may be added (a
 // toolbar and a picker) and bounds may be set after showing: the sheet stays
 // anchored to the bottom.
-class ActionSheet : public View {
+class ActionSheet : public ButtonPanel {
 public:
     static std::shared_ptr<ActionSheet> make(std::string title, ActionSheetDelegate* delegate,
                                              std::optional<std::string> cancelTitle,
@@ -45,13 +45,11 @@ public:
 
     // Into the window of view (else the key window), in its sheet layer.
     void showInView(const View* view);
-    bool visible() const { return shownIn_ != nullptr; }
     // Closes it; willDismiss and didDismiss with the index follow on the run loop.
     void dismissWithClickedButtonIndex(int index, bool animated);
     // What a tap on button i does: clickedButton, then the dismissal.
-    void clickButton(int index);
+    void clickButton(int index) override;
 
-    std::shared_ptr<Button> buttonAt(int index) const;
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
 
     std::string visibleText() const override { return title_; }
@@ -65,7 +63,6 @@ protected:
 private:
     void build();
     void anchorToBottom();
-    Window* liveWindow() const;
 
     std::string title_;
     ActionSheetDelegate* delegate_ = nullptr;
@@ -73,10 +70,7 @@ private:
     std::optional<std::string> cancel_;
     std::optional<std::string> destructive_;
     std::vector<std::string> others_;
-    std::vector<ViewPtr> built_;
-    std::vector<std::shared_ptr<Button>> buttons_;
     std::shared_ptr<Label> titleLabel_;
-    Window* shownIn_ = nullptr;
 };
 
 using ActionSheetPtr = std::shared_ptr<ActionSheet>;

@@ -17,18 +17,6 @@ constexpr float kInset = 12;
 constexpr float kButtonHeight = 43;
 constexpr float kGap = 8;
 
-std::shared_ptr<Label> makeTextLabel(const std::string& text, Font font, float y) {
-    float width = kBoxWidth - 2 * kInset;
-    Size s = font.sizeForText(text, {width, 0}, LineBreak::WordWrap);
-    auto label = Label::make(Rect(kInset, y, width, std::max(s.height, font.lineHeight())), text);
-    label->setFont(std::move(font));
-    label->setNumberOfLines(0);
-    label->setLineBreakMode(LineBreak::WordWrap);
-    label->setTextAlignment(TextAlignment::Center);
-    label->setTextColor(Color::whiteColor());
-    return label;
-}
-
 } // namespace
 
 std::shared_ptr<AlertView> AlertView::make(std::string title, std::string message,
@@ -81,11 +69,7 @@ std::vector<std::string> AlertView::buttonTitles() const {
 }
 
 std::string AlertView::buttonTitleAt(int index) const {
-    auto titles = buttonTitles();
-    if (index < 0 || static_cast<std::size_t>(index) >= titles.size()) {
-        return "";
-    }
-    return titles[static_cast<std::size_t>(index)];
+    return titleAt(buttonTitles(), index);
 }
 
 int AlertView::firstOtherButtonIndex() const {
@@ -100,31 +84,18 @@ int AlertView::addButton(std::string title) {
     return numberOfButtons() - 1;
 }
 
-std::shared_ptr<Button> AlertView::buttonAt(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= buttons_.size()) {
-        return nullptr;
-    }
-    return buttons_[static_cast<std::size_t>(index)];
-}
-
 void AlertView::build() {
-    for (auto& v : built_) {
-        v->removeFromSuperview();
-    }
-    built_.clear();
-    buttons_.clear();
+    clearBuilt();
+    const float inner = kBoxWidth - 2 * kInset;
     float y = kInset;
-    titleLabel_ = makeTextLabel(title_, Font::boldSystem(17), y);
-    titleLabel_->setName("alertTitle");
+    titleLabel_ = addBuiltLabel(title_, Font::boldSystem(17), kInset, y, inner, Color::whiteColor(),
+                                "alertTitle");
     y = titleLabel_->frame().maxY() + 4;
-    messageLabel_ = makeTextLabel(message_, Font::system(15), y);
-    messageLabel_->setName("alertMessage");
+    messageLabel_ = addBuiltLabel(message_, Font::system(15), kInset, y, inner, Color::whiteColor(),
+                                  "alertMessage");
     y = messageLabel_->frame().maxY() + kInset;
-    built_.push_back(titleLabel_);
-    built_.push_back(messageLabel_);
 
     auto titles = buttonTitles();
-    const float inner = kBoxWidth - 2 * kInset;
     // Two buttons sit side by side, any other count is stacked.
     bool sideBySide = titles.size() == 2;
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -136,32 +107,18 @@ void AlertView::build() {
             r = Rect(kInset, y, inner, kButtonHeight);
             y += kButtonHeight + kGap;
         }
-        auto button = Button::make(r);
-        button->setTitle(titles[i]);
+        auto button = addBuiltButton(r, titles[i], "alertButton", static_cast<int>(i));
         button->setTitleColor(Color::whiteColor());
         bool isCancel = cancel_ && i == 0;
         button->setBackgroundColor(isCancel ? Color::rgb255(60, 72, 110) : Color::rgb255(90, 110, 160));
-        button->setName("alertButton");
-        int index = static_cast<int>(i);
-        button->addTarget(this, "clickButton", ControlEvent::TouchUpInside, lifetime(),
-                          [this, index](Control&) { clickButton(index); });
-        buttons_.push_back(button);
-        built_.push_back(button);
     }
     if (sideBySide) {
         y += kButtonHeight + kGap;
     }
     float height = std::max(y + kInset - kGap, 2 * kInset + kButtonHeight);
     setFrame(Rect((Window::kWidth - kBoxWidth) / 2, (Window::kHeight - height) / 2, kBoxWidth, height));
-    // Built parts go below whatever the caller added (text fields of a search alert).
-    for (std::size_t i = 0; i < built_.size(); ++i) {
-        insertSubviewAt(built_[i], i);
-    }
-}
-
-Window* AlertView::liveWindow() const {
-    const auto& windows = Window::allWindows();
-    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_ : nullptr;
+    // Below whatever the caller added (text fields of a search alert).
+    mountBuilt();
 }
 
 void AlertView::show() {
@@ -174,10 +131,7 @@ void AlertView::show() {
         return;
     }
     build();
-    auto backdrop = View::make(Window::bounds());
-    backdrop->setBackgroundColor(Color::white(0, 0.4f));
-    backdrop->setName("alertBackdrop");
-    backdrop->addSubview(self);
+    auto backdrop = makeBackdrop(Color::white(0, 0.4f), "alertBackdrop");
     shownIn_ = window;
     window->showAlert(self);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Lifetime.h"
 #include "platform/ui/AlertViewDelegate.h"
-#include "platform/ui/View.h"
+#include "platform/ui/ButtonPanel.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@ class Window;
 // in order; without a cancel button the others start at 0. The view is the
 // alert's box; while shown it sits on a dimming backdrop in the window's
 // alert layer, newest on top. Custom subviews stay above the built content.
-class AlertView : public View {
+class AlertView : public ButtonPanel {
 public:
     static std::shared_ptr<AlertView> make(std::string title, std::string message,
                                            AlertViewDelegate* delegate,
@@ -49,14 +49,12 @@ public:
 
     // Into the key window's alert layer, above any alert already shown.
     void show();
-    bool visible() const { return shownIn_ != nullptr; }
     // Closes it; willDismiss and didDismiss with the index follow on the run loop.
     void dismissWithClickedButtonIndex(int index, bool animated);
     // What a tap on button i does: clickedButton, then the dismissal.
-    void clickButton(int index);
+    void clickButton(int index) override;
 
-    // The built parts, null before the first show.
-    std::shared_ptr<Button> buttonAt(int index) const;
+    // The built labels, null before the first show.
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
     std::shared_ptr<Label> messageLabel() const { return messageLabel_; }
 
@@ -68,7 +66,6 @@ public:
 
 private:
     void build();
-    Window* liveWindow() const;
 
     std::string title_;
     std::string message_;
@@ -76,11 +73,8 @@ private:
     foundation::Lifetime::Token delegateToken_;
     std::optional<std::string> cancel_;
     std::vector<std::string> others_;
-    std::vector<ViewPtr> built_;
-    std::vector<std::shared_ptr<Button>> buttons_;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<Label> messageLabel_;
-    Window* shownIn_ = nullptr;
 };
 
 using AlertViewPtr = std::shared_ptr<AlertView>;

@@ -131,6 +131,17 @@ double progressOf(const Running& r) {
     return eased((now() - r.start) / r.duration, r.curve);
 }
 
+// One property as drawn: on its way while an animation towards the model's
+// value runs, else the model's value.
+template <class T>
+T presented(const View& v, const T& model, T ViewState::*property) {
+    const Running* r = runningFor(v);
+    if (!r || !(model == r->to.*property)) {
+        return model;
+    }
+    return mix(r->from.*property, r->to.*property, progressOf(*r));
+}
+
 ViewState shownState(const View& v) {
     return ViewState{Animation::presentationFrame(v), Animation::presentationAlpha(v),
                      Animation::presentationTransform(v), Animation::presentationBackgroundColor(v)};
@@ -305,35 +316,19 @@ void Animation::commitAnimations() {
 bool Animation::inAnimationBlock() { return !state().open.empty(); }
 
 Rect Animation::presentationFrame(const View& v) {
-    const Running* r = runningFor(v);
-    if (!r || !(v.frame() == r->to.frame)) {
-        return v.frame();
-    }
-    return mix(r->from.frame, r->to.frame, progressOf(*r));
+    return presented(v, v.frame(), &ViewState::frame);
 }
 
 float Animation::presentationAlpha(const View& v) {
-    const Running* r = runningFor(v);
-    if (!r || v.alpha() != r->to.alpha) {
-        return v.alpha();
-    }
-    return mix(r->from.alpha, r->to.alpha, progressOf(*r));
+    return presented(v, v.alpha(), &ViewState::alpha);
 }
 
 AffineTransform Animation::presentationTransform(const View& v) {
-    const Running* r = runningFor(v);
-    if (!r || !(v.transform() == r->to.transform)) {
-        return v.transform();
-    }
-    return mix(r->from.transform, r->to.transform, progressOf(*r));
+    return presented(v, v.transform(), &ViewState::transform);
 }
 
 Color Animation::presentationBackgroundColor(const View& v) {
-    const Running* r = runningFor(v);
-    if (!r || !(v.backgroundColor() == r->to.background)) {
-        return v.backgroundColor();
-    }
-    return mix(r->from.background, r->to.background, progressOf(*r));
+    return presented(v, v.backgroundColor(), &ViewState::background);
 }
 
 bool Animation::isAnimating(const View& v) {

@@ -16,6 +16,17 @@ Holder& holder() {
     return h;
 }
 
+// Hands typing to the holder, kept alive meanwhile; false when nothing holds the focus.
+template <class Typing>
+bool typeInto(Typing&& typing) {
+    auto keep = FirstResponder::current();
+    if (TextInput* input = FirstResponder::currentInput()) {
+        typing(*input);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::shared_ptr<View> FirstResponder::current() {
@@ -44,30 +55,15 @@ bool FirstResponder::resignCurrent() {
 }
 
 bool FirstResponder::insertText(std::string_view text) {
-    auto keep = current();
-    if (TextInput* input = currentInput()) {
-        input->insertText(text);
-        return true;
-    }
-    return false;
+    return typeInto([text](TextInput& input) { input.insertText(text); });
 }
 
 bool FirstResponder::deleteBackward() {
-    auto keep = current();
-    if (TextInput* input = currentInput()) {
-        input->deleteBackward();
-        return true;
-    }
-    return false;
+    return typeInto([](TextInput& input) { input.deleteBackward(); });
 }
 
 bool FirstResponder::pressReturn() {
-    auto keep = current();
-    if (TextInput* input = currentInput()) {
-        input->pressReturn();
-        return true;
-    }
-    return false;
+    return typeInto([](TextInput& input) { input.pressReturn(); });
 }
 
 void FirstResponder::set(const std::shared_ptr<View>& view, TextInput* input) {

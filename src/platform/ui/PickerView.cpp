@@ -17,33 +17,29 @@ std::shared_ptr<PickerView> PickerView::make(Rect frame) {
 
 void PickerView::setDataSource(PickerViewDataSource* dataSource,
                                const foundation::Lifetime& owner) {
-    dataSource_ = dataSource;
-    dataSourceOwner_ = owner.token();
+    dataSource_.set(dataSource, owner);
 }
 
 void PickerView::clearDataSource() {
-    dataSource_ = nullptr;
-    dataSourceOwner_ = {};
+    dataSource_.clear();
 }
 
 PickerViewDataSource* PickerView::dataSource() const {
-    return dataSource_ && dataSourceOwner_.alive() ? dataSource_ : nullptr;
+    return dataSource_.get();
 }
 
 void PickerView::setDelegate(PickerViewDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
     rowViews_.clear();
 }
 
 void PickerView::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
     rowViews_.clear();
 }
 
 PickerViewDelegate* PickerView::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 int PickerView::numberOfComponents() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lifetime.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/PickerViewDataSource.h"
 #include "platform/ui/PickerViewDelegate.h"
 #include "platform/ui/View.h"
@@ -89,10 +90,8 @@ private:
     std::vector<float> componentWidths() const;
     int storedSelection(int component) const;
 
-    PickerViewDataSource* dataSource_ = nullptr;
-    foundation::Lifetime::Token dataSourceOwner_;
-    PickerViewDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<PickerViewDataSource> dataSource_;
+    DelegateRef<PickerViewDelegate> delegate_;
     bool showsSelection_ = false;
     std::vector<int> selected_;
     // Row views the delegate gave, by (component, row), handed back for reuse.

@@ -157,17 +157,15 @@ void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
 }
 
 void ScrollView::setDelegate(ScrollViewDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
 }
 
 void ScrollView::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
 }
 
 ScrollViewDelegate* ScrollView::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 bool ScrollView::userScroll(float dx, float dy) {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Lifetime.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/ScrollViewDelegate.h"
 #include "platform/ui/View.h"
 
@@ -99,8 +100,7 @@ private:
     bool showsVertical_ = true;
     bool bounces_ = true;
 
-    ScrollViewDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<ScrollViewDelegate> delegate_;
 
     bool animating_ = false;
     Point animFrom_, animTo_;

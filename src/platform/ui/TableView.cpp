@@ -34,37 +34,33 @@ TableView::TableView(Rect frame, TableViewStyle style) : ScrollView(frame), styl
 }
 
 void TableView::setDataSource(TableViewDataSource* dataSource, const foundation::Lifetime& owner) {
-    dataSource_ = dataSource;
-    dataSourceOwner_ = owner.token();
+    dataSource_.set(dataSource, owner);
     invalidateGeometry();
 }
 
 void TableView::clearDataSource() {
-    dataSource_ = nullptr;
-    dataSourceOwner_ = {};
+    dataSource_.clear();
     invalidateGeometry();
 }
 
 TableViewDataSource* TableView::dataSource() const {
-    return dataSource_ && dataSourceOwner_.alive() ? dataSource_ : nullptr;
+    return dataSource_.get();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
     ScrollView::setDelegate(delegate, owner);
     invalidateGeometry();
 }
 
 void TableView::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
     ScrollView::clearDelegate();
     invalidateGeometry();
 }
 
 TableViewDelegate* TableView::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 void TableView::setRowHeight(float h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lifetime.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableViewCell.h"
@@ -136,10 +137,8 @@ private:
     void cellTouchCancelled();
 
     TableViewStyle style_ = TableViewStyle::Plain;
-    TableViewDataSource* dataSource_ = nullptr;
-    foundation::Lifetime::Token dataSourceOwner_;
-    TableViewDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<TableViewDataSource> dataSource_;
+    DelegateRef<TableViewDelegate> delegate_;
 
     float rowHeight_ = kDefaultRowHeight;
     TableViewSeparatorStyle separatorStyle_ = TableViewSeparatorStyle::SingleLine;

@@ -33,34 +33,32 @@ const ImageViewPtr& TableViewCell::imageView() {
     return imageView_;
 }
 
+bool TableViewCell::replaceSubview(ViewPtr& slot, ViewPtr view, std::size_t index) {
+    if (view == slot) {
+        return false;
+    }
+    if (slot) {
+        slot->removeFromSuperview();
+    }
+    slot = std::move(view);
+    if (slot) {
+        insertSubviewAt(slot, index);
+    }
+    return true;
+}
+
 void TableViewCell::setBackgroundView(ViewPtr view) {
-    if (view == backgroundView_) {
-        return;
+    if (replaceSubview(backgroundView_, std::move(view), 0)) {
+        setNeedsLayout();
     }
-    if (backgroundView_) {
-        backgroundView_->removeFromSuperview();
-    }
-    backgroundView_ = std::move(view);
-    if (backgroundView_) {
-        insertSubviewAt(backgroundView_, 0);
-    }
-    setNeedsLayout();
 }
 
 void TableViewCell::setSelectedBackgroundView(ViewPtr view) {
-    if (view == selectedBackgroundView_) {
-        return;
+    // Above the background, below the content.
+    if (replaceSubview(selectedBackgroundView_, std::move(view), backgroundView_ ? 1 : 0)) {
+        updateSelectedBackground();
+        setNeedsLayout();
     }
-    if (selectedBackgroundView_) {
-        selectedBackgroundView_->removeFromSuperview();
-    }
-    selectedBackgroundView_ = std::move(view);
-    if (selectedBackgroundView_) {
-        // Above the background, below the content.
-        insertSubviewAt(selectedBackgroundView_, backgroundView_ ? 1 : 0);
-    }
-    updateSelectedBackground();
-    setNeedsLayout();
 }
 
 void TableViewCell::setSelected(bool selected, bool) {

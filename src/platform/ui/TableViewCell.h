@@ -79,6 +79,8 @@ private:
     friend class TableView;
     void setTableDecoration(bool separator, Color separatorColor, bool reorder);
     void updateSelectedBackground();
+    // Puts view in slot's place among the subviews, at index; false when it is already there.
+    bool replaceSubview(ViewPtr& slot, ViewPtr view, std::size_t index);
     std::shared_ptr<TableView> table() const;
 
     std::string reuseIdentifier_;

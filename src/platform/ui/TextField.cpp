@@ -14,17 +14,15 @@ TextField::~TextField() {
 }
 
 void TextField::setDelegate(TextFieldDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
 }
 
 void TextField::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
 }
 
 TextFieldDelegate* TextField::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 bool TextField::isFirstResponder() const {
@@ -32,35 +30,21 @@ bool TextField::isFirstResponder() const {
 }
 
 bool TextField::becomeFirstResponder() {
-    if (isFirstResponder()) {
-        return true;
-    }
-    auto self = weak_from_this().lock();
-    if (!self) {
-        return false;
-    }
-    if (!FirstResponder::resignCurrent()) {
-        return false;
-    }
-    FirstResponder::set(self, this);
-    if (auto* d = delegate()) {
-        d->didBeginEditing(*this);
-    }
-    sendActions(ControlEvent::EditingDidBegin);
-    return true;
+    return takeFocus(*this, true, [this] {
+        if (auto* d = delegate()) {
+            d->didBeginEditing(*this);
+        }
+        sendActions(ControlEvent::EditingDidBegin);
+    });
 }
 
 bool TextField::resignFirstResponder() {
-    if (!isFirstResponder()) {
-        return true;
-    }
-    auto keep = weak_from_this().lock();
-    FirstResponder::clear(this);
-    if (auto* d = delegate()) {
-        d->didEndEditing(*this);
-    }
-    sendActions(ControlEvent::EditingDidEnd);
-    return true;
+    return dropFocus(*this, [this] {
+        if (auto* d = delegate()) {
+            d->didEndEditing(*this);
+        }
+        sendActions(ControlEvent::EditingDidEnd);
+    });
 }
 
 bool TextField::offer(TextRange range, std::string_view replacement) {
@@ -79,23 +63,11 @@ void TextField::insertText(std::string_view text) {
         }
         accepted += c;
     }
-    if (accepted.empty()) {
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    if (offer({utf8::length(text_), 0}, accepted)) {
-        text_ += accepted;
-    }
+    appendOffered(*this, text_, accepted);
 }
 
 void TextField::deleteBackward() {
-    if (text_.empty()) {
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    if (offer({utf8::length(text_) - 1, 1}, "")) {
-        text_.resize(text_.size() - utf8::lastCodePointBytes(text_));
-    }
+    deleteLastOffered(*this, text_);
 }
 
 void TextField::pressReturn() {

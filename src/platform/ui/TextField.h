@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Lifetime.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/TextFieldDelegate.h"
@@ -65,7 +66,7 @@ public:
     std::string visibleText() const override;
 
 private:
-    bool offer(TextRange range, std::string_view replacement);
+    bool offer(TextRange range, std::string_view replacement) override;
 
     std::string text_;
     std::string placeholder_;
@@ -75,8 +76,7 @@ private:
     KeyboardType keyboard_ = KeyboardType::Default;
     ReturnKeyType returnKey_ = ReturnKeyType::Default;
     bool secure_ = false;
-    TextFieldDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<TextFieldDelegate> delegate_;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/FirstResponder.h"
-#include "platform/ui/Utf8.h"
 
 #include <algorithm>
 
@@ -34,17 +33,15 @@ void TextView::setScrollOffset(float y) {
 }
 
 void TextView::setDelegate(TextViewDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
 }
 
 void TextView::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
 }
 
 TextViewDelegate* TextView::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 bool TextView::isFirstResponder() const {
@@ -52,53 +49,37 @@ bool TextView::isFirstResponder() const {
 }
 
 bool TextView::becomeFirstResponder() {
-    if (isFirstResponder()) {
-        return true;
-    }
-    auto self = weak_from_this().lock();
-    if (!self || !editable_ || !FirstResponder::resignCurrent()) {
-        return false;
-    }
-    FirstResponder::set(self, this);
-    foundation::NotificationCenter::defaultCenter().post(kDidBeginEditingNotification,
-                                                         static_cast<const void*>(this), {});
-    if (auto* d = delegate()) {
-        d->didBeginEditing(*this);
-    }
-    return true;
+    return takeFocus(*this, editable_, [this] {
+        foundation::NotificationCenter::defaultCenter().post(kDidBeginEditingNotification,
+                                                             static_cast<const void*>(this), {});
+        if (auto* d = delegate()) {
+            d->didBeginEditing(*this);
+        }
+    });
 }
 
 bool TextView::resignFirstResponder() {
-    if (!isFirstResponder()) {
-        return true;
-    }
-    auto keep = weak_from_this().lock();
-    FirstResponder::clear(this);
-    if (auto* d = delegate()) {
-        d->didEndEditing(*this);
-    }
-    return true;
+    return dropFocus(*this, [this] {
+        if (auto* d = delegate()) {
+            d->didEndEditing(*this);
+        }
+    });
+}
+
+bool TextView::offer(TextRange range, std::string_view replacement) {
+    auto* d = delegate();
+    return !d || d->shouldChangeText(*this, range, replacement);
 }
 
 void TextView::insertText(std::string_view text) {
-    if (!editable_ || text.empty()) {
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    auto* d = delegate();
-    if (!d || d->shouldChangeText(*this, {utf8::length(text_), 0}, text)) {
-        text_ += text;
+    if (editable_) {
+        appendOffered(*this, text_, text);
     }
 }
 
 void TextView::deleteBackward() {
-    if (!editable_ || text_.empty()) {
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    auto* d = delegate();
-    if (!d || d->shouldChangeText(*this, {utf8::length(text_) - 1, 1}, "")) {
-        text_.resize(text_.size() - utf8::lastCodePointBytes(text_));
+    if (editable_) {
+        deleteLastOffered(*this, text_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lifetime.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/TextInput.h"
@@ -58,14 +59,15 @@ public:
     std::string visibleText() const override { return text_; }
 
 private:
+    bool offer(TextRange range, std::string_view replacement) override;
+
     std::string text_;
     Font font_ = Font::system(12);
     Color textColor_ = Color::black();
     TextAlignment alignment_ = TextAlignment::Left;
     bool editable_ = true;
     float scrollOffset_ = 0;
-    TextViewDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<TextViewDelegate> delegate_;
 };
 
 using TextViewPtr = std::shared_ptr<TextView>;

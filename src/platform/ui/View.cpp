@@ -185,24 +185,14 @@ void View::insertSubviewAt(const std::shared_ptr<View>& v, std::size_t index) {
 }
 
 void View::insertSubviewBelow(const std::shared_ptr<View>& v, const View* sibling) {
-    if (!v || !sibling || v.get() == sibling) {
-        addSubview(v);
-        return;
-    }
-    // Out of the list first, so the sibling's index is the one after the move.
-    // The copy keeps v alive even when the caller passed an entry of the list.
-    ViewPtr keep = v;
-    if (keep->superview().get() == this) {
-        std::erase(subviews_, keep);
-    }
-    auto it = std::find_if(subviews_.begin(), subviews_.end(),
-                           [sibling](const ViewPtr& s) { return s.get() == sibling; });
-    auto index =
-        it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin());
-    insertSubviewAt(keep, index);
+    insertSubviewNextTo(v, sibling, false);
 }
 
 void View::insertSubviewAbove(const std::shared_ptr<View>& v, const View* sibling) {
+    insertSubviewNextTo(v, sibling, true);
+}
+
+void View::insertSubviewNextTo(const std::shared_ptr<View>& v, const View* sibling, bool above) {
     if (!v || !sibling || v.get() == sibling) {
         addSubview(v);
         return;
@@ -215,8 +205,9 @@ void View::insertSubviewAbove(const std::shared_ptr<View>& v, const View* siblin
     }
     auto it = std::find_if(subviews_.begin(), subviews_.end(),
                            [sibling](const ViewPtr& s) { return s.get() == sibling; });
-    auto index = it == subviews_.end() ? subviews_.size()
-                                       : static_cast<std::size_t>(it - subviews_.begin()) + 1;
+    auto index = it == subviews_.end()
+                     ? subviews_.size()
+                     : static_cast<std::size_t>(it - subviews_.begin()) + (above ? 1 : 0);
     insertSubviewAt(keep, index);
 }
 

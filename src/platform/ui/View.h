@@ -145,6 +145,7 @@ private:
     friend class Window;
     void notifyWindowChange();
     void detachFromSuperview();
+    void insertSubviewNextTo(const std::shared_ptr<View>& v, const View* sibling, bool above);
 
     Rect frame_;
     Point boundsOrigin_;

@@ -155,17 +155,15 @@ WebView::~WebView() {
 }
 
 void WebView::setDelegate(WebViewDelegate* delegate, const foundation::Lifetime& owner) {
-    delegate_ = delegate;
-    delegateOwner_ = owner.token();
+    delegate_.set(delegate, owner);
 }
 
 void WebView::clearDelegate() {
-    delegate_ = nullptr;
-    delegateOwner_ = {};
+    delegate_.clear();
 }
 
 WebViewDelegate* WebView::delegate() const {
-    return delegate_ && delegateOwner_.alive() ? delegate_ : nullptr;
+    return delegate_.get();
 }
 
 void WebView::loadRequest(Request request) {

@@ -5,6 +5,7 @@
 #include "platform/foundation/Error.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/foundation/Request.h"
+#include "platform/ui/DelegateRef.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WebLayout.h"
 #include "platform/ui/WebViewDelegate.h"
@@ -114,8 +115,7 @@ private:
     std::optional<Point> touchStart_;
     float touchStartOffset_ = 0;
     bool touchMoved_ = false;
-    WebViewDelegate* delegate_ = nullptr;
-    foundation::Lifetime::Token delegateOwner_;
+    DelegateRef<WebViewDelegate> delegate_;
 
     mutable std::shared_ptr<WebLayout> layout_;
     mutable float layoutWidth_ = -1;

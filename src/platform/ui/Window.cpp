@@ -29,6 +29,49 @@ void layoutPass() {
     ViewController::syncAppearance();
 }
 
+// What holds a shown alert or sheet in its layer: its backdrop, else itself.
+ViewPtr hostOf(const View& shown) {
+    if (auto host = shown.superview()) {
+        return host;
+    }
+    return std::const_pointer_cast<View>(shown.shared_from_this());
+}
+
+// Alerts and sheets stack alike: only the newest shows, and the one below
+// shows again when it goes.
+template <class Panel>
+void stackOn(std::vector<std::shared_ptr<Panel>>& list, View& layer, const std::shared_ptr<Panel>& panel) {
+    if (!panel || std::find(list.begin(), list.end(), panel) != list.end()) {
+        return;
+    }
+    if (!list.empty()) {
+        hostOf(*list.back())->setHidden(true);
+    }
+    list.push_back(panel);
+    auto host = hostOf(*panel);
+    host->setHidden(false);
+    layer.addSubview(host);
+}
+
+template <class Panel>
+void unstack(std::vector<std::shared_ptr<Panel>>& list, const Panel* panel) {
+    auto it = std::find_if(list.begin(), list.end(), [panel](const auto& p) { return p.get() == panel; });
+    if (it == list.end()) {
+        return;
+    }
+    auto keep = *it;
+    list.erase(it);
+    auto host = hostOf(*keep);
+    if (host.get() != keep.get()) {
+        // The backdrop is made per showing; let the panel go free of it.
+        keep->removeFromSuperview();
+    }
+    host->removeFromSuperview();
+    if (!list.empty()) {
+        hostOf(*list.back())->setHidden(false);
+    }
+}
+
 } // namespace
 
 Window::Window() {
@@ -100,47 +143,16 @@ void Window::dismissModalView(const View* view) {
     }
 }
 
-ViewPtr Window::hostOf(const View& shown) {
-    if (auto host = shown.superview()) {
-        return host;
-    }
-    return std::const_pointer_cast<View>(shown.shared_from_this());
-}
-
 std::shared_ptr<AlertView> Window::topAlert() const {
     return alertList_.empty() ? nullptr : alertList_.back();
 }
 
 void Window::showAlert(const std::shared_ptr<AlertView>& alert) {
-    if (!alert || std::find(alertList_.begin(), alertList_.end(), alert) != alertList_.end()) {
-        return;
-    }
-    if (auto below = topAlert()) {
-        hostOf(*below)->setHidden(true);
-    }
-    alertList_.push_back(alert);
-    auto host = hostOf(*alert);
-    host->setHidden(false);
-    alerts_->addSubview(host);
+    stackOn(alertList_, *alerts_, alert);
 }
 
 void Window::removeAlert(const AlertView* alert) {
-    auto it = std::find_if(alertList_.begin(), alertList_.end(),
-                           [alert](const auto& a) { return a.get() == alert; });
-    if (it == alertList_.end()) {
-        return;
-    }
-    auto keep = *it;
-    alertList_.erase(it);
-    auto host = hostOf(*keep);
-    if (host.get() != keep.get()) {
-        // The backdrop is made per showing; let the alert go free of it.
-        keep->removeFromSuperview();
-    }
-    host->removeFromSuperview();
-    if (auto below = topAlert()) {
-        hostOf(*below)->setHidden(false);
-    }
+    unstack(alertList_, alert);
 }
 
 std::shared_ptr<ActionSheet> Window::topSheet() const {
@@ -148,34 +160,11 @@ std::shared_ptr<ActionSheet> Window::topSheet() const {
 }
 
 void Window::showSheet(const std::shared_ptr<ActionSheet>& sheet) {
-    if (!sheet || std::find(sheetList_.begin(), sheetList_.end(), sheet) != sheetList_.end()) {
-        return;
-    }
-    if (auto below = topSheet()) {
-        hostOf(*below)->setHidden(true);
-    }
-    sheetList_.push_back(sheet);
-    auto host = hostOf(*sheet);
-    host->setHidden(false);
-    sheets_->addSubview(host);
+    stackOn(sheetList_, *sheets_, sheet);
 }
 
 void Window::removeSheet(const ActionSheet* sheet) {
-    auto it = std::find_if(sheetList_.begin(), sheetList_.end(),
-                           [sheet](const auto& s) { return s.get() == sheet; });
-    if (it == sheetList_.end()) {
-        return;
-    }
-    auto keep = *it;
-    sheetList_.erase(it);
-    auto host = hostOf(*keep);
-    if (host.get() != keep.get()) {
-        keep->removeFromSuperview();
-    }
-    host->removeFromSuperview();
-    if (auto below = topSheet()) {
-        hostOf(*below)->setHidden(false);
-    }
+    unstack(sheetList_, sheet);
 }
 
 ViewPtr Window::hitInLayer(const ViewPtr& layer, Point p) {

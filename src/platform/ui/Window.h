@@ -80,7 +80,6 @@ public:
 private:
     ViewPtr makeLayer(Rect frame);
     static ViewPtr hitInLayer(const ViewPtr& layer, Point p);
-    static ViewPtr hostOf(const View& shown);
 
     ViewPtr content_, modal_, cover_, sheets_, alerts_;
     std::vector<std::shared_ptr<AlertView>> alertList_;
