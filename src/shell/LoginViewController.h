@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ViewController.h"
+#include "common/Screen.h"
 
 #include <memory>
 
@@ -12,10 +12,11 @@ namespace zarvo::shell {
 
 // The login screen: presented over the home desk at start-up, it logs the
 // player in by itself while its ball animation runs.
-class LoginViewController final : public platform::ui::ViewController {
+class LoginViewController final : public common::Screen {
 public:
     static std::shared_ptr<LoginViewController> make();
-    LoginViewController() : ViewController("Login") {}
+    // Its own waiting animation runs instead of the loading overlay.
+    LoginViewController() : Screen("Login", noOverlay()) {}
     const char* className() const override { return "LoginViewController"; }
 
     void setGetSocios(int value) { getSocios = value; }
@@ -28,8 +29,18 @@ public:
     platform::ui::LabelPtr _label;
     platform::ui::ViewPtr loginView;
 
+    // Its requests come with the screens built on this one.
+    void requestFinished(const std::string&, const common::Reply&) override {}
+
 protected:
     void loadView() override;
+
+private:
+    static common::RequestOptions noOverlay() {
+        common::RequestOptions options;
+        options.overlay = common::OverlayPolicy::Never;
+        return options;
+    }
 };
 
 } // namespace zarvo::shell
