@@ -6,15 +6,14 @@ namespace {
 
 using Section = std::initializer_list<std::pair<const char*, const char*>>;
 
-Json section(Section texts)
-{
+Json section(Section texts) {
     Json s = Json::object();
-    for (const auto& [key, text] : texts) s[key] = text;
+    for (const auto& [key, text] : texts)
+        s[key] = text;
     return s;
 }
 
-Json spanish()
-{
+Json spanish() {
     Json t = Json::object();
     t["comun"] = section({{"btn_aceptar", "Aceptar"},
                           {"btn_cancelar", "Cancelar"},
@@ -49,14 +48,14 @@ Json spanish()
                          {"nombre_equipo", "Nombre del club"},
                          {"btn_alta", "Crear club"},
                          {"error_nombre", "Escribe un nombre para tu club."}});
-    t["asocia_cuenta"] = section({{"titulo", "Asociar cuenta"},
-                                  {"txt_asocia", "Asocia tu club a tu cuenta social para no perderlo."},
-                                  {"btn_asocia", "Asociar"}});
+    t["asocia_cuenta"] =
+        section({{"titulo", "Asociar cuenta"},
+                 {"txt_asocia", "Asocia tu club a tu cuenta social para no perderlo."},
+                 {"btn_asocia", "Asociar"}});
     return t;
 }
 
-Json english()
-{
+Json english() {
     Json t = Json::object();
     t["comun"] = section({{"btn_aceptar", "Accept"},
                           {"btn_cancelar", "Cancel"},
@@ -84,23 +83,24 @@ Json english()
                             {"partidos", "Matches"},
                             {"mensajes", "Messages"},
                             {"mi_cuenta", "My account"}});
-    t["continuar_partida"] = section({{"titulo", "Continue game"},
-                                      {"btn_continuar", "Continue"},
-                                      {"txt_continuar", "You already have a club on this device."}});
+    t["continuar_partida"] =
+        section({{"titulo", "Continue game"},
+                 {"btn_continuar", "Continue"},
+                 {"txt_continuar", "You already have a club on this device."}});
     t["alta"] = section({{"titulo", "New club"},
                          {"nombre_equipo", "Club name"},
                          {"btn_alta", "Create club"},
                          {"error_nombre", "Type a name for your club."}});
-    t["asocia_cuenta"] = section({{"titulo", "Link account"},
-                                  {"txt_asocia", "Link your club to your social account to keep it safe."},
-                                  {"btn_asocia", "Link"}});
+    t["asocia_cuenta"] =
+        section({{"titulo", "Link account"},
+                 {"txt_asocia", "Link your club to your social account to keep it safe."},
+                 {"btn_asocia", "Link"}});
     return t;
 }
 
 } // namespace
 
-Json demoTexts(const std::string& language)
-{
+Json demoTexts(const std::string& language) {
     return language == "es" ? spanish() : english();
 }
 

@@ -28,31 +28,32 @@ namespace {
 constexpr const char* kBootstrapScript = "url_iphone.php";
 constexpr const char* kTextsScript = "textos_secciones_iphone.php";
 
-std::string lower(std::string s)
-{
+std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // Form decoding: "+" is a blank, "%XX" a byte; a broken escape stays as it is.
-std::string formDecode(const std::string& s)
-{
+std::string formDecode(const std::string& s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 &&
+                   hexValue(s[i + 2]) >= 0) {
             out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
             i += 2;
         } else {
@@ -62,77 +63,80 @@ std::string formDecode(const std::string& s)
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& text)
-{
+std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('&', start);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string::npos)
+            end = text.size();
         const std::string piece = text.substr(start, end - start);
         if (!piece.empty()) {
             const std::size_t eq = piece.find('=');
             if (eq == std::string::npos)
                 fields.emplace_back(formDecode(piece), "");
             else
-                fields.emplace_back(formDecode(piece.substr(0, eq)), formDecode(piece.substr(eq + 1)));
+                fields.emplace_back(formDecode(piece.substr(0, eq)),
+                                    formDecode(piece.substr(eq + 1)));
         }
         start = end + 1;
     }
     return fields;
 }
 
-std::string normalisedBasePath(std::string path)
-{
-    if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
-    if (path.back() != '/') path += '/';
+std::string normalisedBasePath(std::string path) {
+    if (path.empty() || path.front() != '/')
+        path.insert(path.begin(), '/');
+    if (path.back() != '/')
+        path += '/';
     return path;
 }
 
 // Only plain relative names inside the world folder: no "..", ".", empty
 // segments, absolute paths or backslashes.
-bool safeScriptName(const std::string& script)
-{
-    if (script.empty() || script.find('\\') != std::string::npos
-        || script.find('\0') != std::string::npos || script.front() == '/')
+bool safeScriptName(const std::string& script) {
+    if (script.empty() || script.find('\\') != std::string::npos ||
+        script.find('\0') != std::string::npos || script.front() == '/')
         return false;
     std::stringstream parts(script);
     std::string part;
     while (std::getline(parts, part, '/')) {
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part == "." || part == "..")
+            return false;
     }
     return script.back() != '/';
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path)
-{
+std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The accepted socket of a request, found by its two loopback ports. The
 // client may live in this process too, but its socket has the ports the other
 // way round.
-int connectionSocket(const httplib::Request& req)
-{
+int connectionSocket(const httplib::Request& req) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
         const std::string name = entry.path().filename().string();
         int fd = -1;
         const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), fd);
-        if (err != std::errc() || end != name.data() + name.size()) continue;
+        if (err != std::errc() || end != name.data() + name.size())
+            continue;
         sockaddr_in local{};
         sockaddr_in peer{};
         socklen_t localLen = sizeof local;
         socklen_t peerLen = sizeof peer;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) != 0
-            || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0)
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) != 0 ||
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0)
             continue;
-        if (local.sin_family == AF_INET && ntohs(local.sin_port) == req.local_port
-            && ntohs(peer.sin_port) == req.remote_port)
+        if (local.sin_family == AF_INET && ntohs(local.sin_port) == req.local_port &&
+            ntohs(peer.sin_port) == req.remote_port)
             return fd;
     }
     return -1;
@@ -140,50 +144,45 @@ int connectionSocket(const httplib::Request& req)
 
 } // namespace
 
-std::string RecordedRequest::header(const std::string& name) const
-{
+std::string RecordedRequest::header(const std::string& name) const {
     const std::string wanted = lower(name);
     for (const auto& [key, value] : headers) {
-        if (lower(key) == wanted) return value;
+        if (lower(key) == wanted)
+            return value;
     }
     return "";
 }
 
-bool RecordedRequest::hasField(const std::string& name) const
-{
+bool RecordedRequest::hasField(const std::string& name) const {
     return std::any_of(form.begin(), form.end(), [&](const auto& f) { return f.first == name; });
 }
 
-std::string RecordedRequest::field(const std::string& name) const
-{
+std::string RecordedRequest::field(const std::string& name) const {
     for (const auto& [key, value] : form) {
-        if (key == name) return value;
+        if (key == name)
+            return value;
     }
     return "";
 }
 
-Reply Reply::json(const Json& value)
-{
+Reply Reply::json(const Json& value) {
     return bytes(value.dump());
 }
 
-Reply Reply::bytes(std::string body, std::string contentType)
-{
+Reply Reply::bytes(std::string body, std::string contentType) {
     Reply r;
     r.body = std::move(body);
     r.contentType = std::move(contentType);
     return r;
 }
 
-Reply Reply::closeConnection()
-{
+Reply Reply::closeConnection() {
     Reply r;
     r.kind = Kind::CloseConnection;
     return r;
 }
 
-Reply Reply::redirect(std::string location, std::string firstBody)
-{
+Reply Reply::redirect(std::string location, std::string firstBody) {
     Reply r;
     r.kind = Kind::Redirect;
     r.status = 302;
@@ -216,27 +215,27 @@ struct FixtureServer::Impl {
     std::vector<RecordedRequest> recorded;
     RequestLogger logger;
 
-    std::string baseUrl() const
-    {
+    std::string baseUrl() const {
         return "http://127.0.0.1:" + std::to_string(boundPort) + basePath;
     }
 
     // Script name of a path, and whether it lies under the base path.
-    std::pair<std::string, bool> scriptOf(const std::string& path) const
-    {
-        if (path.rfind(basePath, 0) == 0) return {path.substr(basePath.size()), true};
+    std::pair<std::string, bool> scriptOf(const std::string& path) const {
+        if (path.rfind(basePath, 0) == 0)
+            return {path.substr(basePath.size()), true};
         return {path.empty() ? path : path.substr(1), false};
     }
 
-    RecordedRequest record(const httplib::Request& req)
-    {
+    RecordedRequest record(const httplib::Request& req) {
         RecordedRequest r;
         r.method = req.method;
         r.path = req.path;
         r.script = scriptOf(req.path).first;
         const std::size_t q = req.target.find('?');
-        if (q != std::string::npos) r.query = req.target.substr(q + 1);
-        for (const auto& [key, value] : req.headers) r.headers.emplace_back(key, value);
+        if (q != std::string::npos)
+            r.query = req.target.substr(q + 1);
+        for (const auto& [key, value] : req.headers)
+            r.headers.emplace_back(key, value);
         r.body = req.body;
         r.form = decodeForm(req.method == "POST" ? r.body : r.query);
         RequestLogger log;
@@ -245,23 +244,26 @@ struct FixtureServer::Impl {
             recorded.push_back(r);
             log = logger;
         }
-        if (log) log(r);
+        if (log)
+            log(r);
         return r;
     }
 
     // Programmed handler, reply or sequence; std::nullopt when none.
-    std::optional<Reply> programmedReply(const RecordedRequest& request)
-    {
+    std::optional<Reply> programmedReply(const RecordedRequest& request) {
         Handler handler;
         {
             std::lock_guard lock(mutex);
             auto it = programmed.find(request.script);
-            if (it == programmed.end()) return std::nullopt;
+            if (it == programmed.end())
+                return std::nullopt;
             Programmed& p = it->second;
             if (!p.handler) {
-                if (p.replies.empty()) return std::nullopt;
+                if (p.replies.empty())
+                    return std::nullopt;
                 Reply r = p.replies[std::min(p.next, p.replies.size() - 1)];
-                if (p.next + 1 < p.replies.size()) ++p.next;
+                if (p.next + 1 < p.replies.size())
+                    ++p.next;
                 return r;
             }
             handler = p.handler;
@@ -270,15 +272,18 @@ struct FixtureServer::Impl {
         return handler(request);
     }
 
-    Reply answer(const RecordedRequest& request, bool underBase)
-    {
-        if (auto r = programmedReply(request)) return *r;
+    Reply answer(const RecordedRequest& request, bool underBase) {
+        if (auto r = programmedReply(request))
+            return *r;
         if (!underBase) {
-            if (request.script == kBootstrapScript) return Reply::json(Json{{"salida", baseUrl()}});
+            if (request.script == kBootstrapScript)
+                return Reply::json(Json{{"salida", baseUrl()}});
         } else {
             if (!options.worldDir.empty() && safeScriptName(request.script)) {
-                const auto file = std::filesystem::path(options.worldDir) / (request.script + ".json");
-                if (auto body = readFile(file)) return Reply::bytes(std::move(*body));
+                const auto file =
+                    std::filesystem::path(options.worldDir) / (request.script + ".json");
+                if (auto body = readFile(file))
+                    return Reply::bytes(std::move(*body));
             }
             if (request.script == kTextsScript) {
                 Json element = Json::object();
@@ -288,24 +293,23 @@ struct FixtureServer::Impl {
                 return Reply::json(reply);
             }
         }
-        Reply missing = Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "unknown script"}}}});
+        Reply missing =
+            Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "unknown script"}}}});
         missing.status = 404;
         return missing;
     }
 
     // Waits while the script is held; false when the server is stopping.
-    bool waitWhileHeld(const std::string& script)
-    {
+    bool waitWhileHeld(const std::string& script) {
         std::unique_lock lock(mutex);
         wake.wait(lock, [&] { return stopping || held.count(script) == 0; });
         return !stopping;
     }
 
-    bool sleepFor(double seconds)
-    {
+    bool sleepFor(double seconds) {
         std::unique_lock lock(mutex);
-        const auto until = std::chrono::steady_clock::now()
-                           + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                std::chrono::duration<double>(seconds));
         wake.wait_until(lock, until, [&] { return stopping; });
         return !stopping;
@@ -315,17 +319,17 @@ struct FixtureServer::Impl {
     // close, not a response. What httplib writes afterwards fails.
     // Should the socket not be found, a body that promises one byte and fails
     // at once still ends the connection before the client has a whole reply.
-    static void dropConnection(const httplib::Request& req, httplib::Response& res)
-    {
+    static void dropConnection(const httplib::Request& req, httplib::Response& res) {
         const int fd = connectionSocket(req);
-        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
         res.status = 500;
-        res.set_content_provider(1, "application/json",
-                                 [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(
+            1, "application/json",
+            [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     }
 
-    void serve(const httplib::Request& req, httplib::Response& res)
-    {
+    void serve(const httplib::Request& req, httplib::Response& res) {
         const RecordedRequest request = record(req);
         const bool underBase = scriptOf(req.path).second;
         if (!waitWhileHeld(request.script)) {
@@ -356,21 +360,19 @@ struct FixtureServer::Impl {
     }
 };
 
-FixtureServer::FixtureServer(FixtureOptions options) : impl_(std::make_unique<Impl>())
-{
+FixtureServer::FixtureServer(FixtureOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->basePath = normalisedBasePath(options.basePath);
     impl_->options = std::move(options);
 }
 
-FixtureServer::~FixtureServer()
-{
+FixtureServer::~FixtureServer() {
     stop();
 }
 
-bool FixtureServer::start()
-{
+bool FixtureServer::start() {
     Impl& d = *impl_;
-    if (d.http) return true;
+    if (d.http)
+        return true;
 
     // A client that hangs up mid-reply, or a dropped connection, must not kill
     // the process through SIGPIPE.
@@ -394,7 +396,8 @@ bool FixtureServer::start()
     int port = d.options.port;
     if (port == 0) {
         port = http->bind_to_any_port("127.0.0.1");
-        if (port <= 0) return false;
+        if (port <= 0)
+            return false;
     } else if (!http->bind_to_port("127.0.0.1", port)) {
         return false;
     }
@@ -421,76 +424,67 @@ bool FixtureServer::start()
     return true;
 }
 
-void FixtureServer::stop()
-{
+void FixtureServer::stop() {
     Impl& d = *impl_;
-    if (!d.http) return;
+    if (!d.http)
+        return;
     {
         std::lock_guard lock(d.mutex);
         d.stopping = true;
     }
     d.wake.notify_all();
     d.http->stop();
-    if (d.thread.joinable()) d.thread.join();
+    if (d.thread.joinable())
+        d.thread.join();
     d.http.reset();
 }
 
-int FixtureServer::port() const
-{
+int FixtureServer::port() const {
     return impl_->boundPort;
 }
 
-std::string FixtureServer::host() const
-{
+std::string FixtureServer::host() const {
     return "127.0.0.1:" + std::to_string(impl_->boundPort);
 }
 
-std::string FixtureServer::baseUrl() const
-{
+std::string FixtureServer::baseUrl() const {
     return impl_->baseUrl();
 }
 
-void FixtureServer::reply(const std::string& script, const Json& value)
-{
+void FixtureServer::reply(const std::string& script, const Json& value) {
     reply(script, Reply::json(value));
 }
 
-void FixtureServer::replyBytes(const std::string& script, std::string bytes, std::string contentType)
-{
+void FixtureServer::replyBytes(const std::string& script, std::string bytes,
+                               std::string contentType) {
     reply(script, Reply::bytes(std::move(bytes), std::move(contentType)));
 }
 
-void FixtureServer::reply(const std::string& script, Reply r)
-{
+void FixtureServer::reply(const std::string& script, Reply r) {
     replySequence(script, {std::move(r)});
 }
 
-void FixtureServer::handle(const std::string& script, Handler handler)
-{
+void FixtureServer::handle(const std::string& script, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->programmed[script] = Impl::Programmed{std::move(handler), {}, 0};
 }
 
-void FixtureServer::replySequence(const std::string& script, std::vector<Reply> replies)
-{
+void FixtureServer::replySequence(const std::string& script, std::vector<Reply> replies) {
     std::lock_guard lock(impl_->mutex);
     impl_->programmed[script] = Impl::Programmed{nullptr, std::move(replies), 0};
 }
 
-void FixtureServer::clearReply(const std::string& script)
-{
+void FixtureServer::clearReply(const std::string& script) {
     std::lock_guard lock(impl_->mutex);
     impl_->programmed.erase(script);
 }
 
-void FixtureServer::hold(const std::string& script)
-{
+void FixtureServer::hold(const std::string& script) {
     std::lock_guard lock(impl_->mutex);
     impl_->held.insert(script);
 }
 
-void FixtureServer::release(const std::string& script)
-{
+void FixtureServer::release(const std::string& script) {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->held.erase(script);
@@ -498,20 +492,17 @@ void FixtureServer::release(const std::string& script)
     impl_->wake.notify_all();
 }
 
-void FixtureServer::setRequestLogger(RequestLogger logger)
-{
+void FixtureServer::setRequestLogger(RequestLogger logger) {
     std::lock_guard lock(impl_->mutex);
     impl_->logger = std::move(logger);
 }
 
-std::vector<RecordedRequest> FixtureServer::requests() const
-{
+std::vector<RecordedRequest> FixtureServer::requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->recorded;
 }
 
-std::vector<RecordedRequest> FixtureServer::requestsTo(const std::string& script) const
-{
+std::vector<RecordedRequest> FixtureServer::requestsTo(const std::string& script) const {
     std::lock_guard lock(impl_->mutex);
     std::vector<RecordedRequest> out;
     std::copy_if(impl_->recorded.begin(), impl_->recorded.end(), std::back_inserter(out),
@@ -519,25 +510,23 @@ std::vector<RecordedRequest> FixtureServer::requestsTo(const std::string& script
     return out;
 }
 
-std::size_t FixtureServer::countTo(const std::string& script) const
-{
+std::size_t FixtureServer::countTo(const std::string& script) const {
     std::lock_guard lock(impl_->mutex);
     return static_cast<std::size_t>(
         std::count_if(impl_->recorded.begin(), impl_->recorded.end(),
                       [&](const RecordedRequest& r) { return r.script == script; }));
 }
 
-std::optional<RecordedRequest> FixtureServer::lastTo(const std::string& script) const
-{
+std::optional<RecordedRequest> FixtureServer::lastTo(const std::string& script) const {
     std::lock_guard lock(impl_->mutex);
     for (auto it = impl_->recorded.rbegin(); it != impl_->recorded.rend(); ++it) {
-        if (it->script == script) return *it;
+        if (it->script == script)
+            return *it;
     }
     return std::nullopt;
 }
 
-void FixtureServer::clearRequests()
-{
+void FixtureServer::clearRequests() {
     std::lock_guard lock(impl_->mutex);
     impl_->recorded.clear();
 }

@@ -21,13 +21,13 @@ struct RecordedRequest {
     std::string script; // path relative to the base path ("plantilla_iphone.php"), or to the root
     std::string query;  // raw query text, without "?"
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;   // raw bytes
+    std::string body; // raw bytes
     // Decoded form fields (body for POST, query for GET), in order.
     std::vector<std::pair<std::string, std::string>> form;
 
     std::string header(const std::string& name) const; // case-insensitive, "" when absent
     bool hasField(const std::string& name) const;
-    std::string field(const std::string& name) const;  // "" when absent
+    std::string field(const std::string& name) const; // "" when absent
 };
 
 // What a script answers.
@@ -55,9 +55,9 @@ using Handler = std::function<Reply(const RecordedRequest&)>;
 using RequestLogger = std::function<void(const RecordedRequest&)>;
 
 struct FixtureOptions {
-    int port = 0;                 // 0: the server picks a free port
+    int port = 0; // 0: the server picks a free port
     std::string basePath = "/game/";
-    std::string worldDir;         // empty: no demo world, only programmed replies
+    std::string worldDir; // empty: no demo world, only programmed replies
 };
 
 // Our stand-in for the game server, bound to 127.0.0.1. The bootstrap script

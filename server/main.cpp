@@ -11,16 +11,16 @@
 
 namespace {
 
-void usage()
-{
+void usage() {
     std::cerr << "usage: zarvo-fixture-server [--port N] [--world DIR]\n";
 }
 
-bool parsePort(const std::string& text, int& port)
-{
-    if (text.empty() || text.size() > 5) return false;
+bool parsePort(const std::string& text, int& port) {
+    if (text.empty() || text.size() > 5)
+        return false;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     }
     port = std::stoi(text);
     return port <= 65535;
@@ -28,8 +28,7 @@ bool parsePort(const std::string& text, int& port)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     zarvo::server::FixtureOptions options;
     options.worldDir = ZARVO_DEMO_WORLD_DIR;
     for (int i = 1; i < argc; ++i) {

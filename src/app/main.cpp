@@ -1,3 +1,5 @@
 #include "shell/ClientMain.h"
 
-int main(int argc, char** argv) { return zarvo::shell::clientMain(argc, argv); }
+int main(int argc, char** argv) {
+    return zarvo::shell::clientMain(argc, argv);
+}

@@ -6,8 +6,12 @@ namespace {
 AppContext* currentContext = nullptr;
 }
 
-AppContext* AppContext::current() { return currentContext; }
+AppContext* AppContext::current() {
+    return currentContext;
+}
 
-void AppContext::setCurrent(AppContext* context) { currentContext = context; }
+void AppContext::setCurrent(AppContext* context) {
+    currentContext = context;
+}
 
 } // namespace zarvo::common

@@ -8,7 +8,8 @@ std::shared_ptr<platform::ui::AlertView> showFailureAlert(const std::string& mes
                                                           const std::string& buttonTitle,
                                                           platform::ui::AlertViewDelegate* delegate,
                                                           const std::string& title) {
-    auto alert = platform::ui::AlertView::make(title, message, delegate, std::nullopt, {buttonTitle});
+    auto alert =
+        platform::ui::AlertView::make(title, message, delegate, std::nullopt, {buttonTitle});
     alert->show();
     return alert;
 }

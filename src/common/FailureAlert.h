@@ -6,7 +6,7 @@
 namespace zarvo::platform::ui {
 class AlertViewDelegate;
 class AlertView;
-}
+} // namespace zarvo::platform::ui
 
 namespace zarvo::common {
 

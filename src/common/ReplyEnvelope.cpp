@@ -4,20 +4,44 @@ namespace zarvo::common::envelope {
 
 namespace fd = platform::foundation;
 
-int salidaError(const Reply& r) { return fd::intValue(fd::lookup(r, "salida", "error")); }
-std::string salidaErrorTxt(const Reply& r) { return fd::textValue(fd::lookup(r, "salida", "error_txt")); }
-std::string salidaTxtError(const Reply& r) { return fd::textValue(fd::lookup(r, "salida", "txt_error")); }
-int salidaError2(const Reply& r) { return fd::intValue(fd::lookup(r, "salida", "error2")); }
-bool salidaExito(const Reply& r) { return fd::intValue(fd::lookup(r, "salida", "exito")) != 0; }
-int topError(const Reply& r) { return fd::intValue(fd::lookup(r, "error")); }
-int nestedError(const Reply& r) { return fd::intValue(fd::lookup(r, "salida", "error", "error")); }
+int salidaError(const Reply& r) {
+    return fd::intValue(fd::lookup(r, "salida", "error"));
+}
+std::string salidaErrorTxt(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "salida", "error_txt"));
+}
+std::string salidaTxtError(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "salida", "txt_error"));
+}
+int salidaError2(const Reply& r) {
+    return fd::intValue(fd::lookup(r, "salida", "error2"));
+}
+bool salidaExito(const Reply& r) {
+    return fd::intValue(fd::lookup(r, "salida", "exito")) != 0;
+}
+int topError(const Reply& r) {
+    return fd::intValue(fd::lookup(r, "error"));
+}
+int nestedError(const Reply& r) {
+    return fd::intValue(fd::lookup(r, "salida", "error", "error"));
+}
 std::string nestedErrorText(const Reply& r) {
     return fd::textValue(fd::lookup(r, "salida", "error", "txterror"));
 }
-std::string salidaEstado(const Reply& r) { return fd::textValue(fd::lookup(r, "salida", "estado")); }
-std::string salidaMensaje(const Reply& r) { return fd::textValue(fd::lookup(r, "salida", "mensaje")); }
-std::string topTexto(const Reply& r) { return fd::textValue(fd::lookup(r, "texto")); }
-std::string topMsg(const Reply& r) { return fd::textValue(fd::lookup(r, "msg")); }
-std::string salidaText(const Reply& r) { return fd::textValue(fd::lookup(r, "salida")); }
+std::string salidaEstado(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "salida", "estado"));
+}
+std::string salidaMensaje(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "salida", "mensaje"));
+}
+std::string topTexto(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "texto"));
+}
+std::string topMsg(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "msg"));
+}
+std::string salidaText(const Reply& r) {
+    return fd::textValue(fd::lookup(r, "salida"));
+}
 
 } // namespace zarvo::common::envelope

@@ -13,12 +13,15 @@ Screen::Screen(std::string layoutName, RequestOptions options)
 
 Screen::~Screen() = default;
 
-bool Screen::connectToServer(const std::string& tag, const std::string& script, const std::string& body) {
+bool Screen::connectToServer(const std::string& tag, const std::string& script,
+                             const std::string& body) {
     request_.callFrom = tag;
     return request_.connectToServer(script, body);
 }
 
-std::string Screen::requestAcceptTitle() { return Texts::text(Texts::section("comun"), "btn_aceptar"); }
+std::string Screen::requestAcceptTitle() {
+    return Texts::text(Texts::section("comun"), "btn_aceptar");
+}
 
 fd::TimerHandle Screen::scheduleTimer(double interval, bool repeats, std::function<void()> fn) {
     auto handle = fd::RunLoop::main().scheduleTimer(lifetime(), interval, repeats, std::move(fn));
@@ -35,7 +38,9 @@ void Screen::performAfter(std::string name, double delay, std::function<void()> 
     fd::RunLoop::main().performAfter(lifetime(), std::move(name), delay, std::move(fn));
 }
 
-void Screen::cancelPerforms(std::string_view name) { fd::RunLoop::main().cancelPerforms(lifetime(), name); }
+void Screen::cancelPerforms(std::string_view name) {
+    fd::RunLoop::main().cancelPerforms(lifetime(), name);
+}
 
 void Screen::didLeaveNavigationStack() {
     request_.cancel();

@@ -25,7 +25,8 @@ public:
     ~Screen() override;
 
     // Sets the tag, then posts the body to the script.
-    bool connectToServer(const std::string& tag, const std::string& script, const std::string& body);
+    bool connectToServer(const std::string& tag, const std::string& script,
+                         const std::string& body);
     ServerRequest& request() { return request_; }
     const std::string& callFrom() const { return request_.callFrom; }
     bool requestInFlight() const { return request_.inFlight(); }
@@ -37,7 +38,8 @@ public:
     platform::ui::AlertViewDelegate* requestAlertDelegate() override { return this; }
 
     // Timers and delayed calls owned by the screen.
-    platform::foundation::TimerHandle scheduleTimer(double interval, bool repeats, std::function<void()> fn);
+    platform::foundation::TimerHandle scheduleTimer(double interval, bool repeats,
+                                                    std::function<void()> fn);
     void performAfter(std::string name, double delay, std::function<void()> fn);
     void cancelPerforms(std::string_view name);
 

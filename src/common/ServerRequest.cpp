@@ -33,7 +33,9 @@ void takeOverlayAway(bool setsCurrentView, const std::weak_ptr<platform::ui::Vie
 ServerRequest::ServerRequest(RequestOwner& owner, RequestOptions options)
     : owner_(owner), options_(std::move(options)) {}
 
-ServerRequest::~ServerRequest() { cancel(); }
+ServerRequest::~ServerRequest() {
+    cancel();
+}
 
 bool ServerRequest::overlayFor(const std::string& tag) const {
     const bool listed = std::find(options_.overlayTags.begin(), options_.overlayTags.end(), tag) !=
@@ -51,7 +53,9 @@ bool ServerRequest::overlayFor(const std::string& tag) const {
     return false;
 }
 
-Reply ServerRequest::decode(const std::string& bytes) { return fd::decodeReplyObject(bytes); }
+Reply ServerRequest::decode(const std::string& bytes) {
+    return fd::decodeReplyObject(bytes);
+}
 
 bool ServerRequest::connectToServer(const std::string& script, const std::string& body) {
     // A stray callback of the earlier request would land in the new buffer
@@ -141,14 +145,18 @@ void ServerRequest::showOverlay() {
     app->showLoadingView();
 }
 
-void ServerRequest::stopOverlay() { takeOverlayAway(options_.setsCurrentView, overlayView_); }
+void ServerRequest::stopOverlay() {
+    takeOverlayAway(options_.setsCurrentView, overlayView_);
+}
 
 void ServerRequest::didReceiveResponse(const fd::Response&) {
     // A redirect starts the reply again.
     serverData_.clear();
 }
 
-void ServerRequest::didReceiveData(std::string_view bytes) { serverData_.append(bytes); }
+void ServerRequest::didReceiveData(std::string_view bytes) {
+    serverData_.append(bytes);
+}
 
 void ServerRequest::didFinishLoading() {
     const Reply reply = decode(serverData_);

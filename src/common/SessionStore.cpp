@@ -29,7 +29,9 @@ Value SessionStore::record() {
     return *first;
 }
 
-bool SessionStore::hasRecord() { return !record().empty(); }
+bool SessionStore::hasRecord() {
+    return !record().empty();
+}
 
 std::string SessionStore::text(const std::string& key) {
     const Value r = record();
@@ -41,7 +43,9 @@ int SessionStore::integer(const std::string& key) {
     return fd::intValue(fd::find(r, key));
 }
 
-std::string SessionStore::misesion() { return fd::writeJson(sessionArray()); }
+std::string SessionStore::misesion() {
+    return fd::writeJson(sessionArray());
+}
 
 void SessionStore::replaceWhole(const Value& array) {
     auto& defaults = fd::UserDefaults::standard();

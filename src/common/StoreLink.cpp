@@ -10,11 +10,12 @@ const char* const kStoreHost = "apps.store.example";
 }
 
 std::string storeLink(const std::string& idItunes) {
-    const bool digits = !idItunes.empty() && std::all_of(idItunes.begin(), idItunes.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
-    return std::string("itms-apps://") + kStoreHost + "/WebObjects/MZStore.woa/wa/viewSoftware?id=" +
-           (digits ? idItunes : std::string());
+    const bool digits =
+        !idItunes.empty() && std::all_of(idItunes.begin(), idItunes.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+    return std::string("itms-apps://") + kStoreHost +
+           "/WebObjects/MZStore.woa/wa/viewSoftware?id=" + (digits ? idItunes : std::string());
 }
 
 } // namespace zarvo::common

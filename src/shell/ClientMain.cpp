@@ -29,7 +29,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void onSignal(int) { stopRequested = 1; }
+void onSignal(int) {
+    stopRequested = 1;
+}
 
 // Without a window and without a script the run ends once start-up has had time to settle.
 constexpr double kHeadlessRunSeconds = 3.0;

@@ -31,7 +31,8 @@ void LoginViewController::loadView() {
     imgLoading->startAnimating();
     loginView->addSubview(imgLoading);
 
-    loginIndicator = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::White, ui::Point{150, 260});
+    loginIndicator =
+        ui::ActivityIndicator::make(ui::ActivityIndicator::Style::White, ui::Point{150, 260});
     loginIndicator->setName("loginIndicator");
     loginView->addSubview(loginIndicator);
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/Screen.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "common/Screen.h"
 
 #include <memory>
 

@@ -65,18 +65,18 @@ void ZarvoAppDelegate::loadMainLayout() {
     imgDravik = ui::ImageView::make(ui::Rect(226, 38, 22, 22));
     imgDravik->setName("imgDravik");
     imgDravik->setHidden(true);
-    for (const ui::ViewPtr& v :
-         std::initializer_list<ui::ViewPtr>{txtPresupuesto, lblPresupuesto, txtEscudos, lblEscudos, txtSocios,
-                                            lblSocios, lblNivel, txtExperiencia, lblExp_user, lblExp,
-                                            barraExperiencia, txtTiempoEnergia, lblEnergia_user, lblEnergia,
-                                            lblTiempoEnergia, imgDravik}) {
+    for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
+             txtPresupuesto, lblPresupuesto, txtEscudos, lblEscudos, txtSocios, lblSocios, lblNivel,
+             txtExperiencia, lblExp_user, lblExp, barraExperiencia, txtTiempoEnergia,
+             lblEnergia_user, lblEnergia, lblTiempoEnergia, imgDravik}) {
         cabecera->addSubview(v);
     }
     cabecera->setHidden(true);
     parentView->addSubview(cabecera);
 
     // The compact header of the squad-building screens.
-    cabeceraNoData = panel("cabeceraNoData", ui::Rect(0, 0, 320, 44), ui::Color::rgb255(16, 40, 72));
+    cabeceraNoData =
+        panel("cabeceraNoData", ui::Rect(0, 0, 320, 44), ui::Color::rgb255(16, 40, 72));
     btnAtras2 = button("btnAtras2", ui::Rect(4, 6, 50, 32), "<");
     txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 4, 80, 12), 10);
     lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 16, 90, 18), 13, true);
@@ -96,9 +96,9 @@ void ZarvoAppDelegate::loadMainLayout() {
     btnPlantilla2 = button("btnPlantilla2", ui::Rect(0, 0, 0, 0));
     btnConsejos = button("btnConsejos", ui::Rect(246, 6, 28, 32), "?");
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
-             btnAtras2, txtPresupuesto2, lblPresupuesto2, txtEscudos2, lblEscudos2, txtNivel2, lblNivel2,
-             btnLogout2, btnDirectiva2, btnPremios2, btnMasMill2, btnInfo21, btnInfo22, btnInfoPremios,
-             btnInfoDirectiva, btnInfoEscudos, btnPlantilla2, btnConsejos}) {
+             btnAtras2, txtPresupuesto2, lblPresupuesto2, txtEscudos2, lblEscudos2, txtNivel2,
+             lblNivel2, btnLogout2, btnDirectiva2, btnPremios2, btnMasMill2, btnInfo21, btnInfo22,
+             btnInfoPremios, btnInfoDirectiva, btnInfoEscudos, btnPlantilla2, btnConsejos}) {
         cabeceraNoData->addSubview(v);
     }
     cabeceraNoData->setHidden(true);
@@ -122,7 +122,8 @@ void ZarvoAppDelegate::loadMainLayout() {
     closedView->addSubview(btnAppStore);
 
     // The start-up loading view.
-    loadingFakeView = panel("loadingFakeView", ui::Rect(0, 0, 320, 460), ui::Color::rgb255(14, 52, 30));
+    loadingFakeView =
+        panel("loadingFakeView", ui::Rect(0, 0, 320, 460), ui::Color::rgb255(14, 52, 30));
     imgLoadingFake = ui::ImageView::make(ui::Rect(136, 196, 48, 48));
     imgLoadingFake->setName("imgLoadingFake");
     imgLoadingFake->setHidden(true);
@@ -135,7 +136,8 @@ void ZarvoAppDelegate::loadMainLayout() {
     helpView->addSubview(webViewHelp);
     cerrarAyuda = button("cerrarAyuda", ui::Rect(280, 4, 36, 36), "X");
     helpView->addSubview(cerrarAyuda);
-    consejosView = panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f));
+    consejosView =
+        panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f));
     cerrarConsejos = button("cerrarConsejos", ui::Rect(236, 4, 32, 32), "X");
     consejosView->addSubview(cerrarConsejos);
 }

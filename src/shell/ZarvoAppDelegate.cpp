@@ -38,7 +38,8 @@ const char* const kNoInternetEn = "Please, check your Internet connection.";
 const char* const kMaintenanceEs =
     "Cerrado por mantenimiento, estamos trabajando para seguir mejorando el juego. En breve "
     "volveremos a estar operativos.";
-const char* const kMaintenanceEn = "In maintenance, we are working to improve the game. We will be live soon.";
+const char* const kMaintenanceEn =
+    "In maintenance, we are working to improve the game. We will be live soon.";
 
 fd::Request formPost(const std::string& url, const std::string& body) {
     fd::Request request;
@@ -49,7 +50,9 @@ fd::Request formPost(const std::string& url, const std::string& body) {
     return request;
 }
 
-std::string infoText(const char* key) { return fd::textValue(fd::Bundle::main().infoValue(key)); }
+std::string infoText(const char* key) {
+    return fd::textValue(fd::Bundle::main().infoValue(key));
+}
 
 } // namespace
 
@@ -67,7 +70,9 @@ ZarvoAppDelegate::~ZarvoAppDelegate() {
     }
 }
 
-ZarvoAppDelegate* ZarvoAppDelegate::shared() { return sharedDelegate; }
+ZarvoAppDelegate* ZarvoAppDelegate::shared() {
+    return sharedDelegate;
+}
 
 // ---------------------------------------------------------------------------
 // Start-up
@@ -76,7 +81,8 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     loadMainLayout();
 
     // 1. The language: the first preferred one.
-    currentLanguage = fd::textValue(fd::lookup(fd::UserDefaults::standard().object("AppleLanguages"), 0));
+    currentLanguage =
+        fd::textValue(fd::lookup(fd::UserDefaults::standard().object("AppleLanguages"), 0));
 
     // 2. The closed view starts empty.
     lblClosed->setText("");
@@ -88,8 +94,8 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     monitorObserver_ = fd::NotificationCenter::defaultCenter().observe(
         services::ConnectionMonitor::kChangedNotification, nullptr, lifetime_,
         [this](const fd::Notification& note) { connectionChanged(note); });
-    internetReach =
-        services::ConnectionMonitor::forInternetConnection(ZVConfig().returnValueFromKey("url_game").value_or(""));
+    internetReach = services::ConnectionMonitor::forInternetConnection(
+        ZVConfig().returnValueFromKey("url_game").value_or(""));
     internetReach->startNotifier();
     updateInterfaceWithMonitor(*internetReach);
 
@@ -121,7 +127,8 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     startAnimacionLoading();
 
     // 8. The second stage.
-    fd::RunLoop::main().performAfter(lifetime_, "loadEveryThingNow", 0.2, [this] { loadEveryThingNow(); });
+    fd::RunLoop::main().performAfter(lifetime_, "loadEveryThingNow", 0.2,
+                                     [this] { loadEveryThingNow(); });
 
     // 9.
     ui::Application::shared().setIconBadgeNumber(0);
@@ -154,7 +161,8 @@ void ZarvoAppDelegate::startAnimacionLoading() {
 
 std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
     fd::log("Petición de URL...");
-    const std::string body = fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
+    const std::string body =
+        fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
     fd::logf("url post: %s", fd::redactForm(body).c_str());
     const std::string host = ZVConfig().returnValueFromKey("url_game").value_or("");
     const auto result = fd::sendSynchronous(formPost("http://" + host + "/url_iphone.php", body));
@@ -207,7 +215,8 @@ void ZarvoAppDelegate::loadEveryThingNow() {
     rootController->presentModal(loginViewController, false);
     window->makeKeyAndVisible();
 
-    imgTransicion = ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
+    imgTransicion =
+        ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
     imgTransicion->setName("imgTransicion");
 
     textosCabecera = common::Texts::section("cabecera_iphone");
@@ -306,7 +315,8 @@ void ZarvoAppDelegate::getTextosApp() {
     const std::string body = fd::FormBody().add("idioma", currentLanguage).str();
     fd::logf("Post Idioma: %s", fd::redactForm(body).c_str());
 
-    const auto result = fd::sendSynchronous(formPost(url_conexion + "textos_secciones_iphone.php", body));
+    const auto result =
+        fd::sendSynchronous(formPost(url_conexion + "textos_secciones_iphone.php", body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
         NoInternetMsg();
@@ -409,8 +419,9 @@ std::string ZarvoAppDelegate::requestAcceptTitle() {
 // The loading overlay
 
 void ZarvoAppDelegate::showLoadingView() {
-    for (const auto& b : {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
-                          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
+    for (const auto& b :
+         {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
+          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
         b->setUserInteractionEnabled(false);
     }
     if (!currentView) {
@@ -418,7 +429,8 @@ void ZarvoAppDelegate::showLoadingView() {
     }
     currentView->setUserInteractionEnabled(false);
     if (!imgTransicion) {
-        imgTransicion = ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
+        imgTransicion =
+            ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
         imgTransicion->setName("imgTransicion");
     }
     if (!lblTransaccion) {
@@ -441,13 +453,15 @@ void ZarvoAppDelegate::showLoadingView() {
     if (!alreadyUp) {
         lblTransaccion->setText("");
     }
-    ui::Animation::animate(1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); },
-                           {}, &lifetime_);
+    ui::Animation::animate(
+        1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); }, {},
+        &lifetime_);
 }
 
 void ZarvoAppDelegate::stopLoadingView() {
-    for (const auto& b : {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
-                          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
+    for (const auto& b :
+         {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
+          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
         b->setUserInteractionEnabled(true);
     }
     if (currentView) {
@@ -488,7 +502,8 @@ void ZarvoAppDelegate::muestraConsejo() {
     }
 }
 
-bool ZarvoAppDelegate::shouldStartLoad(ui::WebView&, const fd::Request& request, ui::WebNavigationType type) {
+bool ZarvoAppDelegate::shouldStartLoad(ui::WebView&, const fd::Request& request,
+                                       ui::WebNavigationType type) {
     if (type != ui::WebNavigationType::LinkClicked) {
         return true;
     }
@@ -561,16 +576,17 @@ void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& toke
         host.pop_back();
     }
     auto& device = fd::Device::current();
-    const std::string query = "task=register&appname=" + fd::percentEncode(infoText("CFBundleDisplayName")) +
-                              "&appversion=" + fd::percentEncode(appVersion) +
-                              "&deviceuid=" + fd::percentEncode(deviceDuid) +
-                              "&devicetoken=" + fd::percentEncode(fd::hexLower(tokenBytes)) +
-                              "&devicename=" + fd::percentEncode(device.name()) +
-                              "&devicemodel=" + fd::percentEncode(device.model()) +
-                              "&deviceversion=" + fd::percentEncode(device.systemVersion()) +
-                              "&pushbadge=" + state(ui::RemoteNotificationType::Badge) +
-                              "&pushalert=" + state(ui::RemoteNotificationType::Alert) +
-                              "&pushsound=" + state(ui::RemoteNotificationType::Sound);
+    const std::string query =
+        "task=register&appname=" + fd::percentEncode(infoText("CFBundleDisplayName")) +
+        "&appversion=" + fd::percentEncode(appVersion) +
+        "&deviceuid=" + fd::percentEncode(deviceDuid) +
+        "&devicetoken=" + fd::percentEncode(fd::hexLower(tokenBytes)) +
+        "&devicename=" + fd::percentEncode(device.name()) +
+        "&devicemodel=" + fd::percentEncode(device.model()) +
+        "&deviceversion=" + fd::percentEncode(device.systemVersion()) +
+        "&pushbadge=" + state(ui::RemoteNotificationType::Badge) +
+        "&pushalert=" + state(ui::RemoteNotificationType::Alert) +
+        "&pushsound=" + state(ui::RemoteNotificationType::Sound);
     fd::Request request;
     request.url = scheme + "://" + host + "/apns.php?" + query;
     fd::logf("urlData: %s", fd::redactForm(request.url).c_str());

@@ -153,16 +153,18 @@ public:
     // The club header.
     platform::ui::ViewPtr cabecera;
     platform::ui::LabelPtr txtPresupuesto, txtExperiencia, txtSocios, txtEscudos, txtTiempoEnergia;
-    platform::ui::LabelPtr lblPresupuesto, lblEnergia_user, lblEnergia, lblExp_user, lblExp, lblNivel,
-        lblEscudos, lblSocios, lblTiempoEnergia;
+    platform::ui::LabelPtr lblPresupuesto, lblEnergia_user, lblEnergia, lblExp_user, lblExp,
+        lblNivel, lblEscudos, lblSocios, lblTiempoEnergia;
     std::shared_ptr<platform::ui::ProgressView> barraExperiencia;
     platform::ui::ImageViewPtr imgDravik;
 
     // The compact header.
     platform::ui::ViewPtr cabeceraNoData;
-    platform::ui::LabelPtr lblPresupuesto2, lblEscudos2, lblNivel2, txtPresupuesto2, txtNivel2, txtEscudos2;
-    platform::ui::ButtonPtr btnAtras2, btnLogout2, btnDirectiva2, btnPremios2, btnMasMill2, btnInfo21,
-        btnInfo22, btnInfoPremios, btnInfoDirectiva, btnInfoEscudos, btnPlantilla2, btnConsejos;
+    platform::ui::LabelPtr lblPresupuesto2, lblEscudos2, lblNivel2, txtPresupuesto2, txtNivel2,
+        txtEscudos2;
+    platform::ui::ButtonPtr btnAtras2, btnLogout2, btnDirectiva2, btnPremios2, btnMasMill2,
+        btnInfo21, btnInfo22, btnInfoPremios, btnInfoDirectiva, btnInfoEscudos, btnPlantilla2,
+        btnConsejos;
 
     // Help and tips panels.
     platform::ui::ViewPtr helpView;
@@ -185,7 +187,8 @@ private:
         return status != platform::services::NetworkStatus::NotReachable;
     }
 
-    common::ServerRequest request_{*this, {common::OverlayPolicy::OnlyTags, {"baja_user", "logout_user"}}};
+    common::ServerRequest request_{*this,
+                                   {common::OverlayPolicy::OnlyTags, {"baja_user", "logout_user"}}};
     platform::foundation::ObserverToken monitorObserver_;
     platform::foundation::Lifetime lifetime_;
 };

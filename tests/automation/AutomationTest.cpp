@@ -50,8 +50,8 @@ public:
         btnApagado->setEnabled(false);
         txtNombre->setName("txtNombre");
         txtNombre->setFrame(Rect(20, 130, 200, 30));
-        txtNombre->addTarget(this, "textFieldDoneEditing", ui::ControlEvent::EditingDidEndOnExit, lifetime,
-                             [this](ui::Control&) { ++returns; });
+        txtNombre->addTarget(this, "textFieldDoneEditing", ui::ControlEvent::EditingDidEndOnExit,
+                             lifetime, [this](ui::Control&) { ++returns; });
         screen->addSubview(txtNombre);
         lblTitulo->setName("lblTitulo");
         lblTitulo->setText("Bienvenido");
@@ -59,11 +59,13 @@ public:
         screen->addSubview(lblTitulo);
     }
 
-    ui::ButtonPtr button(const std::string& name, const std::string& title, Rect frame, int& counter) {
+    ui::ButtonPtr button(const std::string& name, const std::string& title, Rect frame,
+                         int& counter) {
         auto b = ui::Button::make(frame);
         b->setName(name);
         b->setTitle(title);
-        b->addTarget(this, "pulsar", ui::ControlEvent::TouchUpInside, lifetime, [&counter](ui::Control&) { ++counter; });
+        b->addTarget(this, "pulsar", ui::ControlEvent::TouchUpInside, lifetime,
+                     [&counter](ui::Control&) { ++counter; });
         screen->addSubview(b);
         return b;
     }
@@ -77,7 +79,8 @@ public:
     }
 
     ui::AlertViewPtr showAlert() {
-        auto alert = ui::AlertView::make("Aviso", "¿Seguro?", &delegate, std::string("Cancelar"), {"Aceptar"});
+        auto alert = ui::AlertView::make("Aviso", "¿Seguro?", &delegate, std::string("Cancelar"),
+                                         {"Aceptar"});
         alert->show();
         return alert;
     }
@@ -105,7 +108,8 @@ TEST_F(AutomationTest, FindsVisibleViewsByNameOrQuotedText) {
     // Invisible through an ancestor's alpha.
     screen->setAlpha(0.0f);
     EXPECT_EQ(findView(window, "btnAceptar"), nullptr);
-    EXPECT_NE(notFoundReason(window, "btnAceptar").find("inside transparent View vwPantalla"), std::string::npos);
+    EXPECT_NE(notFoundReason(window, "btnAceptar").find("inside transparent View vwPantalla"),
+              std::string::npos);
     screen->setAlpha(1.0f);
 
     // Outside any window.
@@ -159,9 +163,10 @@ TEST_F(AutomationTest, TapFailsWhereAPersonsWouldAndSaysWhy) {
         {"unknown", {}, "btnNada", "btnNada not found"},
         {"hidden", {}, "btnOculto", "Button btnOculto is not visible: hidden"},
         {"disabled", {}, "btnApagado", "Button btnApagado is disabled"},
-        {"covered", [](AutomationTest& t) { t.coverAll(); }, "btnAceptar", "Button btnAceptar is covered by View vwCierre"},
-        {"locked screen", [](AutomationTest& t) { t.screen->setUserInteractionEnabled(false); }, "btnAceptar",
-         "interaction is off on View vwPantalla"},
+        {"covered", [](AutomationTest& t) { t.coverAll(); }, "btnAceptar",
+         "Button btnAceptar is covered by View vwCierre"},
+        {"locked screen", [](AutomationTest& t) { t.screen->setUserInteractionEnabled(false); },
+         "btnAceptar", "interaction is off on View vwPantalla"},
         {"alert shown", [](AutomationTest& t) { t.showAlert(); }, "btnAceptar",
          "Button btnAceptar is covered by the alert \"Aviso\""},
     };
@@ -219,8 +224,11 @@ TEST_F(AutomationTest, ShakeAndScroll) {
 
 TEST_F(AutomationTest, DumpListsVisibleViewsOnly) {
     std::string text = dump(window);
-    EXPECT_NE(text.find("[content]\n  View vwPantalla (0, 0, 320, 460) visible\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("    Button btnAceptar (20, 20, 120, 40) text=\"Aceptar\" visible\n"), std::string::npos)
+    EXPECT_NE(text.find("[content]\n  View vwPantalla (0, 0, 320, 460) visible\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("    Button btnAceptar (20, 20, 120, 40) text=\"Aceptar\" visible\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("Label lblTitulo"), std::string::npos);
     EXPECT_EQ(text.find("btnOculto"), std::string::npos);
@@ -252,8 +260,11 @@ TEST_F(ScriptTest, PassingScriptEndsWithZero) {
                          "wait 0.5\n"
                          "expect-not btnOculto\n"
                          "shake\n"
-                         "dump " + file("dump.txt").string() + "\n"
-                         "shot " + file("shot.png").string() + "\n";
+                         "dump " +
+                         file("dump.txt").string() +
+                         "\n"
+                         "shot " +
+                         file("shot.png").string() + "\n";
     run(script);
     EXPECT_TRUE(codes.empty()) << "waits on the clock";
     harness.advance(0.5);
@@ -272,7 +283,8 @@ TEST_F(ScriptTest, FailingExpectEndsWithOneAndLogsTheLine) {
     run("tap btnAceptar\n\nexpect lblNada\ntap btnAceptar\n");
     EXPECT_EQ(codes, std::vector<int>{1});
     EXPECT_EQ(acceptTaps, 1) << "stops at the failure";
-    EXPECT_TRUE(harness.logContains("Script failed at line 3: expect lblNada: lblNada not found")) << harness.logText();
+    EXPECT_TRUE(harness.logContains("Script failed at line 3: expect lblNada: lblNada not found"))
+        << harness.logText();
     EXPECT_EQ(runner.exitCode(), 1);
 }
 
@@ -281,14 +293,16 @@ TEST_F(ScriptTest, AlertTapAndFailedTapsInScripts) {
     run("alert-tap \"Aceptar\"\nexpect-not \"Aviso\"\ntap btnOculto\n");
     EXPECT_EQ(delegate.clicked, std::vector<int>{1});
     EXPECT_EQ(codes, std::vector<int>{1});
-    EXPECT_TRUE(harness.logContains("Script failed at line 3: tap btnOculto: Button btnOculto is not visible: hidden"))
+    EXPECT_TRUE(harness.logContains(
+        "Script failed at line 3: tap btnOculto: Button btnOculto is not visible: hidden"))
         << harness.logText();
 }
 
 TEST_F(ScriptTest, WaitForPollsOnTheClockAndTimesOut) {
     // Appears after 1 s: the step passes.
     lblTitulo->setHidden(true);
-    fd::RunLoop::main().performAfter(lifetime, "show", 1.0, [this] { lblTitulo->setHidden(false); });
+    fd::RunLoop::main().performAfter(lifetime, "show", 1.0,
+                                     [this] { lblTitulo->setHidden(false); });
     run("wait-for lblTitulo 2\ntap btnAceptar\n");
     EXPECT_TRUE(codes.empty());
     harness.advance(1.0);
@@ -303,7 +317,8 @@ TEST_F(ScriptTest, WaitForPollsOnTheClockAndTimesOut) {
     harness.advance(0.2);
     EXPECT_EQ(codes, std::vector<int>{1});
     EXPECT_EQ(acceptTaps, 1);
-    EXPECT_TRUE(harness.logContains("Script failed at line 1: wait-for lblLuego 2: lblLuego not found after 2 s"))
+    EXPECT_TRUE(harness.logContains(
+        "Script failed at line 1: wait-for lblLuego 2: lblLuego not found after 2 s"))
         << harness.logText();
 }
 
@@ -324,14 +339,16 @@ TEST_F(ScriptTest, UnreadableLinesFailBeforeAnythingRuns) {
         harness.clearLog();
         run(std::string("tap btnAceptar\n# then\n") + line + "\n");
         EXPECT_EQ(codes, std::vector<int>{1});
-        EXPECT_TRUE(harness.logContains(std::string("Script failed at line 3: ") + line + ": " + error))
+        EXPECT_TRUE(
+            harness.logContains(std::string("Script failed at line 3: ") + line + ": " + error))
             << harness.logText();
     }
     EXPECT_EQ(acceptTaps, 0);
 }
 
 TEST_F(ScriptTest, ParseKeepsQuotesOnTargetsOnly) {
-    auto parsed = ScriptRunner::parse("  tap \"Aceptar\"  \r\nalert-tap \"Sí, claro\"\nwait-for btnX\n");
+    auto parsed =
+        ScriptRunner::parse("  tap \"Aceptar\"  \r\nalert-tap \"Sí, claro\"\nwait-for btnX\n");
     ASSERT_FALSE(parsed.badLine);
     ASSERT_EQ(parsed.steps.size(), 3u);
     EXPECT_EQ(parsed.steps[0].args, std::vector<std::string>{"\"Aceptar\""});
@@ -359,15 +376,22 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsWhatItCannotRead) {
         std::function<void(const Options&)> check;
     };
     const Case cases[] = {
-        {{}, "", [](const Options& o) { EXPECT_FALSE(o.headless || o.help || o.script); EXPECT_EQ(o.scale, 1); }},
-        {{"--config", "a.plist", "--data-dir=/tmp/d", "--resources", "res", "--language=es"}, "",
+        {{},
+         "",
+         [](const Options& o) {
+             EXPECT_FALSE(o.headless || o.help || o.script);
+             EXPECT_EQ(o.scale, 1);
+         }},
+        {{"--config", "a.plist", "--data-dir=/tmp/d", "--resources", "res", "--language=es"},
+         "",
          [](const Options& o) {
              EXPECT_EQ(o.config, "a.plist");
              EXPECT_EQ(o.dataDir, "/tmp/d");
              EXPECT_EQ(o.resources, "res");
              EXPECT_EQ(o.language, "es");
          }},
-        {{"--headless", "--script", "s.txt", "--screenshot=out.png", "--scale", "2"}, "",
+        {{"--headless", "--script", "s.txt", "--screenshot=out.png", "--scale", "2"},
+         "",
          [](const Options& o) {
              EXPECT_TRUE(o.headless);
              EXPECT_EQ(o.script, "s.txt");

@@ -1,5 +1,5 @@
-#include "platform/automation/Actions.h"
 #include "platform/automation/TableActions.h"
+#include "platform/automation/Actions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -20,7 +20,8 @@ public:
         if (!cell) {
             cell = ui::TableViewCell::make("fila");
             auto buy = ui::Button::make({130, 5, 60, 34});
-            buy->addTarget(this, "comprar", ui::ControlEvent::TouchUpInside, [this](ui::Control&) { ++buys; });
+            buy->addTarget(this, "comprar", ui::ControlEvent::TouchUpInside,
+                           [this](ui::Control&) { ++buys; });
             cell->contentView()->addSubview(buy);
         }
         return cell;

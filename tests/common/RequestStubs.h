@@ -15,7 +15,9 @@ namespace zarvo::testing {
 // An application that only counts what the request machinery asks of it.
 class StubApp final : public common::AppContext {
 public:
-    explicit StubApp(std::string baseUrl) : baseUrl_(std::move(baseUrl)) { common::AppContext::setCurrent(this); }
+    explicit StubApp(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
+        common::AppContext::setCurrent(this);
+    }
     ~StubApp() override {
         if (common::AppContext::current() == this) {
             common::AppContext::setCurrent(nullptr);
@@ -25,7 +27,9 @@ public:
     StubApp& operator=(const StubApp&) = delete;
 
     std::string urlConexion() const override { return baseUrl_; }
-    void setCurrentView(const std::shared_ptr<platform::ui::View>& view) override { currentView = view; }
+    void setCurrentView(const std::shared_ptr<platform::ui::View>& view) override {
+        currentView = view;
+    }
     // One overlay object, as in the app: a show while it is up lays it again.
     void showLoadingView() override {
         ++shows;
@@ -67,13 +71,16 @@ public:
     }
     std::shared_ptr<platform::ui::View> requestView() override { return view; }
     std::string requestAcceptTitle() override { return "Aceptar"; }
-    void requestFailed(const std::string& tag, const common::Error&) override { failed.push_back(tag); }
+    void requestFailed(const std::string& tag, const common::Error&) override {
+        failed.push_back(tag);
+    }
 
     struct Finished {
         std::string tag;
         common::Reply reply;
     };
-    std::shared_ptr<platform::ui::View> view = platform::ui::View::make(platform::ui::Rect(0, 0, 320, 460));
+    std::shared_ptr<platform::ui::View> view =
+        platform::ui::View::make(platform::ui::Rect(0, 0, 320, 460));
     std::vector<Finished> finished;
     std::vector<std::string> failed;
     common::ServerRequest request; // last: it goes before the rest of the screen

@@ -1,7 +1,7 @@
 // The screen base on a navigation stack: what a screen let go of stops, what
 // a covered screen keeps, and its failure alert.
-#include "common/RequestStubs.h"
 #include "common/Screen.h"
+#include "common/RequestStubs.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
@@ -16,9 +16,9 @@
 namespace zarvo::common {
 namespace {
 
+using platform::ui::NavigationController;
 using server::Json;
 using testing::RequestHarness;
-using platform::ui::NavigationController;
 
 // Everything it runs records into the screen itself, so a callback reaching a
 // destroyed screen shows up under the sanitizers.
@@ -190,7 +190,8 @@ TEST_F(ScreenTest, AScreenPoppingItselfInItsAnswerGoesCleanly) {
 }
 
 TEST_F(ScreenTest, TheFailureAlertIsTitledByTheStoredAcceptTextAndOutlivesItsScreen) {
-    platform::foundation::UserDefaults::standard().set("textosApp", Json{{"comun", {{"btn_aceptar", "Vale"}}}});
+    platform::foundation::UserDefaults::standard().set("textosApp",
+                                                       Json{{"comun", {{"btn_aceptar", "Vale"}}}});
     h.server().reply("plantilla_iphone.php", server::Reply::closeConnection());
     root->send("plantilla_iphone.php");
     h.runUntilIdle();

@@ -207,11 +207,13 @@ TEST_F(ServerRequestTest, MisesionOfATextRecordIsAnArrayOfOneObjectOfStrings) {
     const Json record = {{"user_vq", "12"}, {"nombre", "Ana"}, {"energia", "20"}, {"idioma", "es"}};
     fd::UserDefaults::standard().set("session", Json::array({record}));
     TestScreen screen;
-    screen.send("eco", "eco_iphone.php", fd::FormBody().add("misesion", SessionStore::misesion()).str());
+    screen.send("eco", "eco_iphone.php",
+                fd::FormBody().add("misesion", SessionStore::misesion()).str());
     h.runUntilIdle();
     auto got = h.server().lastTo("eco_iphone.php");
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->field("misesion"), R"([{"user_vq":"12","nombre":"Ana","energia":"20","idioma":"es"}])");
+    EXPECT_EQ(got->field("misesion"),
+              R"([{"user_vq":"12","nombre":"Ana","energia":"20","idioma":"es"}])");
     const auto parsed = fd::parseJson(got->field("misesion"));
     ASSERT_TRUE(parsed);
     ASSERT_TRUE(parsed->is_array());
@@ -226,7 +228,8 @@ TEST_F(ServerRequestTest, ASessionTextWithSpecialCharactersTravelsBackToTheSameV
     const std::string tricky = std::string("di \"hola\" \\ a/b ") + '\x01' + " é";
     fd::UserDefaults::standard().set("session", Json::array({Json{{"nombre", tricky}}}));
     TestScreen screen;
-    screen.send("eco", "eco_iphone.php", fd::FormBody().add("misesion", SessionStore::misesion()).str());
+    screen.send("eco", "eco_iphone.php",
+                fd::FormBody().add("misesion", SessionStore::misesion()).str());
     h.runUntilIdle();
     auto got = h.server().lastTo("eco_iphone.php");
     ASSERT_TRUE(got);
@@ -248,7 +251,8 @@ TEST_F(ServerRequestTest, AnUnreadableReplyStillRunsTheActionWithNoDictionary) {
         {"array", Reply::bytes("[]")},
         {"empty", Reply::bytes("")},
         {"not JSON", Reply::bytes("<html>error</html>", "text/html")},
-        {"status 500 with a text", [] {
+        {"status 500 with a text",
+         [] {
              Reply r = Reply::bytes("fallo");
              r.status = 500;
              return r;
@@ -269,7 +273,8 @@ TEST_F(ServerRequestTest, AnUnreadableReplyStillRunsTheActionWithNoDictionary) {
 }
 
 TEST_F(ServerRequestTest, AfterARedirectOnlyTheLastResponsesBytesAreDecoded) {
-    h.server().reply("viejo_iphone.php", Reply::redirect(h.server().baseUrl() + "nuevo_iphone.php", "{\"x\":"));
+    h.server().reply("viejo_iphone.php",
+                     Reply::redirect(h.server().baseUrl() + "nuevo_iphone.php", "{\"x\":"));
     h.server().reply("nuevo_iphone.php", Json{{"salida", {{"error", 0}, {"donde", "nuevo"}}}});
     TestScreen screen;
     screen.send("viejo", "viejo_iphone.php");

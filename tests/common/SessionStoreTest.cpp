@@ -1,6 +1,6 @@
 // The stored session record: whole replacement, local patches, the header fill.
-#include "common/RequestStubs.h"
 #include "common/SessionStore.h"
+#include "common/RequestStubs.h"
 #include "platform/foundation/UserDefaults.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
@@ -16,7 +16,9 @@ using server::Json;
 const Json kOld = Json::array({Json{{"user_vq", "1"}, {"energia", "5"}}});
 const Json kNew = Json::array({Json{{"user_vq", "1"}, {"energia", "9"}, {"nivel", 3}}});
 
-const fd::Value* stored() { return fd::UserDefaults::standard().object("session"); }
+const fd::Value* stored() {
+    return fd::UserDefaults::standard().object("session");
+}
 
 // What a later run finds on disk.
 const fd::Value* storedOnDisk() {
@@ -126,7 +128,8 @@ TEST_F(SessionStoreTest, PatchNeverCreatesARecord) {
 }
 
 TEST_F(SessionStoreTest, EnergyPatchWritesItsFourKeys) {
-    fd::UserDefaults::standard().set("session", Json::array({Json{{"energia", 3}, {"config_energia_time", "10"}}}));
+    fd::UserDefaults::standard().set(
+        "session", Json::array({Json{{"energia", 3}, {"config_energia_time", "10"}}}));
     ASSERT_TRUE(SessionStore::energyPatch(4, 599));
     const Json record = SessionStore::record();
     EXPECT_EQ(record, (Json{{"energia", "4"},

@@ -36,21 +36,26 @@ struct Recorder : ConnectionDelegate {
         calls.push_back("response");
         responses.push_back(r);
         body.clear();
-        if (hook) hook("response");
+        if (hook)
+            hook("response");
     }
     void didReceiveData(std::string_view bytes) override {
-        if (calls.empty() || calls.back() != "data") calls.push_back("data");
+        if (calls.empty() || calls.back() != "data")
+            calls.push_back("data");
         body.append(bytes);
-        if (hook) hook("data");
+        if (hook)
+            hook("data");
     }
     void didFinishLoading() override {
         calls.push_back("finish");
-        if (hook) hook("finish");
+        if (hook)
+            hook("finish");
     }
     void didFailWithError(const Error& e) override {
         calls.push_back("fail");
         error = e;
-        if (hook) hook("fail");
+        if (hook)
+            hook("fail");
     }
 };
 
@@ -98,16 +103,20 @@ public:
 private:
     void serveOne() {
         pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 10000) <= 0) return;
+        if (::poll(&p, 1, 10000) <= 0)
+            return;
         const int c = ::accept(fd_, nullptr, nullptr);
-        if (c < 0) return;
+        if (c < 0)
+            return;
         std::string head;
         char buf[4096];
         while (head.find("\r\n\r\n") == std::string::npos) {
             pollfd q{c, POLLIN, 0};
-            if (::poll(&q, 1, 5000) <= 0) break;
+            if (::poll(&q, 1, 5000) <= 0)
+                break;
             const auto n = ::read(c, buf, sizeof buf);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             head.append(buf, static_cast<std::size_t>(n));
         }
         (void)!::write(c, reply_.data(), reply_.size());
@@ -138,7 +147,9 @@ protected:
         r.url = server.baseUrl() + script;
         return r;
     }
-    std::shared_ptr<Connection> start(Request r, Recorder& rec) { return Connection::start(std::move(r), owner, rec); }
+    std::shared_ptr<Connection> start(Request r, Recorder& rec) {
+        return Connection::start(std::move(r), owner, rec);
+    }
     bool pump() { return loop.runUntilIdle(10.0); }
 
     // Turns (real time, bounded) until the server has seen a request to the script.
@@ -188,7 +199,8 @@ TEST_F(ConnectionTest, ReplyArrivesInOrderOnTheLoopNeverInsideStart) {
 }
 
 TEST_F(ConnectionTest, RedirectStartsTheReplyAgain) {
-    server.reply("old_iphone.php", Reply::redirect(server.baseUrl() + "new_iphone.php", "moved away"));
+    server.reply("old_iphone.php",
+                 Reply::redirect(server.baseUrl() + "new_iphone.php", "moved away"));
     server.replyBytes("new_iphone.php", R"({"ok":1})");
     Recorder rec;
     ASSERT_TRUE(start(get("old_iphone.php"), rec));
@@ -241,7 +253,8 @@ TEST_F(ConnectionTest, AnyBodyArrivesAsSent) {
         Recorder rec;
         ASSERT_TRUE(start(get("m_iphone.php"), rec));
         ASSERT_TRUE(pump());
-        const Calls expected = c.bytes.empty() ? Calls{"response", "finish"} : Calls{"response", "data", "finish"};
+        const Calls expected =
+            c.bytes.empty() ? Calls{"response", "finish"} : Calls{"response", "data", "finish"};
         EXPECT_EQ(rec.calls, expected);
         EXPECT_EQ(rec.body, c.bytes);
         EXPECT_FALSE(rec.error);
@@ -261,7 +274,8 @@ TEST_F(ConnectionTest, NoReplyIsAReadableFailure) {
          Error::Kind::CannotConnect},
         {"closed before a status line", [this] { return server.baseUrl() + "drop_iphone.php"; },
          Error::Kind::ConnectionLost},
-        {"redirect to a file", [this] { return server.baseUrl() + "tofile_iphone.php"; }, Error::Kind::Unsupported},
+        {"redirect to a file", [this] { return server.baseUrl() + "tofile_iphone.php"; },
+         Error::Kind::Unsupported},
     };
     server.reply("tofile_iphone.php", Reply::redirect("file:///etc/passwd"));
     for (const auto& c : cases) {
@@ -289,7 +303,8 @@ TEST_F(ConnectionTest, BrokenRepliesFailAfterWhatArrived) {
         bool responded;
     };
     const std::vector<Case> cases = {
-        {"cut mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial", Error::Kind::ConnectionLost, true},
+        {"cut mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial",
+         Error::Kind::ConnectionLost, true},
         {"not HTTP", "hello there\r\n\r\n", Error::Kind::BadReply, false},
     };
     for (const auto& c : cases) {
@@ -320,8 +335,9 @@ TEST_F(ConnectionTest, ByteCapFailsAsBadReply) {
 }
 
 TEST_F(ConnectionTest, UnusableUrlsGiveNoConnection) {
-    for (const char* url : {"file:///etc/passwd", "ftp://x/", "ftp://example.com/a", "http://", "https:///path",
-                            "not a url", "", "javascript:alert(1)", "mailto:a@b.c", "127.0.0.1/game/"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "ftp://x/", "ftp://example.com/a", "http://", "https:///path",
+          "not a url", "", "javascript:alert(1)", "mailto:a@b.c", "127.0.0.1/game/"}) {
         SCOPED_TRACE(url);
         Recorder rec;
         Request r;
@@ -351,7 +367,8 @@ TEST_F(ConnectionTest, CancelStopsEveryLaterCallback) {
         Recorder rec;
         std::shared_ptr<Connection> c;
         rec.hook = [&](const std::string& call) {
-            if (call == "response") c->cancel();
+            if (call == "response")
+                c->cancel();
         };
         c = start(get("c_iphone.php"), rec);
         ASSERT_TRUE(c);
@@ -392,7 +409,8 @@ TEST_F(ConnectionTest, ConnectionsAreIndependentAndCallbacksMayStartOrCancelOthe
     Recorder a, b, c, d;
     std::shared_ptr<Connection> cb, cc;
     a.hook = [&](const std::string& call) {
-        if (call == "response") cb->cancel();
+        if (call == "response")
+            cb->cancel();
         if (call == "finish") {
             cc = start(get("c_iphone.php"), c);
             EXPECT_TRUE(c.calls.empty()); // not inside start, even from a callback
@@ -440,7 +458,8 @@ TEST_F(ConnectionTest, TimeOutRunsOnTheClock) {
 }
 
 TEST_F(ConnectionTest, CookiesAreSharedByAllConnections) {
-    RawServer raw("HTTP/1.1 200 OK\r\nSet-Cookie: zsid=abc123; Path=/\r\nContent-Length: 2\r\n\r\nok");
+    RawServer raw(
+        "HTTP/1.1 200 OK\r\nSet-Cookie: zsid=abc123; Path=/\r\nContent-Length: 2\r\n\r\nok");
     Recorder rec;
     Request r;
     r.url = raw.url("/login");
@@ -463,7 +482,8 @@ TEST_F(ConnectionTest, CookiesAreSharedByAllConnections) {
 }
 
 TEST_F(ConnectionTest, SynchronousReturnsTheLastReply) {
-    server.reply("old_iphone.php", Reply::redirect(server.baseUrl() + "texts_iphone.php", "moved away"));
+    server.reply("old_iphone.php",
+                 Reply::redirect(server.baseUrl() + "texts_iphone.php", "moved away"));
     server.replyBytes("texts_iphone.php", R"({"textos":[]})");
     Reply missing = Reply::bytes("nope", "text/plain");
     missing.status = 404;

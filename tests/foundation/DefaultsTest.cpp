@@ -68,7 +68,8 @@ TEST_F(DefaultsTest, TypedReadsAreEmptyWhenAbsentOrOfAnotherKind) {
 }
 
 TEST_F(DefaultsTest, DamagedFileIsSetAsideAndTheRunStartsEmpty) {
-    for (const std::string& damaged : {std::string("{\"session\": [1, 2"), std::string("[1,2]"), std::string("\xff\xfe")}) {
+    for (const std::string& damaged :
+         {std::string("{\"session\": [1, 2"), std::string("[1,2]"), std::string("\xff\xfe")}) {
         fs::remove_all(tmp.data());
         fs::create_directories(tmp.data());
         ASSERT_TRUE(fd::Files::writeAtomically(file(), damaged, 0600));
@@ -93,7 +94,8 @@ TEST_F(DefaultsTest, AnEarlierSetAsideFileIsNeverOverwritten) {
     EXPECT_EQ(fd::Files::readAll(tmp.data() / "defaults.json.unreadable"), "first");
     int seconds = 0;
     for (const auto& name : fd::Files::listFolder(tmp.data()))
-        if (fd::Files::readAll(tmp.data() / name) == std::optional<std::string>("second")) ++seconds;
+        if (fd::Files::readAll(tmp.data() / name) == std::optional<std::string>("second"))
+            ++seconds;
     EXPECT_EQ(seconds, 1);
     EXPECT_FALSE(fd::Files::exists(file()));
 }

@@ -15,8 +15,9 @@ using zarvo::testing::TempDataDir;
 namespace {
 
 bool isLowerHex40(const std::string& s) {
-    return s.size() == 40 &&
-           std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return s.size() == 40 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 } // namespace
@@ -46,7 +47,8 @@ TEST(DeviceTest, IdentifierIsRandomStoredPrivatelyAndStable) {
 TEST(DeviceTest, DamagedIdentifierFileIsReplaced) {
     TempDataDir tmp;
     fs::create_directories(tmp.data());
-    for (const char* damaged : {"", "not hex at all", "ABCDEF0123456789ABCDEF0123456789ABCDEF01", "abc"}) {
+    for (const char* damaged :
+         {"", "not hex at all", "ABCDEF0123456789ABCDEF0123456789ABCDEF01", "abc"}) {
         ASSERT_TRUE(fd::Files::writeAtomically(tmp.data() / "device_id", damaged, 0644));
         fd::Device::resetForTesting();
         std::string id = fd::Device::current().uniqueIdentifier();

@@ -20,10 +20,12 @@ Fields decodeForm(const std::string& body) {
     std::size_t pos = 0;
     while (pos < body.size()) {
         std::size_t amp = body.find('&', pos);
-        if (amp == std::string::npos) amp = body.size();
+        if (amp == std::string::npos)
+            amp = body.size();
         std::string part = body.substr(pos, amp - pos);
         pos = amp + 1;
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         std::size_t eq = part.find('=');
         std::string name = part.substr(0, eq);
         std::string value = eq == std::string::npos ? "" : part.substr(eq + 1);
@@ -36,17 +38,19 @@ Fields decodeForm(const std::string& body) {
 bool isPlainAscii(const std::string& s) {
     for (char c : s) {
         auto u = static_cast<unsigned char>(c);
-        if (u < 0x21 || u > 0x7E) return false;
+        if (u < 0x21 || u > 0x7E)
+            return false;
     }
     return true;
 }
 
 TEST(FormBody, AwkwardValuesReachTheServerUnchanged) {
-    const Fields sent = {{"amp", "a&b"},        {"eq", "x=y"},     {"plus", "1+1"},
-                         {"pct", "100%25 %"},   {"blank", "two words"}, {"accent", "Jos\xc3\xa9"},
-                         {"lf", "line\nnext"},  {"empty", ""},     {"slash", "a/b?c#d"}};
+    const Fields sent = {{"amp", "a&b"},       {"eq", "x=y"},          {"plus", "1+1"},
+                         {"pct", "100%25 %"},  {"blank", "two words"}, {"accent", "Jos\xc3\xa9"},
+                         {"lf", "line\nnext"}, {"empty", ""},          {"slash", "a/b?c#d"}};
     FormBody body;
-    for (const auto& [name, value] : sent) body.add(name, value);
+    for (const auto& [name, value] : sent)
+        body.add(name, value);
     EXPECT_TRUE(isPlainAscii(body.str())) << body.str();
     EXPECT_EQ(decodeForm(body.str()), sent);
 }
@@ -54,7 +58,10 @@ TEST(FormBody, AwkwardValuesReachTheServerUnchanged) {
 TEST(FormBody, ExactBytesInTheCallersOrder) {
     FormBody body;
     EXPECT_TRUE(body.empty());
-    body.add("misesion", "a +b").add("ident", 42).add("big", std::int64_t{5000000000}).add("neg", -3);
+    body.add("misesion", "a +b")
+        .add("ident", 42)
+        .add("big", std::int64_t{5000000000})
+        .add("neg", -3);
     EXPECT_FALSE(body.empty());
     EXPECT_EQ(body.str(), "&misesion=a%20%2Bb&ident=42&big=5000000000&neg=-3");
     EXPECT_EQ(formBody({{"idioma", "es"}, {"q", "\xc3\xa9"}}), "&idioma=es&q=%C3%A9");

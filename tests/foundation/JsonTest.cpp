@@ -24,19 +24,16 @@ TEST_P(WriterEscapes, WritesTheWireForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WriterEscapes,
-    ::testing::Values(EscapeCase{"plain", R"("plain")"},
-                      EscapeCase{R"(a\b)", R"("a\\b")"},
-                      EscapeCase{R"(say "hi")", R"("say \"hi\"")"},
-                      EscapeCase{"x/y", R"("x\/y")"},
-                      EscapeCase{R"(\"/)", R"("\\\"\/")"},
-                      EscapeCase{"\b\f\n\r\t", R"("\b\f\n\r\t")"},
-                      EscapeCase{"a\x01z", R"("a\u0001z")"},
-                      EscapeCase{"\x1f\x0b", R"("\u001f\u000b")"},
-                      EscapeCase{"nul\0end"s, R"("nul\u0000end")"},
-                      EscapeCase{"del\x7f", "\"del\x7f\""},
-                      EscapeCase{"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\""},
-                      EscapeCase{"bad\xff", "\"bad\xef\xbf\xbd\""},
-                      EscapeCase{"cut\xc3", "\"cut\xef\xbf\xbd\""}));
+    ::testing::Values(
+        EscapeCase{"plain", R"("plain")"}, EscapeCase{R"(a\b)", R"("a\\b")"},
+        EscapeCase{R"(say "hi")", R"("say \"hi\"")"}, EscapeCase{"x/y", R"("x\/y")"},
+        EscapeCase{R"(\"/)", R"("\\\"\/")"}, EscapeCase{"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        EscapeCase{"a\x01z", R"("a\u0001z")"}, EscapeCase{"\x1f\x0b", R"("\u001f\u000b")"},
+        EscapeCase{"nul\0end"s, R"("nul\u0000end")"}, EscapeCase{"del\x7f", "\"del\x7f\""},
+        EscapeCase{"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+                   "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\""},
+        EscapeCase{"bad\xff", "\"bad\xef\xbf\xbd\""},
+        EscapeCase{"cut\xc3", "\"cut\xef\xbf\xbd\""}));
 
 TEST(Writer, ExactBytes) {
     EXPECT_EQ(writeJson(Value::parse(R"({"a":"x/y"})")), R"({"a":"x\/y"})");
@@ -80,7 +77,8 @@ TEST(Writer, RoundTripsThroughARealParser) {
     v["nada"] = nullptr;
     v["lista"] = Value::array();
     v["dict"] = Value::object();
-    v["nested"] = Value::array({Value::object({{"b", 1}, {"a", "x/y"}}), Value::array({Value::array()})});
+    v["nested"] =
+        Value::array({Value::object({{"b", 1}, {"a", "x/y"}}), Value::array({Value::array()})});
 
     std::string wire = writeJson(v);
     EXPECT_EQ(wire.find('\x01'), std::string::npos);
@@ -94,7 +92,9 @@ TEST(Writer, RoundTripsThroughARealParser) {
 }
 
 TEST(Writer, SessionTextWithAControlCharacterStillParses) {
-    Value session = Value::array({Value::object({{"id", 3}, {"nick", "a\x01" "b"}})});
+    Value session = Value::array({Value::object({{"id", 3},
+                                                 {"nick", "a\x01"
+                                                          "b"}})});
     std::string wire = writeJson(session);
     EXPECT_EQ(wire, R"([{"id":3,"nick":"a\u0001b"}])");
     EXPECT_FALSE(Value::parse(wire, nullptr, false).is_discarded());
@@ -103,11 +103,11 @@ TEST(Writer, SessionTextWithAControlCharacterStillParses) {
 TEST(Utf8, ValidationTable) {
     EXPECT_TRUE(isValidUtf8(""));
     EXPECT_TRUE(isValidUtf8("ascii"));
-    EXPECT_TRUE(isValidUtf8("\xc3\xa9"));          // é
-    EXPECT_TRUE(isValidUtf8("\xe2\x82\xac"));      // €
-    EXPECT_TRUE(isValidUtf8("\xf0\x9f\x98\x80"));  // emoji
-    EXPECT_TRUE(isValidUtf8("\xf4\x8f\xbf\xbf"));  // U+10FFFF
-    EXPECT_TRUE(isValidUtf8("\xed\x9f\xbf"));      // U+D7FF, just below the surrogates
+    EXPECT_TRUE(isValidUtf8("\xc3\xa9"));         // é
+    EXPECT_TRUE(isValidUtf8("\xe2\x82\xac"));     // €
+    EXPECT_TRUE(isValidUtf8("\xf0\x9f\x98\x80")); // emoji
+    EXPECT_TRUE(isValidUtf8("\xf4\x8f\xbf\xbf")); // U+10FFFF
+    EXPECT_TRUE(isValidUtf8("\xed\x9f\xbf"));     // U+D7FF, just below the surrogates
     EXPECT_FALSE(isValidUtf8("\xff"));
     EXPECT_FALSE(isValidUtf8("\x80"));             // lone continuation
     EXPECT_FALSE(isValidUtf8("\xc3"));             // truncated
@@ -118,7 +118,7 @@ TEST(Utf8, ValidationTable) {
     EXPECT_FALSE(isValidUtf8("\xed\xa0\x80"));     // surrogate U+D800
     EXPECT_FALSE(isValidUtf8("\xf4\x90\x80\x80")); // above U+10FFFF
     EXPECT_FALSE(isValidUtf8("\xf5\x80\x80\x80"));
-    EXPECT_FALSE(isValidUtf8("\xc3\x28"));         // bad continuation
+    EXPECT_FALSE(isValidUtf8("\xc3\x28")); // bad continuation
 }
 
 struct DecodeCase {

@@ -53,8 +53,11 @@ TEST(RedactTest, FormBodiesAndUrls) {
     const Case cases[] = {
         {"misesion=" + kEncodedSession + "&idioma=es&deviceDuid=" + kDevice,
          "misesion=<redacted>&idioma=es&deviceDuid=<redacted>"},
-        {"Failed to open url: https://g.example/s/login.php?user_fb=1000234&nombre_fb=Ana%20P&email=a%40b.es&v=2",
-         "Failed to open url: https://g.example/s/login.php?user_fb=<redacted>&nombre_fb=<redacted>&email=<redacted>&v=2"},
+        {"Failed to open url: "
+         "https://g.example/s/login.php?user_fb=1000234&nombre_fb=Ana%20P&email=a%40b.es&v=2",
+         "Failed to open url: "
+         "https://g.example/s/"
+         "login.php?user_fb=<redacted>&nombre_fb=<redacted>&email=<redacted>&v=2"},
         {"POST amigos=%5B%221%22%2C%222%22%5D devicetoken=ab12 done",
          "POST amigos=<redacted> devicetoken=<redacted> done"},
         // Logged before encoding: the whole JSON text goes, "&" and blanks inside included.
@@ -68,20 +71,25 @@ TEST(RedactTest, FormBodiesAndUrls) {
         EXPECT_EQ(fd::redactLine(c.in), c.out) << c.in;
         EXPECT_EQ(fd::redactLine(fd::redactLine(c.in)), c.out) << "twice: " << c.in;
     }
-    EXPECT_EQ(fd::redactForm("misesion=" + kEncodedSession + "&idioma=es"), "misesion=<redacted>&idioma=es");
+    EXPECT_EQ(fd::redactForm("misesion=" + kEncodedSession + "&idioma=es"),
+              "misesion=<redacted>&idioma=es");
 }
 
 TEST(RedactTest, JsonReplies) {
     const std::string reply =
         R"(reply: {"salida":"0","session":[{"id":"991","nombre":"Ana ] [ {","equipos":[[1,2],[3]],"q":"\"]"}],)"
         R"("email" : "ana@example.com","amigos":["1","2"],"deviceuid":null,"texto":"session"})";
-    EXPECT_EQ(fd::redactLine(reply),
-              R"(reply: {"salida":"0","session":"<session>",)"
-              R"("email" : "<redacted>","amigos":"<redacted>","deviceuid":"<redacted>","texto":"session"})");
+    EXPECT_EQ(
+        fd::redactLine(reply),
+        R"(reply: {"salida":"0","session":"<session>",)"
+        R"("email" : "<redacted>","amigos":"<redacted>","deviceuid":"<redacted>","texto":"session"})");
 
     // An object session, a cut-off line and a nested member.
-    EXPECT_EQ(fd::redactLine(R"({"session":{"id":{"x":1}},"ok":1})"), R"({"session":"<session>","ok":1})");
-    EXPECT_EQ(fd::redactLine(R"(cut: {"session":[{"id":"1","n":"[)"), R"(cut: {"session":"<session>")");
-    EXPECT_EQ(fd::redactLine(R"({"datos":{"user_fb":"1000234"}})"), R"({"datos":{"user_fb":"<redacted>"}})");
+    EXPECT_EQ(fd::redactLine(R"({"session":{"id":{"x":1}},"ok":1})"),
+              R"({"session":"<session>","ok":1})");
+    EXPECT_EQ(fd::redactLine(R"(cut: {"session":[{"id":"1","n":"[)"),
+              R"(cut: {"session":"<session>")");
+    EXPECT_EQ(fd::redactLine(R"({"datos":{"user_fb":"1000234"}})"),
+              R"({"datos":{"user_fb":"<redacted>"}})");
     EXPECT_STREQ(fd::redactSessionValue(), "<session>");
 }

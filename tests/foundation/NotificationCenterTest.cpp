@@ -1,5 +1,5 @@
-#include "platform/foundation/Lifetime.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Lifetime.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ protected:
 
     ObserverToken observe(const std::string& label, const std::string& name = "shake",
                           const void* filter = nullptr) {
-        return center.observe(name, filter, owner, [this, label](const Notification&) { calls.push_back(label); });
+        return center.observe(name, filter, owner,
+                              [this, label](const Notification&) { calls.push_back(label); });
     }
 };
 
@@ -119,7 +120,8 @@ TEST_F(NotificationCenterTest, TokenOwnershipDecidesRegistration) {
 
 TEST_F(NotificationCenterTest, EndOfLifetimeRemovesObserverAndTokenOutlivesIt) {
     auto screen = std::make_unique<Lifetime>();
-    auto token = center.observe("shake", nullptr, *screen, [&](const Notification&) { calls.push_back("screen"); });
+    auto token = center.observe("shake", nullptr, *screen,
+                                [&](const Notification&) { calls.push_back("screen"); });
     screen.reset();
     EXPECT_FALSE(token.active());
     center.post("shake", nullptr);
@@ -129,8 +131,10 @@ TEST_F(NotificationCenterTest, EndOfLifetimeRemovesObserverAndTokenOutlivesIt) {
 
 TEST_F(NotificationCenterTest, LifetimeEndedByAnEarlierObserverStopsALaterOne) {
     auto screen = std::make_unique<Lifetime>();
-    auto closer = center.observe("shake", nullptr, owner, [&](const Notification&) { screen.reset(); });
-    auto late = center.observe("shake", nullptr, *screen, [&](const Notification&) { calls.push_back("late"); });
+    auto closer =
+        center.observe("shake", nullptr, owner, [&](const Notification&) { screen.reset(); });
+    auto late = center.observe("shake", nullptr, *screen,
+                               [&](const Notification&) { calls.push_back("late"); });
     center.post("shake", nullptr);
     EXPECT_TRUE(calls.empty());
 }

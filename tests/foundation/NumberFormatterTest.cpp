@@ -55,10 +55,8 @@ TEST(NumberFormatterTest, CurrentLocaleFromEnvironment) {
         const char* id;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "es_ES.UTF-8", "es_ES"},
-        {nullptr, "de_DE@euro", "es_ES", "de_DE"},
-        {"en_GB.UTF-8", "es_ES", "es_ES", "en_GB"},
-        {nullptr, nullptr, "C", "en_US"},
+        {nullptr, nullptr, "es_ES.UTF-8", "es_ES"}, {nullptr, "de_DE@euro", "es_ES", "de_DE"},
+        {"en_GB.UTF-8", "es_ES", "es_ES", "en_GB"}, {nullptr, nullptr, "C", "en_US"},
         {nullptr, nullptr, nullptr, "en_US"},
     };
     for (const auto& c : cases) {

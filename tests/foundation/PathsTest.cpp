@@ -112,12 +112,23 @@ TEST(FilesTest, SingleComponentNames) {
         bool ok;
     };
     const Case cases[] = {
-        {"player_12.png", true}, {"..png", true},  {"a b", true},       {"", false},
-        {".", false},            {"..", false},    {"../x", false},     {"a/b", false},
-        {"/abs", false},         {"a\\b", false},  {"x\ny", false},     {std::string("a\0b", 3), false},
-        {"tab\tx", false},       {"del\x7f", false},
+        {"player_12.png", true},
+        {"..png", true},
+        {"a b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"/abs", false},
+        {"a\\b", false},
+        {"x\ny", false},
+        {std::string("a\0b", 3), false},
+        {"tab\tx", false},
+        {"del\x7f", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(fd::Files::isSingleComponentName(c.name), c.ok) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(fd::Files::isSingleComponentName(c.name), c.ok) << c.name;
 
     EXPECT_EQ(fd::Files::childPath("/c", "x.png"), fs::path("/c/x.png"));
     EXPECT_EQ(fd::Files::childPath("/c", "../x.png"), std::nullopt);

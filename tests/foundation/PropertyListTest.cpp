@@ -52,11 +52,15 @@ Value expectedConfig() {
 std::string serialized(plist_t p, bool binary) {
     char* data = nullptr;
     uint32_t n = 0;
-    if (binary) plist_to_bin(p, &data, &n);
-    else plist_to_xml(p, &data, &n);
+    if (binary)
+        plist_to_bin(p, &data, &n);
+    else
+        plist_to_xml(p, &data, &n);
     std::string out(data, n);
-    if (binary) plist_to_bin_free(data);
-    else plist_to_xml_free(data);
+    if (binary)
+        plist_to_bin_free(data);
+    else
+        plist_to_xml_free(data);
     return out;
 }
 
@@ -98,8 +102,9 @@ TEST(PropertyListTest, HandWrittenXmlWithNegativeNumbersAndDates) {
 TEST(PropertyListTest, MissingOrGarbageFilesGiveNothing) {
     TempDataDir tmp;
     EXPECT_EQ(fd::readPropertyList(tmp.root() / "missing.plist"), std::nullopt);
-    for (const std::string& garbage : {std::string(), std::string("not a plist"), std::string("bplist00\x01\x02", 10),
-                                      std::string("<plist><dict><key>a</key>")}) {
+    for (const std::string& garbage :
+         {std::string(), std::string("not a plist"), std::string("bplist00\x01\x02", 10),
+          std::string("<plist><dict><key>a</key>")}) {
         ASSERT_TRUE(fd::Files::writeAtomically(tmp.root() / "g.plist", garbage, 0600));
         EXPECT_EQ(fd::readPropertyList(tmp.root() / "g.plist"), std::nullopt) << garbage;
     }

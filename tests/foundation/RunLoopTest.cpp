@@ -1,6 +1,6 @@
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Lifetime.h"
-#include "platform/foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +239,9 @@ TEST_F(RunLoopTest, OneShotTimerFiresOnceThenIsInvalid) {
 
 TEST_F(RunLoopTest, DroppingTheHandleKeepsTheTimer) {
     int calls = 0;
-    { loop.scheduleTimer(owner, 1.0, true, [&] { ++calls; }); }
+    {
+        loop.scheduleTimer(owner, 1.0, true, [&] { ++calls; });
+    }
     clock->advance(2.0);
     EXPECT_EQ(calls, 2);
 }
@@ -297,7 +299,6 @@ TEST_F(RunLoopTest, TurnDuringAHoldDispatchesNothing) {
 
 // ---- turn order, posted calls, sources ----
 
-
 TEST_F(RunLoopTest, TurnRunsItsStepsInOrder) {
     std::vector<std::string> steps;
     FakeSource source([&] { steps.push_back("source"); });
@@ -313,8 +314,8 @@ TEST_F(RunLoopTest, TurnRunsItsStepsInOrder) {
     });
 
     loop.turn();
-    EXPECT_EQ(steps, (std::vector<std::string>{"input", "source", "delayed", "posted1", "posted2", "layout",
-                                               "draw"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"input", "source", "delayed", "posted1", "posted2",
+                                               "layout", "draw"}));
     steps.clear();
     loop.turn();
     EXPECT_EQ(steps, (std::vector<std::string>{"input", "source", "posted3", "layout", "draw"}));

@@ -13,9 +13,9 @@ using Parts = std::vector<std::string>;
 
 TEST(Text, ReplaceAndRemove) {
     EXPECT_EQ(replaceAll("a.b.c", ".", ","), "a,b,c");
-    EXPECT_EQ(replaceAll("aaa", "aa", "b"), "ba");       // left to right, no overlap
+    EXPECT_EQ(replaceAll("aaa", "aa", "b"), "ba"); // left to right, no overlap
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
-    EXPECT_EQ(replaceAll("xax", "x", "xx"), "xxaxx");    // no re-scan of the replacement
+    EXPECT_EQ(replaceAll("xax", "x", "xx"), "xxaxx"); // no re-scan of the replacement
     EXPECT_EQ(replaceAll("", "a", "b"), "");
     EXPECT_EQ(removeAll("1.250.000", "."), "1250000");
     EXPECT_EQ(removeAll("abc", ""), "abc");
@@ -63,7 +63,8 @@ TEST(Text, PercentEncodeExact) {
 
 TEST(Text, PercentRoundTripOverEveryByte) {
     std::string all;
-    for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+    for (int i = 0; i < 256; ++i)
+        all.push_back(static_cast<char>(i));
     std::string encoded = percentEncode(all);
     for (char c : encoded) {
         auto u = static_cast<unsigned char>(c);

@@ -77,17 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"floatTwo", Value(2.0), 2, 2, 2.0, true, "2", "2"},
         ConversionCase{"floatTenth", Value(0.1), 0, 0, 0.1, true, "0.1", "0.1"},
         ConversionCase{"hugeFloat", Value(1e20), kIntMax, kI64Max, 1e20, true, "1e+20", "1e+20"},
-        ConversionCase{"hugeNegativeFloat", Value(-1e20), kIntMin, kI64Min, -1e20, true, "-1e+20", "-1e+20"},
-        ConversionCase{"int64Beyond32", Value(std::int64_t{5000000000}), kIntMax, 5000000000, 5e9, true,
-                       "5000000000", "5000000000"},
-        ConversionCase{"unsignedBeyond64", Value(std::uint64_t{18446744073709551615u}), kIntMax, kI64Max,
-                       18446744073709551615.0, true, "18446744073709551615", "18446744073709551615"},
+        ConversionCase{"hugeNegativeFloat", Value(-1e20), kIntMin, kI64Min, -1e20, true, "-1e+20",
+                       "-1e+20"},
+        ConversionCase{"int64Beyond32", Value(std::int64_t{5000000000}), kIntMax, 5000000000, 5e9,
+                       true, "5000000000", "5000000000"},
+        ConversionCase{"unsignedBeyond64", Value(std::uint64_t{18446744073709551615u}), kIntMax,
+                       kI64Max, 18446744073709551615.0, true, "18446744073709551615",
+                       "18446744073709551615"},
         ConversionCase{"hugeText", Value("99999999999999999999"), kIntMax, kI64Max, 1e20, true,
                        "99999999999999999999", "99999999999999999999"},
-        ConversionCase{"hugeNegativeText", Value("-99999999999999999999"), kIntMin, kI64Min, -1e20, true,
-                       "-99999999999999999999", "-99999999999999999999"},
-        ConversionCase{"int64MinText", Value("-9223372036854775808"), kIntMin, kI64Min, -9223372036854775808.0,
-                       true, "-9223372036854775808", "-9223372036854775808"},
+        ConversionCase{"hugeNegativeText", Value("-99999999999999999999"), kIntMin, kI64Min, -1e20,
+                       true, "-99999999999999999999", "-99999999999999999999"},
+        ConversionCase{"int64MinText", Value("-9223372036854775808"), kIntMin, kI64Min,
+                       -9223372036854775808.0, true, "-9223372036854775808",
+                       "-9223372036854775808"},
         ConversionCase{"array", Value::parse("[1,\"a\"]"), 0, 0, 0.0, false, "", "[1,\"a\"]"},
         ConversionCase{"object", Value::parse(R"({"b":1,"a":null})"), 0, 0, 0.0, false, "",
                        R"({"b":1,"a":null})"},
@@ -124,7 +127,8 @@ TEST(ConversionEdges, DecimalTextReadsInTheCLocaleWhateverTheThreadLocale) {
     locale_t comma = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
     if (comma == static_cast<locale_t>(nullptr))
         comma = newlocale(LC_ALL_MASK, "es_ES.UTF-8", static_cast<locale_t>(nullptr));
-    if (comma == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "no comma-decimal locale installed";
+    if (comma == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "no comma-decimal locale installed";
     locale_t old = uselocale(comma);
     double d = doubleFromText("61.7");
     double fromValue = doubleValue(Value("0.5"));
@@ -137,7 +141,8 @@ TEST(ConversionEdges, DecimalTextReadsInTheCLocaleWhateverTheThreadLocale) {
 // A reply shaped like the server's envelope, with a null and an empty list.
 class Lookup : public ::testing::Test {
 protected:
-    Reply reply = Value::parse(R"({"salida":{"error":{"error":2,"txterror":"no"},"lista":[10,{"id":"7"}],
+    Reply reply =
+        Value::parse(R"({"salida":{"error":{"error":2,"txterror":"no"},"lista":[10,{"id":"7"}],
                                    "vacio":null,"nada":[]}})");
 };
 
@@ -155,10 +160,10 @@ TEST_F(Lookup, MissingStepsGiveAbsentAndNeverThrow) {
     EXPECT_TRUE(isAbsent(lookup(reply, "salida", "nope", "error")));
     EXPECT_TRUE(isAbsent(lookup(reply, "salida", "lista", 2)));
     EXPECT_TRUE(isAbsent(lookup(reply, "salida", "lista", -1)));
-    EXPECT_TRUE(isAbsent(lookup(reply, "salida", "lista", "0")));  // key into a list
-    EXPECT_TRUE(isAbsent(lookup(reply, "salida", 0)));             // index into a dictionary
+    EXPECT_TRUE(isAbsent(lookup(reply, "salida", "lista", "0"))); // key into a list
+    EXPECT_TRUE(isAbsent(lookup(reply, "salida", 0)));            // index into a dictionary
     EXPECT_TRUE(isAbsent(lookup(reply, "salida", "error", "error", "deeper"))); // into a number
-    EXPECT_TRUE(isAbsent(lookup(reply, "salida", "vacio", "x")));  // through null
+    EXPECT_TRUE(isAbsent(lookup(reply, "salida", "vacio", "x")));               // through null
     EXPECT_EQ(describe(lookup(reply, "salida", "nope")), "(null)");
     EXPECT_EQ(listSize(lookup(reply, "salida", "nope")), 0u);
     EXPECT_EQ(listSize(lookup(reply, "salida", "error")), 0u); // a dictionary is not a list

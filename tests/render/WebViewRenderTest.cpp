@@ -84,7 +84,8 @@ TEST_F(WebViewRenderTest, HeadingAndParagraphDrawInsideTheView) {
     EXPECT_FLOAT_EQ(web->scrollOffset(), web->contentHeight() - 200);
     auto scrolled = shoot();
     ASSERT_TRUE(scrolled);
-    EXPECT_EQ(countOther(scrolled.get(), {20, 40, 280, 60}, 255, 255, 0), 0) << "heading still shown";
+    EXPECT_EQ(countOther(scrolled.get(), {20, 40, 280, 60}, 255, 255, 0), 0)
+        << "heading still shown";
     EXPECT_GT(countOther(scrolled.get(), {20, 140, 280, 100}, 255, 255, 0), 20) << "end not shown";
     EXPECT_EQ(countOther(scrolled.get(), {0, 240, 320, 220}, 255, 255, 255), 0);
 }

@@ -16,17 +16,16 @@ namespace {
 constexpr const char* kForm = "application/x-www-form-urlencoded charset=utf-8";
 
 // Waits (in real time, bounded) until the server has seen `count` requests to `script`.
-bool waitForRequests(const FixtureServer& server, const std::string& script, std::size_t count)
-{
+bool waitForRequests(const FixtureServer& server, const std::string& script, std::size_t count) {
     for (int i = 0; i < 5000; ++i) {
-        if (server.countTo(script) >= count) return true;
+        if (server.countTo(script) >= count)
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }
 
-std::string percentEncode(const std::string& s)
-{
+std::string percentEncode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : s) {
@@ -43,20 +42,17 @@ std::string percentEncode(const std::string& s)
 
 class FixtureServerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(server.start());
         client = std::make_unique<httplib::Client>("127.0.0.1", server.port());
         client->set_read_timeout(10, 0);
     }
 
-    httplib::Result post(const std::string& script, const std::string& body)
-    {
+    httplib::Result post(const std::string& script, const std::string& body) {
         return client->Post(("/game/" + script).c_str(), body, kForm);
     }
 
-    static Json parsed(const httplib::Result& res)
-    {
+    static Json parsed(const httplib::Result& res) {
         return Json::parse(res->body, nullptr, false);
     }
 
@@ -64,8 +60,7 @@ protected:
     std::unique_ptr<httplib::Client> client;
 };
 
-TEST_F(FixtureServerTest, BootstrapHandsOutItsBaseUrl)
-{
+TEST_F(FixtureServerTest, BootstrapHandsOutItsBaseUrl) {
     auto res = client->Post("/url_iphone.php", "&version=2.5&deviceuid=abc", kForm);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
@@ -89,8 +84,7 @@ TEST_F(FixtureServerTest, BootstrapHandsOutItsBaseUrl)
     EXPECT_EQ(parsed(res), (Json{{"salida", "0"}}));
 }
 
-TEST_F(FixtureServerTest, ProgrammedRepliesReplaceEachOther)
-{
+TEST_F(FixtureServerTest, ProgrammedRepliesReplaceEachOther) {
     server.reply("plantilla_iphone.php", Json{{"plantilla", 1}});
     auto res = post("plantilla_iphone.php", "&misesion=x");
     ASSERT_TRUE(res);
@@ -126,10 +120,10 @@ TEST_F(FixtureServerTest, ProgrammedRepliesReplaceEachOther)
     EXPECT_EQ(res->status, 404);
 }
 
-TEST_F(FixtureServerTest, SequenceKeepsItsLastReply)
-{
-    server.replySequence("mercado_iphone.php",
-                         {Reply::json(Json{{"n", 1}}), Reply::bytes("not json"), Reply::json(Json::array({3}))});
+TEST_F(FixtureServerTest, SequenceKeepsItsLastReply) {
+    server.replySequence(
+        "mercado_iphone.php",
+        {Reply::json(Json{{"n", 1}}), Reply::bytes("not json"), Reply::json(Json::array({3}))});
     std::vector<std::string> bodies;
     for (int i = 0; i < 4; ++i) {
         auto res = post("mercado_iphone.php", "");
@@ -139,13 +133,12 @@ TEST_F(FixtureServerTest, SequenceKeepsItsLastReply)
     EXPECT_EQ(bodies, (std::vector<std::string>{"{\"n\":1}", "not json", "[3]", "[3]"}));
 }
 
-TEST_F(FixtureServerTest, RecordsRequestsWithDecodedFields)
-{
+TEST_F(FixtureServerTest, RecordsRequestsWithDecodedFields) {
     const std::string tricky = "a&b=c+d%e f\xc3\xa9\nend";
     server.reply("mensajes_iphone.php", Json::object());
     httplib::Headers headers{{"X-Test", "yes"}};
     auto res = client->Post("/game/mensajes_iphone.php", headers,
-                           "&misesion=" + percentEncode(tricky) + "&ident=7", kForm);
+                            "&misesion=" + percentEncode(tricky) + "&ident=7", kForm);
     ASSERT_TRUE(res);
     client->set_url_encode(false);
     res = client->Get("/game/mensajes_iphone.php?borrar=1&texto=hola+mundo%21");
@@ -177,8 +170,7 @@ TEST_F(FixtureServerTest, RecordsRequestsWithDecodedFields)
     EXPECT_FALSE(server.lastTo("mensajes_iphone.php"));
 }
 
-TEST_F(FixtureServerTest, FormDecodingEdgeCases)
-{
+TEST_F(FixtureServerTest, FormDecodingEdgeCases) {
     struct Case {
         std::string body;
         std::vector<std::pair<std::string, std::string>> form;
@@ -201,8 +193,7 @@ TEST_F(FixtureServerTest, FormDecodingEdgeCases)
     }
 }
 
-TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts)
-{
+TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts) {
     zarvo::testing::TempDir world;
     std::filesystem::create_directories(world.path() / "help_iphone");
     std::ofstream(world.path() / "index_iphone.php.json") << R"({"session":[{"user_vq":"1"}]})";
@@ -223,7 +214,8 @@ TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts)
     res = http.Post("/game/help_iphone/ayuda_seccion.php", "", kForm);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, R"({"ayuda":"x"})");
-    EXPECT_EQ(server.lastTo("help_iphone/ayuda_seccion.php")->path, "/game/help_iphone/ayuda_seccion.php");
+    EXPECT_EQ(server.lastTo("help_iphone/ayuda_seccion.php")->path,
+              "/game/help_iphone/ayuda_seccion.php");
 
     // Names that climb out of the folder are unknown scripts.
     res = http.Post("/game/sub/..%2F..%2Fsecret", "", kForm);
@@ -246,8 +238,8 @@ TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts)
     EXPECT_EQ(demoTexts("es")["comun"]["btn_aceptar"], "Aceptar");
     EXPECT_EQ(demoTexts("en")["comun"]["btn_aceptar"], "Accept");
     EXPECT_EQ(demoTexts("es-ES")["comun"]["btn_aceptar"], "Accept");
-    for (const char* sectionName : {"comun", "cabecera_iphone", "publicaciones", "portada", "continuar_partida",
-                                    "alta", "asocia_cuenta"})
+    for (const char* sectionName : {"comun", "cabecera_iphone", "publicaciones", "portada",
+                                    "continuar_partida", "alta", "asocia_cuenta"})
         EXPECT_TRUE(demoTexts("es").contains(sectionName)) << sectionName;
 
     // A world file for the texts replaces the built-in ones.
@@ -257,8 +249,7 @@ TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts)
     EXPECT_EQ(res->body, R"({"textos":[]})");
 }
 
-TEST(FixtureServerWorld, DemoWorldHasLoginAndSession)
-{
+TEST(FixtureServerWorld, DemoWorldHasLoginAndSession) {
     for (const char* file : {"index_iphone.php.json", "session_iphone.php.json"}) {
         std::ifstream in(std::filesystem::path(ZARVO_DEMO_WORLD_DIR) / file);
         const Json reply = Json::parse(in, nullptr, false);
@@ -266,15 +257,15 @@ TEST(FixtureServerWorld, DemoWorldHasLoginAndSession)
         const auto session = reply.find("session");
         ASSERT_TRUE(session != reply.end() && session->is_array() && !session->empty()) << file;
         const Json& record = session->front();
-        for (const char* key : {"user_vq", "idioma", "presupuesto", "energia", "config_iphone_abierto"}) {
+        for (const char* key :
+             {"user_vq", "idioma", "presupuesto", "energia", "config_iphone_abierto"}) {
             const auto it = record.find(key);
             EXPECT_TRUE(it != record.end() && it->is_string()) << file << " " << key;
         }
     }
 }
 
-TEST_F(FixtureServerTest, UnknownScriptIsJson404)
-{
+TEST_F(FixtureServerTest, UnknownScriptIsJson404) {
     for (const std::string path : {"/game/nada_iphone.php", "/otra.php"}) {
         auto res = client->Post(path.c_str(), "", kForm);
         ASSERT_TRUE(res) << path;
@@ -284,8 +275,7 @@ TEST_F(FixtureServerTest, UnknownScriptIsJson404)
     EXPECT_EQ(server.lastTo("otra.php")->path, "/otra.php");
 }
 
-TEST_F(FixtureServerTest, MisbehavesOnRequest)
-{
+TEST_F(FixtureServerTest, MisbehavesOnRequest) {
     server.reply("roto.php", Reply::closeConnection());
     auto res = post("roto.php", "&a=1");
     EXPECT_FALSE(res);
@@ -305,8 +295,7 @@ TEST_F(FixtureServerTest, MisbehavesOnRequest)
     EXPECT_EQ(res->status, 200);
 }
 
-TEST_F(FixtureServerTest, HeldReplyWaitsForRelease)
-{
+TEST_F(FixtureServerTest, HeldReplyWaitsForRelease) {
     server.reply("lento.php", Json{{"ok", 1}});
     server.hold("lento.php");
     auto pending = std::async(std::launch::async, [this] { return post("lento.php", ""); });
@@ -324,8 +313,7 @@ TEST_F(FixtureServerTest, HeldReplyWaitsForRelease)
     EXPECT_EQ(parsed(res), (Json{{"ok", 1}}));
 }
 
-TEST_F(FixtureServerTest, StopEndsHeldAndDelayedReplies)
-{
+TEST_F(FixtureServerTest, StopEndsHeldAndDelayedReplies) {
     server.hold("lento.php");
     Reply slow = Reply::json(Json::object());
     slow.delaySeconds = 3600;
@@ -349,8 +337,7 @@ TEST_F(FixtureServerTest, StopEndsHeldAndDelayedReplies)
     EXPECT_TRUE(again.Post("/url_iphone.php", "", kForm));
 }
 
-TEST(FixtureServerPort, TakenPortFailsToStart)
-{
+TEST(FixtureServerPort, TakenPortFailsToStart) {
     FixtureServer first;
     ASSERT_TRUE(first.start());
     FixtureOptions options;

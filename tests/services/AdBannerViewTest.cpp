@@ -13,7 +13,9 @@ using ::testing::IsEmpty;
 
 class RecordingBannerDelegate : public AdBannerViewDelegate {
 public:
-    void didLoadAd(AdBannerView& b) override { calls.push_back(b.bannerLoaded() ? "loaded" : "loaded-but-empty"); }
+    void didLoadAd(AdBannerView& b) override {
+        calls.push_back(b.bannerLoaded() ? "loaded" : "loaded-but-empty");
+    }
     void didFailToReceiveAd(AdBannerView&, const foundation::Error& e) override {
         calls.push_back("failed:" + e.localizedDescription);
     }
@@ -153,7 +155,8 @@ TEST_F(AdBannerTest, SizesAndIdentifiers) {
         const char* id;
         ui::Size size;
     };
-    for (const Case& c : {Case{"320x50", {320, 50}}, Case{"480x32", {480, 32}}, Case{"300x250", {0, 0}}}) {
+    for (const Case& c :
+         {Case{"320x50", {320, 50}}, Case{"480x32", {480, 32}}, Case{"300x250", {0, 0}}}) {
         EXPECT_EQ(AdBannerView::sizeFor(c.id), c.size) << c.id;
     }
 

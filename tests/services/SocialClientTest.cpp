@@ -19,7 +19,9 @@ using ::testing::IsEmpty;
 class RecordingSession : public SocialSessionDelegate {
 public:
     void didLogin() override { calls.push_back("login"); }
-    void didNotLogin(bool cancelled) override { calls.push_back(cancelled ? "cancelled" : "not-login"); }
+    void didNotLogin(bool cancelled) override {
+        calls.push_back(cancelled ? "cancelled" : "not-login");
+    }
     void didLogout() override { calls.push_back("logout"); }
     std::vector<std::string> calls;
 };
@@ -74,7 +76,8 @@ TEST_F(SocialTest, DialogButtonsDecideTheLogin) {
         const char* call;
         bool valid;
     };
-    for (const Case& c : {Case{"btnSocialLogin", "login", true}, Case{"btnSocialCancel", "cancelled", false}}) {
+    for (const Case& c :
+         {Case{"btnSocialLogin", "login", true}, Case{"btnSocialCancel", "cancelled", false}}) {
         SCOPED_TRACE(c.button);
         session.calls.clear();
         client.authorize({"read_stream", "offline_access"}, &session);
@@ -167,7 +170,8 @@ TEST_F(SocialTest, FallbackProfileWithoutAUsableFile) {
             writeDemo(*c.file);
         }
         EXPECT_EQ(get("me"), SocialBackend::fallbackProfile());
-        EXPECT_EQ(foundation::writeJson(get("me")), R"({"id":"100001","name":"Demo Manager","email":"demo@example.org"})");
+        EXPECT_EQ(foundation::writeJson(get("me")),
+                  R"({"id":"100001","name":"Demo Manager","email":"demo@example.org"})");
         EXPECT_EQ(foundation::writeJson(get("me/friends")), R"({"data":[]})");
     }
 }
@@ -180,7 +184,8 @@ TEST_F(SocialTest, RequestErrorsAndScriptedAnswers) {
 
     logIn();
     backend.setError("me/friends", foundation::Error::make(foundation::Error::Kind::TimedOut));
-    backend.setResult("me", foundation::parseJson(R"({"id":"5","name":"Script","email":null})").value());
+    backend.setResult("me",
+                      foundation::parseJson(R"({"id":"5","name":"Script","email":null})").value());
     client.request("me/friends", &r);
     client.request("me/feed", &r);
     client.request("me", &r);

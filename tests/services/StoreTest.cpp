@@ -43,7 +43,9 @@ public:
         }
         ++batches;
     }
-    void restoreFailed(const foundation::Error& e) override { restoreError = e.localizedDescription; }
+    void restoreFailed(const foundation::Error& e) override {
+        restoreError = e.localizedDescription;
+    }
     void restoreFinished() override { restoreDone = true; }
     std::vector<PaymentTransaction> seen;
     int batches = 0;
@@ -151,10 +153,13 @@ TEST_F(StoreTest, PaymentGoesThroughItsScriptedUpdatesOneATurn) {
     };
     const Case cases[] = {
         {{}, {State::Purchasing, State::Purchased}, 0},
-        {{{State::Purchasing, 0, ""}, {State::Failed, PaymentTransaction::kErrorPaymentCancelled, "Cancelled"}},
+        {{{State::Purchasing, 0, ""},
+          {State::Failed, PaymentTransaction::kErrorPaymentCancelled, "Cancelled"}},
          {State::Purchasing, State::Failed},
          2},
-        {{{State::Purchasing, 0, ""}, {State::Deferred, 0, ""}}, {State::Purchasing, State::Deferred}, 0},
+        {{{State::Purchasing, 0, ""}, {State::Deferred, 0, ""}},
+         {State::Purchasing, State::Deferred},
+         0},
     };
     scriptCatalogue();
     queue.addObserver(&observer);

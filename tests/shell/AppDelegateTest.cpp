@@ -16,8 +16,11 @@ using server::Json;
 using server::Reply;
 using testing::AppHarness;
 
-const Json kRecord = {{"user_vq", "918273"}, {"nombre", "Casimiro Oculto"}, {"idioma", "en"},
-                      {"presupuesto", "1.234.567"}, {"energia", "17"}};
+const Json kRecord = {{"user_vq", "918273"},
+                      {"nombre", "Casimiro Oculto"},
+                      {"idioma", "en"},
+                      {"presupuesto", "1.234.567"},
+                      {"energia", "17"}};
 
 void storeSessionAndTexts() {
     auto& defaults = fd::UserDefaults::standard();
@@ -38,8 +41,9 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     AppHarness h;
     storeSessionAndTexts();
     // The fetch at start-up stores the same "comun" texts.
-    h.server().reply("textos_secciones_iphone.php",
-                     Json{{"textos", Json::array({Json{{"textos", {{"comun", {{"btn_aceptar", "Vale"}}}}}}})}});
+    h.server().reply(
+        "textos_secciones_iphone.php",
+        Json{{"textos", Json::array({Json{{"textos", {{"comun", {{"btn_aceptar", "Vale"}}}}}}})}});
     h.launchToLogin();
     h.server().reply("session_iphone.php", Reply::closeConnection());
     ASSERT_EQ(h.app().updateHeader, 1);
@@ -108,7 +112,8 @@ TEST(AppDelegatePush, RegistrationReachesTheServerWithTheEnabledTypes) {
         const char* sound;
     };
     for (const Case c : {Case{"all", 7, "enabled", "enabled", "enabled"},
-                         Case{"only sound", ui::RemoteNotificationType::Sound, "disabled", "disabled", "enabled"}}) {
+                         Case{"only sound", ui::RemoteNotificationType::Sound, "disabled",
+                              "disabled", "enabled"}}) {
         SCOPED_TRACE(c.name);
         AppHarness h;
         AppHarness::Launch l;

@@ -39,7 +39,8 @@ ClientRun runClient(const fs::path& dir, std::vector<std::string> args) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     ClientRun run;
@@ -56,9 +57,10 @@ ClientRun runClient(const fs::path& dir, std::vector<std::string> args) {
 class CommandLineRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                  "<key>url_game</key><string>" +
-                                  h.server().host() + "</string></dict></plist>\n";
+        const std::string plist =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            "<key>url_game</key><string>" +
+            h.server().host() + "</string></dict></plist>\n";
         ASSERT_TRUE(platform::foundation::Files::writeAtomically(config(), plist, 0600));
     }
     fs::path config() const { return h.dataDir() / "config.plist"; }
@@ -68,8 +70,13 @@ protected:
         return p;
     }
     std::vector<std::string> base() const {
-        return {"--headless", "--config", config().string(), "--data-dir", (h.dataDir() / "run").string(),
-                "--language", "es"};
+        return {"--headless",
+                "--config",
+                config().string(),
+                "--data-dir",
+                (h.dataDir() / "run").string(),
+                "--language",
+                "es"};
     }
 
     Harness h;
@@ -78,8 +85,9 @@ protected:
 TEST_F(CommandLineRun, APassingScriptReachesTheLoginAndWritesTheScreenshot) {
     const fs::path shot = h.dataDir() / "end.png";
     auto args = base();
-    args.insert(args.end(), {"--script", writeScript("wait-for imgLoading 15\nexpect lblVersion\n").string(),
-                             "--screenshot", shot.string()});
+    args.insert(args.end(),
+                {"--script", writeScript("wait-for imgLoading 15\nexpect lblVersion\n").string(),
+                 "--screenshot", shot.string()});
 
     const ClientRun run = runClient(h.dataDir(), args);
 
@@ -89,13 +97,15 @@ TEST_F(CommandLineRun, APassingScriptReachesTheLoginAndWritesTheScreenshot) {
     ASSERT_EQ(h.server().countTo("textos_secciones_iphone.php"), 1u);
     EXPECT_EQ(h.server().lastTo("textos_secciones_iphone.php")->field("idioma"), "es");
     // What the program logged went through the redactor.
-    EXPECT_EQ(run.err.find(h.server().lastTo("url_iphone.php")->field("deviceuid")), std::string::npos);
+    EXPECT_EQ(run.err.find(h.server().lastTo("url_iphone.php")->field("deviceuid")),
+              std::string::npos);
 }
 
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");
-    args.push_back(writeScript("wait-for imgLoading 15\nexpect \"Texto que no existe\"\n").string());
+    args.push_back(
+        writeScript("wait-for imgLoading 15\nexpect \"Texto que no existe\"\n").string());
 
     const ClientRun run = runClient(h.dataDir(), args);
 

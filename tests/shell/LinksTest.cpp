@@ -14,7 +14,8 @@ namespace fd = platform::foundation;
 using server::Json;
 using testing::AppHarness;
 
-const char* const kStorePage = "itms-apps://apps.store.example/WebObjects/MZStore.woa/wa/viewSoftware?id=";
+const char* const kStorePage =
+    "itms-apps://apps.store.example/WebObjects/MZStore.woa/wa/viewSoftware?id=";
 
 TEST(StoreLink, IsRefusedAndLoggedWithOnlyADigitId) {
     struct Case {
@@ -28,7 +29,8 @@ TEST(StoreLink, IsRefusedAndLoggedWithOnlyADigitId) {
     };
     for (const auto& c : cases) {
         AppHarness h;
-        fd::UserDefaults::standard().set("session", Json::array({Json{{"config_id_itunes", c.idItunes}}}));
+        fd::UserDefaults::standard().set("session",
+                                         Json::array({Json{{"config_id_itunes", c.idItunes}}}));
         h.launchToLogin();
 
         h.app().openAppStore();
@@ -46,7 +48,8 @@ TEST(HelpPageLinks, GoToTheBrowserAndThePanelKeepsItsPage) {
     h.launchToLogin();
     auto web = h.app().webViewHelp;
     ASSERT_NE(web, nullptr);
-    web->loadHTMLString("<p>Ayuda</p><a href=\"http://example.org/reglas\">Reglas</a>", h.server().baseUrl());
+    web->loadHTMLString("<p>Ayuda</p><a href=\"http://example.org/reglas\">Reglas</a>",
+                        h.server().baseUrl());
     h.runUntilIdle();
     const std::string page = web->html();
 

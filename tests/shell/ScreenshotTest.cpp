@@ -39,8 +39,7 @@ public:
         return {p[0], p[1], p[2]};
     }
     // Pixels of the area (window coordinates) that pass the test.
-    template <typename Test>
-    int count(int x, int y, int w, int h, Test test) const {
+    template <typename Test> int count(int x, int y, int w, int h, Test test) const {
         int n = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {
@@ -57,7 +56,10 @@ private:
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
-bool near(Rgb c, Rgb want) { return std::abs(c.r - want.r) <= 3 && std::abs(c.g - want.g) <= 3 && std::abs(c.b - want.b) <= 3; }
+bool near(Rgb c, Rgb want) {
+    return std::abs(c.r - want.r) <= 3 && std::abs(c.g - want.g) <= 3 &&
+           std::abs(c.b - want.b) <= 3;
+}
 
 constexpr int kStrip = static_cast<int>(platform::ui::Window::kStatusBarHeight);
 
@@ -75,18 +77,21 @@ TEST(StartUpScreenshot, ClosedViewFillsTheScreenWithItsMessage) {
     const Rgb want{static_cast<int>(bg.r * 255 + 0.5f), static_cast<int>(bg.g * 255 + 0.5f),
                    static_cast<int>(bg.b * 255 + 0.5f)};
     // Below the status strip: the closed view's colour wherever there is no text.
-    for (const auto& [x, y] : {std::pair{2, kStrip + 2}, std::pair{317, 477}, std::pair{160, kStrip + 60},
-                               std::pair{5, 300}, std::pair{315, 200}}) {
+    for (const auto& [x, y] :
+         {std::pair{2, kStrip + 2}, std::pair{317, 477}, std::pair{160, kStrip + 60},
+          std::pair{5, 300}, std::pair{315, 200}}) {
         SCOPED_TRACE(::testing::Message() << x << "," << y);
         EXPECT_TRUE(near(pic.at(x, y), want));
     }
     const int total = 320 * (480 - kStrip);
-    EXPECT_GT(pic.count(0, kStrip, 320, 480 - kStrip, [&](Rgb c) { return near(c, want); }), total * 9 / 10);
+    EXPECT_GT(pic.count(0, kStrip, 320, 480 - kStrip, [&](Rgb c) { return near(c, want); }),
+              total * 9 / 10);
 
     // The message: light text in the label's area, none elsewhere.
     const auto f = h.app().lblClosed->frame();
-    const int lit = pic.count(static_cast<int>(f.x()), static_cast<int>(f.y()) + kStrip, static_cast<int>(f.width()),
-                              static_cast<int>(f.height()), [](Rgb c) { return c.light(); });
+    const int lit = pic.count(static_cast<int>(f.x()), static_cast<int>(f.y()) + kStrip,
+                              static_cast<int>(f.width()), static_cast<int>(f.height()),
+                              [](Rgb c) { return c.light(); });
     EXPECT_GT(lit, 200);
     EXPECT_EQ(pic.count(0, kStrip, 320, 100, [](Rgb c) { return c.light(); }), 0);
 }

@@ -27,10 +27,13 @@ using testing::AppHarness;
 
 const char* const kNoInternetEs = "Por favor, comprueba tu conexión a Internet.";
 const char* const kNoInternetEn = "Please, check your Internet connection.";
-const char* const kMaintenanceEn = "In maintenance, we are working to improve the game. We will be live soon.";
+const char* const kMaintenanceEn =
+    "In maintenance, we are working to improve the game. We will be live soon.";
 const char* const kTexts = "textos_secciones_iphone.php";
 
-std::string labelText(const ui::ViewPtr& view) { return view ? view->visibleText() : "<not visible>"; }
+std::string labelText(const ui::ViewPtr& view) {
+    return view ? view->visibleText() : "<not visible>";
+}
 
 AppHarness::Launch lang(const std::string& code) {
     AppHarness::Launch l;
@@ -107,7 +110,8 @@ TEST(StartUpLanguage, OnlyPlainEsIsSpanish) {
         const char* message;
         const char* storeImage;
     };
-    for (const Case c : {Case{"es", kNoInternetEs, "appstore_es.png"}, Case{"es-ES", kNoInternetEn, "appstore_en.png"},
+    for (const Case c : {Case{"es", kNoInternetEs, "appstore_es.png"},
+                         Case{"es-ES", kNoInternetEn, "appstore_en.png"},
                          Case{"en", kNoInternetEn, "appstore_en.png"}}) {
         SCOPED_TRACE(c.language);
         AppHarness h;
@@ -148,8 +152,9 @@ TEST_F(StartUp, LoadingViewAnimatesTheBallsAndShowsTheVersion) {
         const char* image;
     };
     double now = 0;
-    for (const Frame f : {Frame{0.35, "ball1.png"}, Frame{0.7, "ball2.png"}, Frame{1.9, "ball5.png"},
-                          Frame{2.05, "ball0.png"}, Frame{2.4, "ball1.png"}}) {
+    for (const Frame f :
+         {Frame{0.35, "ball1.png"}, Frame{0.7, "ball2.png"}, Frame{1.9, "ball5.png"},
+          Frame{2.05, "ball0.png"}, Frame{2.4, "ball1.png"}}) {
         h.advance(f.at - now);
         now = f.at;
         SCOPED_TRACE(f.at);
@@ -167,9 +172,9 @@ TEST_F(StartUp, SecondStageRunsAfterTwoTenthsOfASecond) {
     EXPECT_EQ(boot->field("version"), "2.5");
     const std::string duid = boot->field("deviceuid");
     EXPECT_EQ(duid.size(), 40u);
-    EXPECT_TRUE(std::all_of(duid.begin(), duid.end(),
-                            [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'a' && ch <= 'f'); }))
-        << duid;
+    EXPECT_TRUE(std::all_of(duid.begin(), duid.end(), [](char ch) {
+        return std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'a' && ch <= 'f');
+    })) << duid;
 
     h.advance(0.19);
     EXPECT_EQ(h.server().countTo(kTexts), 0u);
@@ -229,7 +234,8 @@ TEST_F(StartUp, SameTextsAsStoredWriteNothing) {
 }
 
 TEST_F(StartUp, TextsAreFetchedInTheStoredRecordsLanguage) {
-    fd::UserDefaults::standard().set("session", Json::array({Json{{"idioma", "en"}, {"user_vq", "7"}}}));
+    fd::UserDefaults::standard().set("session",
+                                     Json::array({Json{{"idioma", "en"}, {"user_vq", "7"}}}));
     h.launchToLogin(lang("es"));
     auto texts = h.server().lastTo(kTexts);
     ASSERT_TRUE(texts);
@@ -248,9 +254,11 @@ TEST(StartUpTexts, FailedTextsStopStartUpUnderTheClosedView) {
         const char* message;
     };
     for (const Case& c :
-         {Case{"no reply", Reply::closeConnection(), kNoInternetEn}, Case{"unreadable", Reply::bytes("<html>"), kMaintenanceEn},
+         {Case{"no reply", Reply::closeConnection(), kNoInternetEn},
+          Case{"unreadable", Reply::bytes("<html>"), kMaintenanceEn},
           Case{"empty object", Reply::json(Json::object()), kMaintenanceEn},
-          Case{"element without texts", Reply::json(Json{{"textos", Json::array({Json{{"textos", Json::array()}}})}}),
+          Case{"element without texts",
+               Reply::json(Json{{"textos", Json::array({Json{{"textos", Json::array()}}})}}),
                kMaintenanceEn}}) {
         SCOPED_TRACE(c.name);
         AppHarness app;

@@ -84,7 +84,9 @@ Harness::~Harness() {
     // The data folder, its singletons and the log sink go with data_, last.
 }
 
-bool Harness::runUntilIdle(double realTimeLimit) { return loop_->runUntilIdle(realTimeLimit); }
+bool Harness::runUntilIdle(double realTimeLimit) {
+    return loop_->runUntilIdle(realTimeLimit);
+}
 
 void Harness::advance(double seconds) {
     loop_->advance(seconds);

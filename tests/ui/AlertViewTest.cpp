@@ -119,8 +119,8 @@ TEST_F(AlertTest, NewestIsOnTopAndTheOneBelowShowsAgainWhenItGoes) {
     EXPECT_FALSE(first->superview()->hidden());
     EXPECT_TRUE(tap(first->buttonAt(0)));
     settle();
-    EXPECT_THAT(delegate.calls, ElementsAre("clicked:Second:0", "clicked:First:0", "will:Second:0", "did:Second:0",
-                                            "will:First:0", "did:First:0"));
+    EXPECT_THAT(delegate.calls, ElementsAre("clicked:Second:0", "clicked:First:0", "will:Second:0",
+                                            "did:Second:0", "will:First:0", "did:First:0"));
     EXPECT_EQ(window->hitTest(Point{2, 470}), contentButton);
 }
 

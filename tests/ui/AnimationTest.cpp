@@ -19,7 +19,8 @@ protected:
 TEST_F(AnimationTest, ModelChangesAtOnceWhileTheDrawnFrameMovesOverTheDuration) {
     int done = 0;
     foundation::Lifetime owner;
-    Animation::animate(0.2, [&] { banner->setFrame(Rect(0, 410, 320, 50)); }, [&] { ++done; }, &owner);
+    Animation::animate(
+        0.2, [&] { banner->setFrame(Rect(0, 410, 320, 50)); }, [&] { ++done; }, &owner);
 
     EXPECT_EQ(banner->frame(), Rect(0, 410, 320, 50));
     EXPECT_EQ(Animation::presentationFrame(*banner), Rect(0, 460, 320, 50));
@@ -45,7 +46,8 @@ TEST_F(AnimationTest, ModelChangesAtOnceWhileTheDrawnFrameMovesOverTheDuration) 
 TEST_F(AnimationTest, NoCompletionOnceTheOwnerIsGone) {
     int done = 0;
     auto owner = std::make_unique<foundation::Lifetime>();
-    Animation::animate(0.3, [&] { banner->setAlpha(0); }, [&] { ++done; }, owner.get());
+    Animation::animate(
+        0.3, [&] { banner->setAlpha(0); }, [&] { ++done; }, owner.get());
     owner.reset();
     advance(1.0);
     EXPECT_EQ(done, 0);
@@ -53,7 +55,8 @@ TEST_F(AnimationTest, NoCompletionOnceTheOwnerIsGone) {
 
 TEST_F(AnimationTest, ZeroDurationCompletesOnALaterTurn) {
     int done = 0;
-    Animation::animate(0, [&] { banner->setAlpha(0.5f); }, [&] { ++done; });
+    Animation::animate(
+        0, [&] { banner->setAlpha(0.5f); }, [&] { ++done; });
     EXPECT_EQ(done, 0);
     settle();
     EXPECT_EQ(done, 1);
@@ -63,7 +66,8 @@ TEST_F(AnimationTest, TransitionsAndTheBeginCommitFormAreRecorded) {
     auto panel = View::make(Rect(0, 0, 320, 460));
     panel->setName("viewInfo");
     window->contentView()->addSubview(panel);
-    Animation::transition(*panel, AnimationTransition::FlipFromLeft, 0.5, [&] { panel->addSubview(View::make()); });
+    Animation::transition(*panel, AnimationTransition::FlipFromLeft, 0.5,
+                          [&] { panel->addSubview(View::make()); });
 
     foundation::Lifetime owner;
     bool stopped = false;

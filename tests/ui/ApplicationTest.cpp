@@ -9,12 +9,15 @@ using ::testing::ElementsAre;
 
 class RecordingAppDelegate : public ApplicationDelegate {
 public:
-    void didRegisterForRemoteNotifications(const std::string& token) override { calls.push_back("token:" + token); }
+    void didRegisterForRemoteNotifications(const std::string& token) override {
+        calls.push_back("token:" + token);
+    }
     void didFailToRegisterForRemoteNotifications(const foundation::Error& e) override {
         calls.push_back("failed:" + e.localizedDescription);
     }
     void didReceiveRemoteNotification(const foundation::Value& payload) override {
-        calls.push_back("push:" + foundation::textValue(foundation::lookup(payload, "aps", "alert")));
+        calls.push_back("push:" +
+                        foundation::textValue(foundation::lookup(payload, "aps", "alert")));
     }
     std::vector<std::string> calls;
 };
@@ -67,7 +70,8 @@ TEST_F(ApplicationTest, PushRegistrationAnswersOnALaterTurn) {
         r.enabledTypes = types;
         return r;
     });
-    app().registerForRemoteNotifications(RemoteNotificationType::Badge | RemoteNotificationType::Alert);
+    app().registerForRemoteNotifications(RemoteNotificationType::Badge |
+                                         RemoteNotificationType::Alert);
     EXPECT_TRUE(delegate->calls.empty());
     settle();
     EXPECT_THAT(delegate->calls, ElementsAre("token:\x01\xab"));
@@ -82,7 +86,8 @@ TEST_F(ApplicationTest, PushRegistrationAnswersOnALaterTurn) {
     ASSERT_EQ(delegate->calls.size(), 1u);
     EXPECT_EQ(delegate->calls[0].rfind("failed:", 0), 0u);
 
-    app().deliverRemoteNotification(foundation::Value::parse(R"({"aps":{"alert":"Hi","badge":2}})"));
+    app().deliverRemoteNotification(
+        foundation::Value::parse(R"({"aps":{"alert":"Hi","badge":2}})"));
     settle();
     EXPECT_EQ(delegate->calls.back(), "push:Hi");
 }

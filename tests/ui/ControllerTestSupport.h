@@ -17,7 +17,8 @@ using ControllerTest = zarvo::testing::UiFixture;
 class RecordingController : public ViewController {
 public:
     using Calls = std::shared_ptr<std::vector<std::string>>;
-    RecordingController(std::string name, Calls calls) : name_(std::move(name)), calls_(std::move(calls)) {}
+    RecordingController(std::string name, Calls calls)
+        : name_(std::move(name)), calls_(std::move(calls)) {}
     const char* className() const override { return "RecordingController"; }
 
     void viewDidLoad() override { note("load"); }

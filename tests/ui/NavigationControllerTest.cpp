@@ -92,7 +92,8 @@ TEST_F(NavigationTest, PopToRootCallsOnlyTheOldAndTheNewTop) {
 
     auto gone = nav->popToRoot(false);
     EXPECT_THAT(gone, ElementsAre(d, c, b));
-    EXPECT_THAT(takeCalls(), ElementsAre("D.willDisappear", "A.willAppear", "D.left", "C.left", "B.left"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("D.willDisappear", "A.willAppear", "D.left", "C.left", "B.left"));
     settle();
     EXPECT_THAT(takeCalls(), ElementsAre("D.didDisappear", "A.didAppear"));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
@@ -135,11 +136,12 @@ TEST_F(NavigationTest, TwoOperationsInARowActOnTheChangedStack) {
     nav->pop(true);
     nav->popToRoot(true);
     EXPECT_THAT(nav->viewControllers(), ElementsAre(a));
-    EXPECT_THAT(takeCalls(), ElementsAre("C.willDisappear", "B.willAppear", "C.left", "B.willDisappear",
-                                         "A.willAppear", "B.left"));
+    EXPECT_THAT(takeCalls(), ElementsAre("C.willDisappear", "B.willAppear", "C.left",
+                                         "B.willDisappear", "A.willAppear", "B.left"));
     settle();
     // The did-calls keep the order of the will-calls.
-    EXPECT_THAT(takeCalls(), ElementsAre("C.didDisappear", "B.didAppear", "B.didDisappear", "A.didAppear"));
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("C.didDisappear", "B.didAppear", "B.didDisappear", "A.didAppear"));
     ASSERT_EQ(nav->view()->subviews().size(), 1u);
     EXPECT_EQ(nav->view()->subviews()[0], a->view());
 }

@@ -23,8 +23,8 @@ TEST_F(ScrollViewTest, OffsetsAreClampedToTheContentAndEachChangeIsReported) {
     struct Case {
         Point asked, expected;
     };
-    for (const Case& c : {Case{{50, 20}, {50, 20}}, Case{{-30, -5}, {0, 0}}, Case{{900, 900}, {600, 200}},
-                          Case{{600, 200}, {600, 200}}}) {
+    for (const Case& c : {Case{{50, 20}, {50, 20}}, Case{{-30, -5}, {0, 0}},
+                          Case{{900, 900}, {600, 200}}, Case{{600, 200}, {600, 200}}}) {
         sv->setContentOffset(c.asked);
         EXPECT_EQ(sv->contentOffset(), c.expected);
         EXPECT_EQ(sv->bounds().origin, c.expected);
@@ -58,10 +58,11 @@ TEST_F(ScrollViewTest, ScrollRectToVisibleMakesTheLeastMove) {
         Rect rect;
         Point expected;
     };
-    for (const Case& c : {Case{{0, 0}, {50, 20, 40, 40}, {0, 0}},         // already shown
-                          Case{{0, 0}, {300, 150, 50, 50}, {150, 100}},   // right and below: its far edges
-                          Case{{400, 150}, {100, 10, 50, 20}, {100, 10}}, // left and above: its near edges
-                          Case{{0, 0}, {256, 0, 400, 100}, {256, 0}}}) {  // wider than the view: its start
+    for (const Case& c :
+         {Case{{0, 0}, {50, 20, 40, 40}, {0, 0}},         // already shown
+          Case{{0, 0}, {300, 150, 50, 50}, {150, 100}},   // right and below: its far edges
+          Case{{400, 150}, {100, 10, 50, 20}, {100, 10}}, // left and above: its near edges
+          Case{{0, 0}, {256, 0, 400, 100}, {256, 0}}}) {  // wider than the view: its start
         sv->setContentOffset(c.start);
         sv->scrollRectToVisible(c.rect, false);
         EXPECT_EQ(sv->contentOffset(), c.expected) << c.rect.x() << "," << c.rect.y();

@@ -12,7 +12,9 @@ namespace {
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     int numberOfSections(TableView&) override { return static_cast<int>(counts.size()); }
-    int numberOfRows(TableView&, int section) override { return counts[static_cast<std::size_t>(section)]; }
+    int numberOfRows(TableView&, int section) override {
+        return counts[static_cast<std::size_t>(section)];
+    }
     TableViewCellPtr cellForRow(TableView& table, IndexPath p) override {
         auto cell = table.dequeueReusableCell("fila");
         if (!cell) {
@@ -28,7 +30,9 @@ public:
         return cell;
     }
     bool canMoveRow(TableView&, IndexPath) override { return true; }
-    void moveRow(TableView&, IndexPath from, IndexPath to) override { moves.emplace_back(from, to); }
+    void moveRow(TableView&, IndexPath from, IndexPath to) override {
+        moves.emplace_back(from, to);
+    }
     std::optional<float> heightForRow(TableView&, IndexPath p) override {
         auto it = heights.find(p);
         return it == heights.end() ? std::nullopt : std::optional<float>(it->second);
@@ -140,7 +144,8 @@ TEST_F(TableViewTest, ARowButtonTakesItsTapAndLeadsBackToItsCell) {
     auto button = Button::make({250, 5, 60, 30});
     cell->contentView()->addSubview(button);
     int pressed = 0;
-    button->addTarget(this, "comprar", ControlEvent::TouchUpInside, [&pressed](Control&) { ++pressed; });
+    button->addTarget(this, "comprar", ControlEvent::TouchUpInside,
+                      [&pressed](Control&) { ++pressed; });
 
     tapAt({270, 20 + 44 + 15});
     EXPECT_EQ(pressed, 1);

@@ -57,8 +57,8 @@ TEST_F(AppearanceTest, ModalPresentAndDismissFromEitherSide) {
         if (!presenting.empty() && presenting.front() == "Login.load") {
             presenting.erase(presenting.begin());
         }
-        EXPECT_THAT(presenting, ElementsAre("Home.willDisappear", "Login.willAppear", "Home.didDisappear",
-                                            "Login.didAppear"));
+        EXPECT_THAT(presenting, ElementsAre("Home.willDisappear", "Login.willAppear",
+                                            "Home.didDisappear", "Login.didAppear"));
 
         (fromPresented ? login : home)->dismissModal(true);
         EXPECT_THAT(takeCalls(), ElementsAre("Login.willDisappear", "Home.willAppear"));
@@ -82,16 +82,16 @@ TEST_F(AppearanceTest, StartUpShowsHomeThenLoginOverItThenHomeAgain) {
         }
     };
     window->contentView()->addSubview(nav->view());
-    EXPECT_THAT(takeCalls(), ElementsAre("Home.load", "Home.willAppear", "Login.load", "Home.willDisappear",
-                                         "Login.willAppear"));
+    EXPECT_THAT(takeCalls(), ElementsAre("Home.load", "Home.willAppear", "Login.load",
+                                         "Home.willDisappear", "Login.willAppear"));
     settle();
     EXPECT_THAT(takeCalls(), ElementsAre("Home.didAppear", "Home.didDisappear", "Login.didAppear"));
 
     loggedIn = true;
     login->dismissModal(true);
     settle();
-    EXPECT_THAT(takeCalls(), ElementsAre("Login.willDisappear", "Home.willAppear", "Login.didDisappear",
-                                         "Home.didAppear"));
+    EXPECT_THAT(takeCalls(), ElementsAre("Login.willDisappear", "Home.willAppear",
+                                         "Login.didDisappear", "Home.didAppear"));
 }
 
 TEST_F(AppearanceTest, DidCallsComeAfterTheCallbackThatNavigated) {
@@ -105,8 +105,8 @@ TEST_F(AppearanceTest, DidCallsComeAfterTheCallbackThatNavigated) {
         calls->push_back("callback done");
     });
     settle();
-    EXPECT_THAT(*calls, ElementsAre("Next.load", "Home.willDisappear", "Next.willAppear", "callback done",
-                                    "Home.didDisappear", "Next.didAppear"));
+    EXPECT_THAT(*calls, ElementsAre("Next.load", "Home.willDisappear", "Next.willAppear",
+                                    "callback done", "Home.didDisappear", "Next.didAppear"));
 }
 
 TEST_F(AppearanceTest, NothingIsCalledOnAControllerThatIsGone) {

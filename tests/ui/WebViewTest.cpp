@@ -105,8 +105,8 @@ TEST_F(WebViewTest, ErrorStatusPagesShowAndLatin1PagesAreReadAsSuch) {
 }
 
 TEST_F(WebViewTest, RefusedSchemesFailWithoutFetching) {
-    for (const std::string url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:alert(1)",
-                                  "", "http://"}) {
+    for (const std::string url :
+         {"file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:alert(1)", "", "http://"}) {
         SCOPED_TRACE(url);
         recorder.calls.clear();
         recorder.error.reset();

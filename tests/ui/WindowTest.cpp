@@ -20,8 +20,9 @@ TEST_F(WindowTest, ScreensSitBelowTheStatusStripAndSheetsSpanTheWindow) {
     }
     EXPECT_EQ(window->sheetLayer()->frame(), Rect(0, 0, 320, 480));
     EXPECT_EQ(window->alertLayer()->frame(), Rect(0, 0, 320, 480));
-    EXPECT_THAT(window->layers(), ElementsAre(window->contentView(), window->modalLayer(), window->coverLayer(),
-                                              window->sheetLayer(), window->alertLayer()));
+    EXPECT_THAT(window->layers(),
+                ElementsAre(window->contentView(), window->modalLayer(), window->coverLayer(),
+                            window->sheetLayer(), window->alertLayer()));
 
     auto screen = View::make(Rect(0, 0, 320, 460));
     window->contentView()->addSubview(screen);
@@ -77,7 +78,9 @@ TEST_F(WindowTest, KeyAndMotionDefaults) {
 
 class RecordingSheetDelegate : public ActionSheetDelegate {
 public:
-    void clickedButton(ActionSheet&, int i) override { calls.push_back("clicked:" + std::to_string(i)); }
+    void clickedButton(ActionSheet&, int i) override {
+        calls.push_back("clicked:" + std::to_string(i));
+    }
     void willDismiss(ActionSheet&, int i) override { calls.push_back("will:" + std::to_string(i)); }
     void didDismiss(ActionSheet&, int i) override { calls.push_back("did:" + std::to_string(i)); }
     std::vector<std::string> calls;

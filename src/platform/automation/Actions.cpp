@@ -22,7 +22,9 @@ namespace zarvo::platform::automation {
 
 namespace {
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 std::string formatNumber(float v) {
     char buf[32];
@@ -34,7 +36,9 @@ std::string formatNumber(float v) {
     return buf;
 }
 
-std::string formatPoint(ui::Point p) { return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")"; }
+std::string formatPoint(ui::Point p) {
+    return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")";
+}
 
 // Every view of the window, shown or not, front-most first; for telling a
 // view in front of the target from one behind it.
@@ -101,16 +105,20 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
     ui::ViewPtr hit = window.hitTest(r.point);
     bool onTarget = hit && (hit == view || hit->isDescendantOf(view.get()));
     if (!onTarget) {
-        if (auto alert = window.topAlert(); alert && !view->isDescendantOf(window.alertLayer().get())) {
+        if (auto alert = window.topAlert();
+            alert && !view->isDescendantOf(window.alertLayer().get())) {
             r.error = describe(*view) + " is covered by the alert " + inQuotes(alert->title());
             return r;
         }
-        if (auto sheet = window.topSheet(); sheet && !view->isDescendantOf(window.sheetLayer().get())) {
-            r.error = describe(*view) + " is covered by the action sheet " + inQuotes(sheet->title());
+        if (auto sheet = window.topSheet();
+            sheet && !view->isDescendantOf(window.sheetLayer().get())) {
+            r.error =
+                describe(*view) + " is covered by the action sheet " + inQuotes(sheet->title());
             return r;
         }
         if (auto locked = lockedAncestor(*view)) {
-            r.error = describe(*view) + " does not take touches: interaction is off on " + describe(*locked);
+            r.error = describe(*view) + " does not take touches: interaction is off on " +
+                      describe(*locked);
             return r;
         }
         if (hit) {
@@ -122,8 +130,8 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
             }
             if (view->userInteractionEnabled()) {
                 // Takes touches, yet the point misses it: it lies outside an ancestor.
-                r.error = describe(*view) + " cannot be reached at " + formatPoint(r.point) + ": the touch goes to " +
-                          describe(*hit);
+                r.error = describe(*view) + " cannot be reached at " + formatPoint(r.point) +
+                          ": the touch goes to " + describe(*hit);
                 return r;
             }
             // The view lets touches through (a label, an image): the touch
@@ -145,15 +153,17 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
     return r;
 }
 
-ActionResult tapButtonOf(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box, std::string_view kind,
-                         const std::vector<std::string>& titles, std::string_view title) {
+ActionResult tapButtonOf(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box,
+                         std::string_view kind, const std::vector<std::string>& titles,
+                         std::string_view title) {
     auto it = std::find(titles.begin(), titles.end(), title);
     if (it == titles.end()) {
         std::string known;
         for (const auto& t : titles) {
             known += (known.empty() ? "" : ", ") + inQuotes(t);
         }
-        return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) + " (buttons: " + known + ")");
+        return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) +
+                                     " (buttons: " + known + ")");
     }
     int index = static_cast<int>(it - titles.begin());
     if (auto button = box->buttonAt(index)) {
@@ -175,8 +185,8 @@ void dumpTree(const ui::View& view, int depth, std::string& out) {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += view.className();
     out += " " + (view.name().empty() ? std::string("-") : view.name());
-    out += " (" + formatNumber(f.x()) + ", " + formatNumber(f.y()) + ", " + formatNumber(f.width()) + ", " +
-           formatNumber(f.height()) + ")";
+    out += " (" + formatNumber(f.x()) + ", " + formatNumber(f.y()) + ", " +
+           formatNumber(f.width()) + ", " + formatNumber(f.height()) + ")";
     if (auto text = view.visibleText(); !text.empty()) {
         std::string flat;
         for (char c : text) {
@@ -259,15 +269,17 @@ ActionResult scroll(ui::Window& window, std::string_view target, float dx, float
         sv = sv->superview() ? ui::ScrollView::enclosing(sv->superview().get()) : nullptr;
     }
     if (!sv) {
-        return ActionResult::failure(off ? describe(*view) + " does not scroll: scrolling is off on " + describe(*off)
-                                         : describe(*view) + " is not scrollable");
+        return ActionResult::failure(
+            off ? describe(*view) + " does not scroll: scrolling is off on " + describe(*off)
+                : describe(*view) + " is not scrollable");
     }
     Reach r = reach(window, sv);
     if (!r.receiver) {
         return ActionResult::failure(r.error);
     }
     if (r.receiver != sv && !r.receiver->isDescendantOf(sv.get())) {
-        return ActionResult::failure(describe(*sv) + " cannot be dragged: the touch goes to " + describe(*r.receiver));
+        return ActionResult::failure(describe(*sv) + " cannot be dragged: the touch goes to " +
+                                     describe(*r.receiver));
     }
     // The finger moves against the scroll; the scroll view runs the drag.
     sv->userScroll(dx, dy);
@@ -290,7 +302,8 @@ ActionResult alertTap(ui::Window& window, std::string_view title) {
     if (!alert) {
         return ActionResult::failure("no alert is shown");
     }
-    return tapButtonOf(window, alert, "the alert " + inQuotes(alert->title()), alert->buttonTitles(), title);
+    return tapButtonOf(window, alert, "the alert " + inQuotes(alert->title()),
+                       alert->buttonTitles(), title);
 }
 
 ActionResult sheetTap(ui::Window& window, std::string_view title) {
@@ -298,8 +311,8 @@ ActionResult sheetTap(ui::Window& window, std::string_view title) {
     if (!sheet) {
         return ActionResult::failure("no action sheet is shown");
     }
-    return tapButtonOf(window, sheet, "the action sheet " + inQuotes(sheet->title()), sheet->buttonTitles(),
-                       title);
+    return tapButtonOf(window, sheet, "the action sheet " + inQuotes(sheet->title()),
+                       sheet->buttonTitles(), title);
 }
 
 std::string dump(const ui::Window& window) {
@@ -308,7 +321,8 @@ std::string dump(const ui::Window& window) {
     auto layers = window.layers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const auto& subs = layers[i]->subviews();
-        bool any = std::any_of(subs.begin(), subs.end(), [](const auto& v) { return isVisible(*v); });
+        bool any =
+            std::any_of(subs.begin(), subs.end(), [](const auto& v) { return isVisible(*v); });
         if (!any) {
             continue;
         }

@@ -86,7 +86,8 @@ Options parseCommandLine(int argc, char** argv) {
             }
         }
         if (!known) {
-            o.error = (name.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(arg);
+            o.error = (name.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                      std::string(arg);
             return o;
         }
     }
@@ -95,13 +96,16 @@ Options parseCommandLine(int argc, char** argv) {
 
 std::string usage() {
     return "usage: zarvo [options]\n"
-           "  --config FILE       the configuration property list (default: the one among the resources)\n"
+           "  --config FILE       the configuration property list (default: the one among the "
+           "resources)\n"
            "  --data-dir DIR      where user defaults, the device id and caches live\n"
            "  --resources DIR     the folder of images and other resources\n"
            "  --language CODE     the language of the texts (\"es\", \"en\", ...)\n"
            "  --headless          run without a window\n"
-           "  --script FILE       run an automation script; the exit status tells whether it passed\n"
-           "  --screenshot FILE   write a PNG of the window when the script ends (or after start-up)\n"
+           "  --script FILE       run an automation script; the exit status tells whether it "
+           "passed\n"
+           "  --screenshot FILE   write a PNG of the window when the script ends (or after "
+           "start-up)\n"
            "  --scale 1|2         window pixels per point (default 1)\n"
            "  --help              show this text\n";
 }

@@ -229,7 +229,9 @@ void ScriptRunner::startFile(const std::filesystem::path& file) {
     start(*text);
 }
 
-void ScriptRunner::start(std::string_view text) { begin(parse(text)); }
+void ScriptRunner::start(std::string_view text) {
+    begin(parse(text));
+}
 
 void ScriptRunner::begin(ParsedScript script) {
     fd::RunLoop::main().cancelPerforms(lifetime_);
@@ -347,7 +349,8 @@ void ScriptRunner::pass() {
 }
 
 void ScriptRunner::fail(const ScriptStep& step, const std::string& reason) {
-    failure_ = "Script failed at line " + std::to_string(step.line) + ": " + step.text + ": " + reason;
+    failure_ =
+        "Script failed at line " + std::to_string(step.line) + ": " + step.text + ": " + reason;
     fd::log(failure_);
     finish(1);
 }

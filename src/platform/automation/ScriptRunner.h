@@ -18,9 +18,9 @@ namespace zarvo::platform::automation {
 // One step of a script: the command and its arguments. Quoted arguments lose
 // their quotes, except a quoted TARGET, which keeps them (text match).
 struct ScriptStep {
-    int line = 0;         // 1-based, in the file
-    std::string text;     // the line as written, trimmed
-    std::string command;  // "tap", "wait-for", ...
+    int line = 0;        // 1-based, in the file
+    std::string text;    // the line as written, trimmed
+    std::string command; // "tap", "wait-for", ...
     std::vector<std::string> args;
     double seconds = 0;   // wait, wait-for
     float dx = 0, dy = 0; // scroll

@@ -10,7 +10,8 @@ namespace zarvo::platform::automation {
 
 namespace {
 
-std::shared_ptr<ui::TableView> findTable(const ui::Window& window, std::string_view target, std::string& error) {
+std::shared_ptr<ui::TableView> findTable(const ui::Window& window, std::string_view target,
+                                         std::string& error) {
     auto view = findView(window, target);
     if (!view) {
         error = notFoundReason(window, target);
@@ -43,30 +44,34 @@ ActionResult tapRow(ui::Window& window, std::string_view tableTarget, int sectio
     const ui::IndexPath path{section, row};
     const int sections = table->numberOfSections();
     if (section < 0 || section >= sections || row < 0 || row >= table->numberOfRows(section)) {
-        return ActionResult::failure(describe(*table) + " has no " + rowName(section, row) + " (it has " +
-                                     std::to_string(sections) + " sections" +
-                                     (section >= 0 && section < sections
-                                          ? ", " + std::to_string(table->numberOfRows(section)) + " rows there"
-                                          : std::string()) +
-                                     ")");
+        return ActionResult::failure(
+            describe(*table) + " has no " + rowName(section, row) + " (it has " +
+            std::to_string(sections) + " sections" +
+            (section >= 0 && section < sections
+                 ? ", " + std::to_string(table->numberOfRows(section)) + " rows there"
+                 : std::string()) +
+            ")");
     }
     // Off screen: a person drags the row into view first (the least move).
     const ui::Rect r = table->rectForRow(path);
     const ui::Rect shown = table->bounds();
     if ((r.y() < shown.y() || r.maxY() > shown.maxY()) && table->scrollEnabled()) {
-        const float y = r.y() < shown.y() || r.height() >= shown.height() ? r.y() : r.maxY() - shown.height();
+        const float y =
+            r.y() < shown.y() || r.height() >= shown.height() ? r.y() : r.maxY() - shown.height();
         table->userScroll(0, y - shown.y());
     }
     // The cells of the rows now in view come from the table's layout.
     table->layoutIfNeeded();
     auto cell = table->cellForRow(path);
     if (!cell) {
-        return ActionResult::failure(describe(*table) + " shows no cell for " + rowName(section, row));
+        return ActionResult::failure(describe(*table) + " shows no cell for " +
+                                     rowName(section, row));
     }
     // A point of the row that is the row's own, not a control's in it.
     const ui::Rect b = cell->bounds();
     for (float fx : {0.5f, 0.15f, 0.85f, 0.03f, 0.97f}) {
-        const ui::Point windowPoint = cell->convertPoint({b.x() + b.width() * fx, b.midY()}, nullptr);
+        const ui::Point windowPoint =
+            cell->convertPoint({b.x() + b.width() * fx, b.midY()}, nullptr);
         if (window.hitTest(windowPoint) == cell) {
             ui::ViewPtr keep = cell;
             const ui::Point local = window.alertLayer()->convertPoint(windowPoint, cell.get());

@@ -8,7 +8,9 @@ namespace zarvo::platform::automation {
 
 namespace {
 
-bool shown(const ui::View& v) { return !v.hidden() && v.alpha() >= 0.01f; }
+bool shown(const ui::View& v) {
+    return !v.hidden() && v.alpha() >= 0.01f;
+}
 
 // Front-most first: the last subview's tree before the earlier ones, and
 // every subview before the view it sits on.
@@ -48,8 +50,7 @@ bool matches(const ui::View& v, std::string_view target) {
     return !target.empty() && v.name() == target;
 }
 
-template <typename Match>
-ui::ViewPtr findFirst(const ui::Window& window, Match match) {
+template <typename Match> ui::ViewPtr findFirst(const ui::Window& window, Match match) {
     for (const auto& layer : searchOrder(window)) {
         std::vector<ui::ViewPtr> views;
         collectVisible(layer, views);
@@ -93,7 +94,8 @@ std::string invisibleReason(const ui::View& view) {
     }
     for (auto up = view.superview(); up; up = up->superview()) {
         if (!shown(*up)) {
-            return std::string("inside ") + (up->hidden() ? "hidden " : "transparent ") + describe(*up);
+            return std::string("inside ") + (up->hidden() ? "hidden " : "transparent ") +
+                   describe(*up);
         }
     }
     return isVisible(view) ? "" : "not in a window";
@@ -115,7 +117,8 @@ bool isVisible(const ui::View& view) {
         return false;
     }
     auto layers = window->layers();
-    return std::any_of(layers.begin(), layers.end(), [root](const auto& l) { return l.get() == root; });
+    return std::any_of(layers.begin(), layers.end(),
+                       [root](const auto& l) { return l.get() == root; });
 }
 
 std::vector<ui::ViewPtr> allVisible(const ui::Window& window) {

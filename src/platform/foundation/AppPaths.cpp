@@ -18,8 +18,10 @@ constexpr const char* kAppFolder = "zarvo";
 
 fs::path homeDir() {
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home);
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return fs::path(pw->pw_dir);
+    if (home && *home)
+        return fs::path(home);
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return fs::path(pw->pw_dir);
     return fs::temp_directory_path();
 }
 
@@ -27,7 +29,8 @@ fs::path homeDir() {
 // ignored), else the fallback below home.
 fs::path xdgBase(const char* var, const char* fallback) {
     const char* v = std::getenv(var);
-    if (v && *v == '/') return fs::path(v);
+    if (v && *v == '/')
+        return fs::path(v);
     return homeDir() / fallback;
 }
 
@@ -39,24 +42,34 @@ AppPaths& AppPaths::shared() {
 }
 
 fs::path AppPaths::dataDir() const {
-    if (data_) return *data_;
+    if (data_)
+        return *data_;
     return xdgBase("XDG_DATA_HOME", ".local/share") / kAppFolder;
 }
 
 fs::path AppPaths::cachesDir() const {
-    if (caches_) return *caches_;
-    if (data_) return *data_ / "caches";
+    if (caches_)
+        return *caches_;
+    if (data_)
+        return *data_ / "caches";
     return xdgBase("XDG_CACHE_HOME", ".cache") / kAppFolder;
 }
 
 fs::path AppPaths::resourcesDir() const {
-    if (resources_) return *resources_;
+    if (resources_)
+        return *resources_;
     return fs::path(ZARVO_RESOURCES_DIR);
 }
 
-void AppPaths::setDataDir(const fs::path& dir) { data_ = dir; }
-void AppPaths::setCachesDir(const fs::path& dir) { caches_ = dir; }
-void AppPaths::setResourcesDir(const fs::path& dir) { resources_ = dir; }
+void AppPaths::setDataDir(const fs::path& dir) {
+    data_ = dir;
+}
+void AppPaths::setCachesDir(const fs::path& dir) {
+    caches_ = dir;
+}
+void AppPaths::setResourcesDir(const fs::path& dir) {
+    resources_ = dir;
+}
 
 void AppPaths::resetForTesting() {
     data_.reset();
@@ -65,17 +78,21 @@ void AppPaths::resetForTesting() {
 }
 
 bool AppPaths::ensureDir(const fs::path& dir) {
-    if (dir.empty()) return false;
+    if (dir.empty())
+        return false;
     std::error_code ec;
-    if (fs::is_directory(dir, ec)) return true;
+    if (fs::is_directory(dir, ec))
+        return true;
     // Create from the outermost missing folder inwards, each private.
     std::vector<fs::path> missing;
     for (fs::path p = dir; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
         missing.push_back(p);
-        if (p == p.parent_path()) break;
+        if (p == p.parent_path())
+            break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
     }
     return fs::is_directory(dir, ec);
 }

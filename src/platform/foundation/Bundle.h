@@ -18,7 +18,8 @@ public:
     // "<name>.<type>" (or just name when type is empty) at the top level of
     // the resources folder. Names that are not one path component, and files
     // whose resolved path leaves the folder, are not found.
-    std::optional<std::filesystem::path> pathForResource(std::string_view name, std::string_view type) const;
+    std::optional<std::filesystem::path> pathForResource(std::string_view name,
+                                                         std::string_view type) const;
 
     // "CFBundleVersion", "CFBundleDisplayName", "CFBundleIdentifier"; nullptr
     // for other keys.

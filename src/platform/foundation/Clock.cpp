@@ -15,7 +15,9 @@ double steadySeconds() {
 
 RealClock::RealClock() : origin_(steadySeconds()) {}
 
-double RealClock::now() const { return steadySeconds() - origin_; }
+double RealClock::now() const {
+    return steadySeconds() - origin_;
+}
 
 void ManualClock::advance(double seconds) {
     if (loop_) {

@@ -82,7 +82,8 @@ constexpr int kSyncSliceMs = 16;
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -90,13 +91,16 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
         s.remove_prefix(1);
     }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
         s.remove_suffix(1);
     }
     return s;
 }
 
-double effectiveTimeout(double t) { return std::isfinite(t) && t > 0 ? t : kDefaultTimeout; }
+double effectiveTimeout(double t) {
+    return std::isfinite(t) && t > 0 ? t : kDefaultTimeout;
+}
 
 // Curl's process-wide state: global init and the shared in-memory cookie store.
 struct CurlProcess {
@@ -164,14 +168,15 @@ bool isToken(std::string_view s) {
     }
     return std::all_of(s.begin(), s.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '!' || c == '#' || c == '$' ||
-               c == '%' || c == '&' || c == '\'' || c == '*' || c == '+' || c == '^' || c == '`' || c == '|' ||
-               c == '~';
+        return std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '!' || c == '#' ||
+               c == '$' || c == '%' || c == '&' || c == '\'' || c == '*' || c == '+' || c == '^' ||
+               c == '`' || c == '|' || c == '~';
     });
 }
 
 bool cleanValue(std::string_view s) {
-    return std::none_of(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    return std::none_of(s.begin(), s.end(),
+                        [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
 std::string upper(std::string s) {
@@ -240,7 +245,8 @@ std::size_t onHeader(char* buffer, std::size_t size, std::size_t count, void* us
     if (colon == std::string_view::npos) {
         return len;
     }
-    t.head.headers.emplace_back(std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1))));
+    t.head.headers.emplace_back(std::string(trim(line.substr(0, colon))),
+                                std::string(trim(line.substr(colon + 1))));
     return len;
 }
 
@@ -313,7 +319,9 @@ bool configure(Transfer& t, bool synchronous) {
     }
     CURL* h = t.easy;
     bool ok = true;
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(h, option, value) == CURLE_OK; };
+    auto set = [&](CURLoption option, auto value) {
+        ok = ok && curl_easy_setopt(h, option, value) == CURLE_OK;
+    };
     set(CURLOPT_URL, t.request.url.c_str());
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -369,7 +377,8 @@ Error errorFor(CURLcode code, const Transfer& t) {
     switch (code) {
     case CURLE_UNSUPPORTED_PROTOCOL:
         // Either a redirect to a scheme we refuse, or a reply that is no HTTP at all.
-        return Error::make(t.lastStatus >= 300 && t.lastStatus < 400 ? Kind::Unsupported : Kind::BadReply);
+        return Error::make(t.lastStatus >= 300 && t.lastStatus < 400 ? Kind::Unsupported
+                                                                     : Kind::BadReply);
     case CURLE_URL_MALFORMAT:
         return Error::make(Kind::Unsupported);
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -411,8 +420,9 @@ Error errorFor(CURLcode code, const Transfer& t) {
     case CURLE_SSL_INVALIDCERTSTATUS:
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_USE_SSL_FAILED:
-        return Error::make(Kind::Other,
-                           "An SSL error has occurred and a secure connection to the server cannot be made.");
+        return Error::make(
+            Kind::Other,
+            "An SSL error has occurred and a secure connection to the server cannot be made.");
     case CURLE_ABORTED_BY_CALLBACK:
         return Error::make(Kind::Cancelled);
     default:
@@ -438,7 +448,8 @@ public:
         return e;
     }
 
-    std::shared_ptr<Transfer> start(Request request, Lifetime& owner, ConnectionDelegate& delegate) {
+    std::shared_ptr<Transfer> start(Request request, Lifetime& owner,
+                                    ConnectionDelegate& delegate) {
         if (inCurl_ > 0) {
             return nullptr; // curl refuses calls from inside its callbacks
         }
@@ -456,8 +467,8 @@ public:
         loop.addSource(this); // no-op when already there
         t->timeoutLife = std::make_unique<Lifetime>();
         std::weak_ptr<Transfer> weak = t;
-        loop.performAfter(*t->timeoutLife, "connection-timeout", effectiveTimeout(t->request.timeout),
-                          [this, weak] { timeOut(weak); });
+        loop.performAfter(*t->timeoutLife, "connection-timeout",
+                          effectiveTimeout(t->request.timeout), [this, weak] { timeOut(weak); });
         transfers_.push_back(t);
         return t;
     }
@@ -477,8 +488,8 @@ public:
             return;
         }
         dropOrphans();
-        const bool anyRunning =
-            std::any_of(transfers_.begin(), transfers_.end(), [](const auto& t) { return t->inMulti; });
+        const bool anyRunning = std::any_of(transfers_.begin(), transfers_.end(),
+                                            [](const auto& t) { return t->inMulti; });
         if (anyRunning) {
             int running = 0;
             ++inCurl_;
@@ -503,8 +514,9 @@ public:
         if (!multi_ || seconds <= 0) {
             return;
         }
-        const bool queued = std::any_of(transfers_.begin(), transfers_.end(),
-                                        [](const auto& t) { return !t->done && !t->events.empty(); });
+        const bool queued = std::any_of(transfers_.begin(), transfers_.end(), [](const auto& t) {
+            return !t->done && !t->events.empty();
+        });
         if (queued) {
             return;
         }
@@ -704,8 +716,9 @@ std::variant<SyncResult, Error> runSynchronous(const Request& request) {
         RunLoop::Hold hold(loop);
         using SteadyClock = std::chrono::steady_clock;
         const auto deadline =
-            SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(
-                                     std::min(effectiveTimeout(request.timeout), 1.0e6) + 1.0));
+            SteadyClock::now() +
+            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(
+                std::min(effectiveTimeout(request.timeout), 1.0e6) + 1.0));
         for (;;) {
             int running = 0;
             curl_multi_perform(multi, &running);
@@ -752,11 +765,13 @@ std::variant<SyncResult, Error> runSynchronous(const Request& request) {
 
 } // namespace
 
-Connection::Connection(std::shared_ptr<detail::Transfer> transfer) : transfer_(std::move(transfer)) {}
+Connection::Connection(std::shared_ptr<detail::Transfer> transfer)
+    : transfer_(std::move(transfer)) {}
 
 Connection::~Connection() = default;
 
-std::shared_ptr<Connection> Connection::start(Request request, Lifetime& owner, ConnectionDelegate& delegate) {
+std::shared_ptr<Connection> Connection::start(Request request, Lifetime& owner,
+                                              ConnectionDelegate& delegate) {
     if (!usableUrl(request.url)) {
         return nullptr;
     }
@@ -771,7 +786,9 @@ std::shared_ptr<Connection> Connection::start(Request request, Lifetime& owner, 
     return std::shared_ptr<Connection>(new Connection(std::move(transfer)));
 }
 
-bool Connection::canHandle(std::string_view url) { return usableUrl(url); }
+bool Connection::canHandle(std::string_view url) {
+    return usableUrl(url);
+}
 
 void Connection::cancel() {
     if (transfer_->done) {
@@ -784,14 +801,20 @@ void Connection::cancel() {
     }
 }
 
-bool Connection::isFinished() const { return transfer_->done || !transfer_->owner.alive(); }
+bool Connection::isFinished() const {
+    return transfer_->done || !transfer_->owner.alive();
+}
 
-const std::string& Connection::url() const { return transfer_->request.url; }
+const std::string& Connection::url() const {
+    return transfer_->request.url;
+}
 
 std::variant<SyncResult, Error> Connection::sendSynchronous(const Request& request) {
     return runSynchronous(request);
 }
 
-std::variant<SyncResult, Error> sendSynchronous(const Request& request) { return runSynchronous(request); }
+std::variant<SyncResult, Error> sendSynchronous(const Request& request) {
+    return runSynchronous(request);
+}
 
 } // namespace zarvo::platform::foundation

@@ -24,9 +24,11 @@ std::unique_ptr<Device>& instance() {
 }
 
 bool isIdentifier(std::string_view s) {
-    if (s.size() != 2 * kIdBytes) return false;
+    if (s.size() != 2 * kIdBytes)
+        return false;
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
     return true;
 }
 
@@ -35,19 +37,23 @@ bool randomBytes(unsigned char* out, std::size_t n) {
     while (got < n) {
         ssize_t r = ::getrandom(out + got, n - got, 0);
         if (r < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
         got += static_cast<std::size_t>(r);
     }
-    if (got == n) return true;
+    if (got == n)
+        return true;
     int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     got = 0;
     while (got < n) {
         ssize_t r = ::read(fd, out + got, n - got);
         if (r <= 0) {
-            if (r < 0 && errno == EINTR) continue;
+            if (r < 0 && errno == EINTR)
+                continue;
             break;
         }
         got += static_cast<std::size_t>(r);
@@ -58,7 +64,8 @@ bool randomBytes(unsigned char* out, std::size_t n) {
 
 std::optional<std::string> newIdentifier() {
     std::array<unsigned char, kIdBytes> bytes{};
-    if (!randomBytes(bytes.data(), bytes.size())) return std::nullopt;
+    if (!randomBytes(bytes.data(), bytes.size()))
+        return std::nullopt;
     static constexpr char digits[] = "0123456789abcdef";
     std::string id;
     for (unsigned char b : bytes) {
@@ -72,24 +79,30 @@ std::optional<std::string> newIdentifier() {
 
 Device& Device::current() {
     auto& d = instance();
-    if (!d) d.reset(new Device());
+    if (!d)
+        d.reset(new Device());
     return *d;
 }
 
-void Device::resetForTesting() { instance().reset(); }
+void Device::resetForTesting() {
+    instance().reset();
+}
 
 std::string Device::uniqueIdentifier() {
-    if (!identifier_.empty()) return identifier_;
+    if (!identifier_.empty())
+        return identifier_;
     std::filesystem::path dir = AppPaths::shared().dataDir();
     std::filesystem::path file = dir / "device_id";
     if (auto stored = Files::readAll(file)) {
         std::string_view text(*stored);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.remove_suffix(1);
         if (isIdentifier(text)) {
             identifier_ = std::string(text);
             return identifier_;
         }
-        if (Files::exists(file)) log("Device identifier unreadable, making a new one");
+        if (Files::exists(file))
+            log("Device identifier unreadable, making a new one");
     }
     std::optional<std::string> made = newIdentifier();
     if (!made) {
@@ -105,13 +118,15 @@ std::string Device::uniqueIdentifier() {
 
 std::string Device::name() const {
     std::array<char, 256> host{};
-    if (::gethostname(host.data(), host.size() - 1) != 0 || host[0] == '\0') return "localhost";
+    if (::gethostname(host.data(), host.size() - 1) != 0 || host[0] == '\0')
+        return "localhost";
     return std::string(host.data());
 }
 
 void Device::vibrate() {
     ++vibrations_;
-    if (vibrateHook_) vibrateHook_();
+    if (vibrateHook_)
+        vibrateHook_();
 }
 
 } // namespace zarvo::platform::foundation

@@ -28,8 +28,12 @@ std::string_view Error::describe(Kind kind) {
     return "An unknown error occurred.";
 }
 
-Error Error::make(Kind kind) { return Error{kind, std::string(describe(kind))}; }
+Error Error::make(Kind kind) {
+    return Error{kind, std::string(describe(kind))};
+}
 
-Error Error::make(Kind kind, std::string description) { return Error{kind, std::move(description)}; }
+Error Error::make(Kind kind, std::string description) {
+    return Error{kind, std::move(description)};
+}
 
 } // namespace zarvo::platform::foundation

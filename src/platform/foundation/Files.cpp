@@ -19,7 +19,8 @@ bool writeAll(int fd, std::string_view bytes) {
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         p += n;
@@ -30,7 +31,8 @@ bool writeAll(int fd, std::string_view bytes) {
 
 void syncFolder(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -46,8 +48,10 @@ std::vector<std::string> Files::listFolder(const fs::path& dir) {
     std::vector<std::string> names;
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
-    if (ec) return names;
-    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    if (ec)
+        return names;
+    for (const auto& entry : it)
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -59,19 +63,22 @@ bool Files::removeFile(const fs::path& path) {
 
 bool Files::clearFolder(const fs::path& dir) {
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(dir, ec))) return false;
+    if (!fs::is_directory(fs::symlink_status(dir, ec)))
+        return false;
     bool ok = true;
     for (const auto& name : listFolder(dir)) {
         // remove_all removes a link itself, not what it points at.
         fs::remove_all(dir / name, ec);
-        if (ec) ok = false;
+        if (ec)
+            ok = false;
     }
     return ok && listFolder(dir).empty();
 }
 
 std::optional<std::string> Files::readAll(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -82,11 +89,13 @@ std::optional<std::string> Files::readAll(const fs::path& path) {
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -95,15 +104,20 @@ std::optional<std::string> Files::readAll(const fs::path& path) {
 
 bool Files::writeAtomically(const fs::path& path, std::string_view bytes, mode_t mode) {
     fs::path name = path.filename();
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     fs::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
+    if (dir.empty())
+        dir = ".";
     std::string tmpl = (dir / ("." + name.string() + ".tmp.XXXXXX")).string();
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0)
+        ok = false;
     if (!ok) {
         ::unlink(tmpl.c_str());
         return false;
@@ -113,16 +127,19 @@ bool Files::writeAtomically(const fs::path& path, std::string_view bytes, mode_t
 }
 
 bool Files::isSingleComponentName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     for (char ch : name) {
         auto c = static_cast<unsigned char>(ch);
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f)
+            return false;
     }
     return true;
 }
 
 std::optional<fs::path> Files::childPath(const fs::path& dir, std::string_view name) {
-    if (!isSingleComponentName(name)) return std::nullopt;
+    if (!isSingleComponentName(name))
+        return std::nullopt;
     return dir / fs::path(std::string(name));
 }
 

@@ -23,14 +23,16 @@ public:
     // Temporary file in the same folder, written, flushed, given the mode and
     // renamed over the target: readers see the old file or the new one, never
     // a torn one. The folder must exist.
-    static bool writeAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0600);
+    static bool writeAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                mode_t mode = 0600);
 
     // The one check by which a name from outside (a reply, a person) may
     // become a file name: not empty, not "." or "..", no "/", "\", NUL or
     // other control character.
     static bool isSingleComponentName(std::string_view name);
     // dir / name when the name passes the check above.
-    static std::optional<std::filesystem::path> childPath(const std::filesystem::path& dir, std::string_view name);
+    static std::optional<std::filesystem::path> childPath(const std::filesystem::path& dir,
+                                                          std::string_view name);
 };
 
 } // namespace zarvo::platform::foundation

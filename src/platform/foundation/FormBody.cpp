@@ -22,7 +22,8 @@ FormBody& FormBody::add(std::string_view name, std::int64_t value) {
 
 std::string formBody(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
     FormBody body;
-    for (const auto& [name, value] : fields) body.add(name, value);
+    for (const auto& [name, value] : fields)
+        body.add(name, value);
     return body.str();
 }
 

@@ -14,7 +14,8 @@ constexpr int kMaxDepth = 512;
 std::size_t utf8Sequence(std::string_view s, std::size_t i) {
     auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char c = at(i);
-    if (c < 0x80) return 1;
+    if (c < 0x80)
+        return 1;
     std::size_t len = 0;
     unsigned char lo = 0x80;
     unsigned char hi = 0xBF;
@@ -22,19 +23,26 @@ std::size_t utf8Sequence(std::string_view s, std::size_t i) {
         len = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
         len = 3;
-        if (c == 0xE0) lo = 0xA0; // overlong
-        if (c == 0xED) hi = 0x9F; // surrogates
+        if (c == 0xE0)
+            lo = 0xA0; // overlong
+        if (c == 0xED)
+            hi = 0x9F; // surrogates
     } else if (c >= 0xF0 && c <= 0xF4) {
         len = 4;
-        if (c == 0xF0) lo = 0x90; // overlong
-        if (c == 0xF4) hi = 0x8F; // above U+10FFFF
+        if (c == 0xF0)
+            lo = 0x90; // overlong
+        if (c == 0xF4)
+            hi = 0x8F; // above U+10FFFF
     } else {
         return 0;
     }
-    if (i + len > s.size()) return 0;
-    if (at(i + 1) < lo || at(i + 1) > hi) return 0;
+    if (i + len > s.size())
+        return 0;
+    if (at(i + 1) < lo || at(i + 1) > hi)
+        return 0;
     for (std::size_t k = 2; k < len; ++k) {
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+            return 0;
     }
     return len;
 }
@@ -57,14 +65,30 @@ void writeString(std::string& out, std::string_view s) {
             continue;
         }
         switch (c) {
-        case '\\': out.append("\\\\"); break;
-        case '"': out.append("\\\""); break;
-        case '/': out.append("\\/"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '"':
+            out.append("\\\"");
+            break;
+        case '/':
+            out.append("\\/");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
         default:
             if (c < 0x20) {
                 out.append("\\u00");
@@ -85,7 +109,8 @@ void write(std::string& out, const Value& v) {
         out.push_back('{');
         bool first = true;
         for (const auto& member : v.get_ref<const Value::object_t&>()) {
-            if (!first) out.push_back(',');
+            if (!first)
+                out.push_back(',');
             first = false;
             writeString(out, member.first);
             out.push_back(':');
@@ -98,7 +123,8 @@ void write(std::string& out, const Value& v) {
         out.push_back('[');
         bool first = true;
         for (const auto& item : v.get_ref<const Value::array_t&>()) {
-            if (!first) out.push_back(',');
+            if (!first)
+                out.push_back(',');
             first = false;
             write(out, item);
         }
@@ -110,7 +136,8 @@ void write(std::string& out, const Value& v) {
         break;
     case Value::value_t::binary: {
         const auto& bytes = v.get_binary();
-        writeString(out, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        writeString(out,
+                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         break;
     }
     case Value::value_t::boolean:
@@ -150,7 +177,8 @@ bool nestingWithin(std::string_view s, int limit) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
+            if (++depth > limit)
+                return false;
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -170,24 +198,29 @@ bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         std::size_t len = utf8Sequence(bytes, i);
-        if (len == 0) return false;
+        if (len == 0)
+            return false;
         i += len;
     }
     return true;
 }
 
 std::optional<Value> parseJson(std::string_view bytes) {
-    if (!isValidUtf8(bytes) || !nestingWithin(bytes, kMaxDepth)) return std::nullopt;
+    if (!isValidUtf8(bytes) || !nestingWithin(bytes, kMaxDepth))
+        return std::nullopt;
     // A raw NUL is never valid JSON, but the parser would take it as the end.
-    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    if (bytes.find('\0') != std::string_view::npos)
+        return std::nullopt;
     Value v = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (v.is_discarded()) return std::nullopt;
+    if (v.is_discarded())
+        return std::nullopt;
     return v;
 }
 
 Reply decodeReplyObject(std::string_view bytes) {
     auto v = parseJson(bytes);
-    if (!v || !v->is_object()) return std::nullopt;
+    if (!v || !v->is_object())
+        return std::nullopt;
     return v;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 std::string normalized(std::string_view id) {
     id = id.substr(0, id.find_first_of(".@"));
-    if (id.empty() || id == "C" || id == "POSIX") return "en_US";
+    if (id.empty() || id == "C" || id == "POSIX")
+        return "en_US";
     return std::string(id);
 }
 
@@ -18,7 +19,8 @@ std::string normalized(std::string_view id) {
 bool groupsWithDot(std::string_view language) {
     static constexpr std::array<std::string_view, 5> dotted = {"es", "de", "it", "pt", "nl"};
     for (auto l : dotted)
-        if (l == language) return true;
+        if (l == language)
+            return true;
     return false;
 }
 
@@ -29,7 +31,8 @@ Locale::Locale(std::string id) : id_(normalized(id)) {}
 Locale Locale::current() {
     for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* v = std::getenv(var);
-        if (v && *v) return Locale(v);
+        if (v && *v)
+            return Locale(v);
     }
     return Locale("en_US");
 }
@@ -37,12 +40,17 @@ Locale Locale::current() {
 std::string Locale::languageCode() const {
     std::string code = id_.substr(0, id_.find_first_of("_-"));
     for (char& c : code)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return code;
 }
 
-std::string_view Locale::groupingSeparator() const { return groupsWithDot(languageCode()) ? "." : ","; }
+std::string_view Locale::groupingSeparator() const {
+    return groupsWithDot(languageCode()) ? "." : ",";
+}
 
-std::string_view Locale::decimalSeparator() const { return groupsWithDot(languageCode()) ? "," : "."; }
+std::string_view Locale::decimalSeparator() const {
+    return groupsWithDot(languageCode()) ? "," : ".";
+}
 
 } // namespace zarvo::platform::foundation

@@ -14,32 +14,40 @@ namespace {
 
 // Fields that carry the player's identity: the session record, the device
 // identifier, the push token and the social-network identity.
-constexpr std::array<std::string_view, 8> kSecretFields = {
-    "misesion", "deviceuid", "deviceDuid", "devicetoken", "user_fb", "nombre_fb", "email", "amigos"};
+constexpr std::array<std::string_view, 8> kSecretFields = {"misesion",    "deviceuid", "deviceDuid",
+                                                           "devicetoken", "user_fb",   "nombre_fb",
+                                                           "email",       "amigos"};
 
 constexpr std::string_view kRedacted = "<redacted>";
 constexpr std::string_view kSession = "<session>";
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     return true;
 }
 
 bool isSecretField(std::string_view name) {
     for (auto f : kSecretFields)
-        if (sameName(name, f)) return true;
+        if (sameName(name, f))
+            return true;
     return false;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
 // Index just past the string opening at i (a '"'); the end of the text when
@@ -69,7 +77,8 @@ std::size_t skipBalanced(std::string_view t, std::size_t i) {
         if (c == '[' || c == '{') {
             ++depth;
         } else if (c == ']' || c == '}') {
-            if (--depth == 0) return j + 1;
+            if (--depth == 0)
+                return j + 1;
         }
         ++j;
     }
@@ -77,11 +86,15 @@ std::size_t skipBalanced(std::string_view t, std::size_t i) {
 }
 
 std::size_t skipJsonValue(std::string_view t, std::size_t i) {
-    if (i >= t.size()) return i;
-    if (t[i] == '"') return skipString(t, i);
-    if (t[i] == '[' || t[i] == '{') return skipBalanced(t, i);
+    if (i >= t.size())
+        return i;
+    if (t[i] == '"')
+        return skipString(t, i);
+    if (t[i] == '[' || t[i] == '{')
+        return skipBalanced(t, i);
     std::size_t j = i;
-    while (j < t.size() && t[j] != ',' && t[j] != '}' && t[j] != ']' && !isBlank(t[j])) ++j;
+    while (j < t.size() && t[j] != ',' && t[j] != '}' && t[j] != ']' && !isBlank(t[j]))
+        ++j;
     return j;
 }
 
@@ -97,7 +110,8 @@ std::string redactJsonMembers(std::string_view t) {
             continue;
         }
         std::size_t close = i + 1;
-        while (close < t.size() && t[close] != '"' && t[close] != '\\') ++close;
+        while (close < t.size() && t[close] != '"' && t[close] != '\\')
+            ++close;
         if (close >= t.size() || t[close] != '"') {
             out.push_back(t[i++]);
             continue;
@@ -109,13 +123,15 @@ std::string redactJsonMembers(std::string_view t) {
             continue;
         }
         std::size_t j = close + 1;
-        while (j < t.size() && isBlank(t[j])) ++j;
+        while (j < t.size() && isBlank(t[j]))
+            ++j;
         if (j >= t.size() || t[j] != ':') {
             out.push_back(t[i++]);
             continue;
         }
         ++j;
-        while (j < t.size() && isBlank(t[j])) ++j;
+        while (j < t.size() && isBlank(t[j]))
+            ++j;
         out.append(t.substr(i, j - i));
         out.push_back('"');
         out.append(session ? kSession : kRedacted);
@@ -127,7 +143,8 @@ std::string redactJsonMembers(std::string_view t) {
 }
 
 bool startsFormPair(std::string_view t, std::size_t i) {
-    if (i == 0) return true;
+    if (i == 0)
+        return true;
     char p = t[i - 1];
     return p == '&' || p == '?' || p == '"' || p == '\'' || isBlank(p);
 }
@@ -142,7 +159,8 @@ std::string redactFormPairs(std::string_view t) {
             continue;
         }
         std::size_t eq = i;
-        while (eq < t.size() && isNameChar(t[eq])) ++eq;
+        while (eq < t.size() && isNameChar(t[eq]))
+            ++eq;
         if (eq >= t.size() || t[eq] != '=' || !isSecretField(t.substr(i, eq - i))) {
             out.append(t.substr(i, eq - i));
             i = eq;
@@ -154,7 +172,8 @@ std::string redactFormPairs(std::string_view t) {
             // A value logged before encoding: take the whole JSON text.
             end = skipBalanced(t, v);
         } else {
-            while (end < t.size() && t[end] != '&' && t[end] != '"' && !isBlank(t[end])) ++end;
+            while (end < t.size() && t[end] != '&' && t[end] != '"' && !isBlank(t[end]))
+                ++end;
         }
         out.append(t.substr(i, v - i));
         out.append(kRedacted);
@@ -180,11 +199,17 @@ locale_t cLocale() {
 
 } // namespace
 
-std::string redactForm(std::string_view body) { return redactFormPairs(body); }
+std::string redactForm(std::string_view body) {
+    return redactFormPairs(body);
+}
 
-std::string redactLine(std::string_view text) { return redactFormPairs(redactJsonMembers(text)); }
+std::string redactLine(std::string_view text) {
+    return redactFormPairs(redactJsonMembers(text));
+}
 
-const char* redactSessionValue() { return "<session>"; }
+const char* redactSessionValue() {
+    return "<session>";
+}
 
 void log(std::string_view line) {
     std::string clean = redactLine(line);
@@ -205,7 +230,8 @@ void log(std::string_view line) {
 }
 
 void logf(const char* fmt, ...) {
-    if (!fmt) return;
+    if (!fmt)
+        return;
     std::va_list args;
     va_start(args, fmt);
     std::va_list again;
@@ -219,7 +245,8 @@ void logf(const char* fmt, ...) {
         std::vsnprintf(buf.data(), buf.size(), fmt, again);
         text.assign(buf.data(), static_cast<std::size_t>(n));
     }
-    if (c) uselocale(old);
+    if (c)
+        uselocale(old);
     va_end(again);
     va_end(args);
     log(text);
@@ -231,6 +258,8 @@ void setLogSink(std::function<void(const std::string&)> sink) {
     s.sink = std::move(sink);
 }
 
-void resetLogSink() { setLogSink(nullptr); }
+void resetLogSink() {
+    setLogSink(nullptr);
+}
 
 } // namespace zarvo::platform::foundation

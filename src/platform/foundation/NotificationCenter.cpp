@@ -44,7 +44,9 @@ struct ObserverRegistry {
 
 // ---- ObserverToken ----
 
-ObserverToken::~ObserverToken() { remove(); }
+ObserverToken::~ObserverToken() {
+    remove();
+}
 
 ObserverToken::ObserverToken(ObserverToken&& other) noexcept
     : registry_(std::move(other.registry_)), id_(other.id_) {
@@ -82,7 +84,8 @@ bool ObserverToken::active() const {
 
 // ---- NotificationCenter ----
 
-NotificationCenter::NotificationCenter() : registry_(std::make_shared<detail::ObserverRegistry>()) {}
+NotificationCenter::NotificationCenter()
+    : registry_(std::make_shared<detail::ObserverRegistry>()) {}
 
 NotificationCenter::~NotificationCenter() = default;
 
@@ -100,7 +103,8 @@ void NotificationCenter::resetForTesting() {
     center.registry_ = std::make_shared<detail::ObserverRegistry>();
 }
 
-ObserverToken NotificationCenter::observe(std::string name, const void* objectFilter, Lifetime& owner,
+ObserverToken NotificationCenter::observe(std::string name, const void* objectFilter,
+                                          Lifetime& owner,
                                           std::function<void(const Notification&)> fn) {
     if (!fn) {
         return {};
@@ -118,8 +122,9 @@ ObserverToken NotificationCenter::observe(std::string name, const void* objectFi
 void NotificationCenter::post(std::string name, const void* object, Value userInfo) {
     // Drop observers whose owner has gone before taking the snapshot.
     auto& list = registry_->observers;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& o) { return !o->owner.alive(); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const auto& o) { return !o->owner.alive(); }),
+        list.end());
 
     // Observers added during delivery are not in the snapshot; removed ones are skipped.
     const auto registry = registry_;
@@ -140,8 +145,9 @@ void NotificationCenter::post(std::string name, const void* object, Value userIn
 }
 
 std::size_t NotificationCenter::observerCount() const {
-    return static_cast<std::size_t>(std::count_if(registry_->observers.begin(), registry_->observers.end(),
-                                                  [](const auto& o) { return !o->removed && o->owner.alive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(registry_->observers.begin(), registry_->observers.end(),
+                      [](const auto& o) { return !o->removed && o->owner.alive(); }));
 }
 
 } // namespace zarvo::platform::foundation

@@ -32,10 +32,13 @@ std::string takeString(char* s) {
 }
 
 std::string base64(const char* data, std::uint64_t n) {
-    static constexpr char table[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static constexpr char table[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve(static_cast<std::size_t>((n + 2) / 3 * 4));
-    auto byte = [&](std::uint64_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])); };
+    auto byte = [&](std::uint64_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(data[i]));
+    };
     std::uint64_t i = 0;
     for (; i + 2 < n; i += 3) {
         std::uint32_t v = (byte(i) << 16) | (byte(i + 1) << 8) | byte(i + 2);
@@ -65,14 +68,16 @@ std::string isoDate(plist_t node) {
     plist_get_date_val(node, &sec, &usec);
     auto t = static_cast<std::time_t>(kPlistEpoch + sec);
     std::tm tm{};
-    if (!gmtime_r(&t, &tm)) return std::string();
+    if (!gmtime_r(&t, &tm))
+        return std::string();
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buf;
 }
 
 std::optional<Value> convert(plist_t node, int depth) {
-    if (!node || depth > kMaxDepth) return std::nullopt;
+    if (!node || depth > kMaxDepth)
+        return std::nullopt;
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         std::uint8_t b = 0;
@@ -117,7 +122,8 @@ std::optional<Value> convert(plist_t node, int depth) {
         std::uint32_t n = plist_array_get_size(node);
         for (std::uint32_t i = 0; i < n; ++i) {
             auto item = convert(plist_array_get_item(node, i), depth + 1);
-            if (!item) return std::nullopt;
+            if (!item)
+                return std::nullopt;
             out.push_back(std::move(*item));
         }
         return out;
@@ -126,7 +132,8 @@ std::optional<Value> convert(plist_t node, int depth) {
         Value out = Value::object();
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
-        if (!it) return out;
+        if (!it)
+            return out;
         for (;;) {
             char* key = nullptr;
             plist_t val = nullptr;
@@ -155,7 +162,8 @@ std::optional<Value> convert(plist_t node, int depth) {
 
 std::optional<Value> readPropertyList(const std::filesystem::path& path) {
     std::optional<std::string> bytes = Files::readAll(path);
-    if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
     plist_t root = nullptr;
     const auto length = static_cast<std::uint32_t>(bytes->size());
     if (bytes->compare(0, 6, "bplist") == 0) {
@@ -164,7 +172,8 @@ std::optional<Value> readPropertyList(const std::filesystem::path& path) {
         plist_from_xml(bytes->data(), length, &root);
     }
     PlistPtr owner(root);
-    if (!root) return std::nullopt;
+    if (!root)
+        return std::nullopt;
     return convert(root, 0);
 }
 

@@ -30,7 +30,9 @@ void sleepReal(double seconds) {
     }
 }
 
-bool reached(double due, double now) { return due <= now + kEpsilon; }
+bool reached(double due, double now) {
+    return due <= now + kEpsilon;
+}
 
 RunLoop* installedLoop = nullptr;
 
@@ -77,11 +79,15 @@ void TimerHandle::invalidate() {
     }
 }
 
-bool TimerHandle::isValid() const { return state_ && state_->valid && state_->owner.alive(); }
+bool TimerHandle::isValid() const {
+    return state_ && state_->valid && state_->owner.alive();
+}
 
 // ---- RunLoopSource ----
 
-void RunLoopSource::wait(double seconds) { sleepReal(seconds); }
+void RunLoopSource::wait(double seconds) {
+    sleepReal(seconds);
+}
 
 // ---- RunLoop ----
 
@@ -116,9 +122,13 @@ RunLoop& RunLoop::main() {
     return *fallback;
 }
 
-RunLoop* RunLoop::current() { return installedLoop ? installedLoop : fallbackLoop().get(); }
+RunLoop* RunLoop::current() {
+    return installedLoop ? installedLoop : fallbackLoop().get();
+}
 
-void RunLoop::setMain(RunLoop* loop) { installedLoop = loop; }
+void RunLoop::setMain(RunLoop* loop) {
+    installedLoop = loop;
+}
 
 TimerHandle RunLoop::scheduleTimer(Lifetime& owner, double interval, bool repeats,
                                    std::function<void()> fn) {
@@ -147,7 +157,8 @@ TimerHandle RunLoop::scheduleTimer(Lifetime& owner, double interval, bool repeat
     return TimerHandle(state);
 }
 
-void RunLoop::performAfter(Lifetime& owner, std::string name, double delay, std::function<void()> fn) {
+void RunLoop::performAfter(Lifetime& owner, std::string name, double delay,
+                           std::function<void()> fn) {
     if (!fn) {
         return;
     }
@@ -166,7 +177,8 @@ void RunLoop::performAfter(Lifetime& owner, std::string name, double delay, std:
 
 void RunLoop::cancelPerforms(const Lifetime& owner, std::string_view name) {
     for (auto& item : items_) {
-        if (item->kind == Item::Kind::Delayed && item->owner.id() == owner.id() && item->name == name) {
+        if (item->kind == Item::Kind::Delayed && item->owner.id() == owner.id() &&
+            item->name == name) {
             item->done = true;
         }
     }
@@ -203,7 +215,8 @@ void RunLoop::removeSource(RunLoopSource* source) {
 }
 
 bool RunLoop::anySourceBusy() const {
-    return std::any_of(sources_.begin(), sources_.end(), [](const RunLoopSource* s) { return s->busy(); });
+    return std::any_of(sources_.begin(), sources_.end(),
+                       [](const RunLoopSource* s) { return s->busy(); });
 }
 
 RunLoopSource* RunLoop::firstBusySource() const {
@@ -299,9 +312,11 @@ void RunLoop::runPosted(std::uint64_t limit) {
 }
 
 void RunLoop::sweep() {
-    items_.erase(std::remove_if(items_.begin(), items_.end(), [](const auto& item) { return !item->live(); }),
+    items_.erase(std::remove_if(items_.begin(), items_.end(),
+                                [](const auto& item) { return !item->live(); }),
                  items_.end());
-    posted_.erase(std::remove_if(posted_.begin(), posted_.end(), [](const auto& item) { return !item->live(); }),
+    posted_.erase(std::remove_if(posted_.begin(), posted_.end(),
+                                 [](const auto& item) { return !item->live(); }),
                   posted_.end());
 }
 
@@ -454,7 +469,8 @@ std::optional<double> RunLoop::nextDue() const {
 }
 
 bool RunLoop::hasReadyWork() const {
-    if (std::any_of(posted_.begin(), posted_.end(), [](const auto& item) { return item->live(); })) {
+    if (std::any_of(posted_.begin(), posted_.end(),
+                    [](const auto& item) { return item->live(); })) {
         return true;
     }
     const double t = now();

@@ -17,14 +17,17 @@ bool isBlank(char c) {
 }
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -38,7 +41,8 @@ std::string foldCase(std::string_view s) {
             out[i] = static_cast<char>(c + 32);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             auto n = static_cast<unsigned char>(out[i + 1]);
-            if (n >= 0x80 && n <= 0x9E && n != 0x97) out[i + 1] = static_cast<char>(n + 0x20);
+            if (n >= 0x80 && n <= 0x9E && n != 0x97)
+                out[i + 1] = static_cast<char>(n + 0x20);
             ++i;
         }
     }
@@ -48,13 +52,15 @@ std::string foldCase(std::string_view s) {
 } // namespace
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
-    if (from.empty()) return std::string(s);
+    if (from.empty())
+        return std::string(s);
     std::string out;
     out.reserve(s.size());
     std::size_t pos = 0;
     while (true) {
         std::size_t hit = s.find(from, pos);
-        if (hit == std::string_view::npos) break;
+        if (hit == std::string_view::npos)
+            break;
         out.append(s.substr(pos, hit - pos));
         out.append(to);
         pos = hit + from.size();
@@ -72,7 +78,8 @@ std::vector<std::string> split(std::string_view s, std::string_view sep) {
     std::size_t pos = 0;
     while (true) {
         std::size_t hit = s.find(sep, pos);
-        if (hit == std::string_view::npos) break;
+        if (hit == std::string_view::npos)
+            break;
         parts.emplace_back(s.substr(pos, hit - pos));
         pos = hit + sep.size();
     }
@@ -87,12 +94,16 @@ bool containsIgnoreCase(std::string_view haystack, std::string_view needle) {
 std::string trim(std::string_view s) {
     std::size_t b = 0;
     std::size_t e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
-    while (e > b && isBlank(s[e - 1])) --e;
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 
-std::string removeAll(std::string_view s, std::string_view what) { return replaceAll(s, what, ""); }
+std::string removeAll(std::string_view s, std::string_view what) {
+    return replaceAll(s, what, "");
+}
 
 std::string hexLower(std::string_view bytes) {
     std::string out;
@@ -149,7 +160,8 @@ std::string percentDecode(std::string_view s, bool plusAsSpace) {
 }
 
 std::string format(const char* fmt, ...) {
-    if (fmt == nullptr) return {};
+    if (fmt == nullptr)
+        return {};
     va_list args;
     va_start(args, fmt);
     va_list again;
@@ -174,8 +186,10 @@ std::string format(const char* fmt, ...) {
 }
 
 std::string numberText(double d) {
-    if (std::isnan(d)) return "nan";
-    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
+    if (std::isnan(d))
+        return "nan";
+    if (std::isinf(d))
+        return d < 0 ? "-inf" : "inf";
     // Integral values within the exact range of a double print as integers,
     // never as "1e+02".
     if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) {

@@ -28,7 +28,8 @@ std::unique_ptr<UserDefaults>& instance() {
 
 std::string languageCode(std::string_view entry) {
     std::string_view code = entry.substr(0, entry.find_first_of("_.@"));
-    if (code.empty() || code == "C" || code == "POSIX") return "en";
+    if (code.empty() || code == "C" || code == "POSIX")
+        return "en";
     return std::string(code);
 }
 
@@ -44,13 +45,18 @@ std::optional<fs::path> moveAside(const fs::path& file) {
         std::string suffix = n == 1 ? ".unreadable" : "-" + std::to_string(n) + ".unreadable";
         fs::path target = file;
         target += suffix;
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return target;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return std::nullopt;
         // The file system cannot refuse to replace: check first instead.
         std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec))) continue;
-        if (::rename(file.c_str(), target.c_str()) == 0) return target;
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        if (::rename(file.c_str(), target.c_str()) == 0)
+            return target;
         return std::nullopt;
     }
     return std::nullopt;
@@ -67,7 +73,9 @@ UserDefaults& UserDefaults::standard() {
     return *d;
 }
 
-void UserDefaults::resetForTesting() { instance().reset(); }
+void UserDefaults::resetForTesting() {
+    instance().reset();
+}
 
 bool UserDefaults::synchronizeIfLoaded() {
     auto& d = instance();
@@ -77,7 +85,8 @@ bool UserDefaults::synchronizeIfLoaded() {
 void UserDefaults::load() {
     file_ = AppPaths::shared().dataDir() / "defaults.json";
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file_, ec))) return;
+    if (!fs::exists(fs::symlink_status(file_, ec)))
+        return;
     std::optional<std::string> bytes = Files::readAll(file_);
     std::optional<Value> parsed = bytes ? parseJson(*bytes) : std::nullopt;
     if (parsed && parsed->is_object()) {
@@ -90,16 +99,19 @@ void UserDefaults::load() {
 }
 
 bool UserDefaults::setAside() {
-    if (moveAside(file_)) return true;
+    if (moveAside(file_))
+        return true;
     logf("User defaults could not be set aside, they will not be saved: %s", file_.c_str());
     return false;
 }
 
 const Value* UserDefaults::object(std::string_view key) const {
     if (key == kLanguagesKey) {
-        std::vector<std::string> codes = languageOverride_.empty() ? languagesFromEnvironment() : languageOverride_;
+        std::vector<std::string> codes =
+            languageOverride_.empty() ? languagesFromEnvironment() : languageOverride_;
         languages_ = Value::array();
-        for (auto& c : codes) languages_.push_back(std::move(c));
+        for (auto& c : codes)
+            languages_.push_back(std::move(c));
         return &languages_;
     }
     return find(values_, key);
@@ -120,20 +132,25 @@ Value UserDefaults::dictionary(std::string_view key) const {
     return v && v->is_object() ? *v : Value::object();
 }
 
-int UserDefaults::integer(std::string_view key) const { return intValue(object(key)); }
+int UserDefaults::integer(std::string_view key) const {
+    return intValue(object(key));
+}
 
 void UserDefaults::set(std::string_view key, Value value) {
-    if (key == kLanguagesKey) return;
+    if (key == kLanguagesKey)
+        return;
     values_[std::string(key)] = std::move(value);
 }
 
 void UserDefaults::remove(std::string_view key) {
-    if (key == kLanguagesKey) return;
+    if (key == kLanguagesKey)
+        return;
     values_.erase(std::string(key));
 }
 
 bool UserDefaults::synchronize() {
-    if (!writable_) return false;
+    if (!writable_)
+        return false;
     if (!AppPaths::ensureDir(file_.parent_path())) {
         logf("User defaults not saved, no folder: %s", file_.parent_path().c_str());
         return false;
@@ -145,7 +162,9 @@ bool UserDefaults::synchronize() {
     return true;
 }
 
-void UserDefaults::setPreferredLanguages(std::vector<std::string> codes) { languageOverride_ = std::move(codes); }
+void UserDefaults::setPreferredLanguages(std::vector<std::string> codes) {
+    languageOverride_ = std::move(codes);
+}
 
 std::vector<std::string> UserDefaults::languagesFromEnvironment() {
     std::vector<std::string> codes;
@@ -154,16 +173,21 @@ std::vector<std::string> UserDefaults::languagesFromEnvironment() {
         std::size_t colon = list.find(':');
         std::string_view entry = list.substr(0, colon);
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-        if (entry.empty()) continue;
+        if (entry.empty())
+            continue;
         std::string code = languageCode(entry);
         bool seen = false;
-        for (const auto& c : codes) seen = seen || c == code;
-        if (!seen) codes.push_back(std::move(code));
+        for (const auto& c : codes)
+            seen = seen || c == code;
+        if (!seen)
+            codes.push_back(std::move(code));
     }
-    if (!codes.empty()) return codes;
+    if (!codes.empty())
+        return codes;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         std::string_view v = env(var);
-        if (!v.empty()) return {languageCode(v)};
+        if (!v.empty())
+            return {languageCode(v)};
     }
     return {"en"};
 }

@@ -23,28 +23,37 @@ const Value* find(const Value& v, std::string_view key);
 const Value* find(const Value& v, std::size_t index);
 const Value* find(const Value* v, std::string_view key);
 const Value* find(const Value* v, std::size_t index);
-inline const Value* find(const Value& v, const char* key) { return find(v, std::string_view(key)); }
-inline const Value* find(const Value* v, const char* key) { return find(v, std::string_view(key)); }
-inline const Value* find(const Value& v, int index) { return index < 0 ? nullptr : find(v, static_cast<std::size_t>(index)); }
-inline const Value* find(const Value* v, int index) { return index < 0 ? nullptr : find(v, static_cast<std::size_t>(index)); }
+inline const Value* find(const Value& v, const char* key) {
+    return find(v, std::string_view(key));
+}
+inline const Value* find(const Value* v, const char* key) {
+    return find(v, std::string_view(key));
+}
+inline const Value* find(const Value& v, int index) {
+    return index < 0 ? nullptr : find(v, static_cast<std::size_t>(index));
+}
+inline const Value* find(const Value* v, int index) {
+    return index < 0 ? nullptr : find(v, static_cast<std::size_t>(index));
+}
 
 // Walks a path of keys and indexes and stops at the first missing step.
-template <typename... Steps>
-const Value* lookup(const Value* v, Steps... steps) {
+template <typename... Steps> const Value* lookup(const Value* v, Steps... steps) {
     ((v = v ? find(v, steps) : nullptr), ...);
     return v;
 }
-template <typename... Steps>
-const Value* lookup(const Value& v, Steps... steps) {
+template <typename... Steps> const Value* lookup(const Value& v, Steps... steps) {
     return lookup(&v, steps...);
 }
-template <typename... Steps>
-const Value* lookup(const Reply& r, Steps... steps) {
+template <typename... Steps> const Value* lookup(const Reply& r, Steps... steps) {
     return r ? lookup(&*r, steps...) : nullptr;
 }
 
-inline bool isAbsent(const Value* v) { return v == nullptr; }
-inline bool isNull(const Value* v) { return v != nullptr && v->is_null(); }
+inline bool isAbsent(const Value* v) {
+    return v == nullptr;
+}
+inline bool isNull(const Value* v) {
+    return v != nullptr && v->is_null();
+}
 
 // Conversions: accept absent, null, numbers, texts and booleans alike; never throw.
 // Integer reads of texts use the leading-number rule ("1.234" -> 1, "abc" -> 0)
@@ -60,13 +69,27 @@ std::string textValue(const Value* v);
 // As textValue, but absent "(null)", null "<null>", containers as compact JSON.
 std::string describe(const Value* v);
 
-inline int intValue(const Value& v) { return intValue(&v); }
-inline std::int64_t int64Value(const Value& v) { return int64Value(&v); }
-inline double doubleValue(const Value& v) { return doubleValue(&v); }
-inline float floatValue(const Value& v) { return floatValue(&v); }
-inline bool boolValue(const Value& v) { return boolValue(&v); }
-inline std::string textValue(const Value& v) { return textValue(&v); }
-inline std::string describe(const Value& v) { return describe(&v); }
+inline int intValue(const Value& v) {
+    return intValue(&v);
+}
+inline std::int64_t int64Value(const Value& v) {
+    return int64Value(&v);
+}
+inline double doubleValue(const Value& v) {
+    return doubleValue(&v);
+}
+inline float floatValue(const Value& v) {
+    return floatValue(&v);
+}
+inline bool boolValue(const Value& v) {
+    return boolValue(&v);
+}
+inline std::string textValue(const Value& v) {
+    return textValue(&v);
+}
+inline std::string describe(const Value& v) {
+    return describe(&v);
+}
 
 // Leading-number parses of plain text, in the C locale.
 int intFromText(std::string_view s);

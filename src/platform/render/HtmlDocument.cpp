@@ -130,9 +130,10 @@ public:
                 fm->descent = -TTF_FontDescent(face);
                 fm->height = TTF_FontHeight(face);
                 int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-                fm->x_height = TTF_GlyphMetrics(face, 'x', &minx, &maxx, &miny, &maxy, &advance) == 0
-                                   ? maxy
-                                   : fm->ascent / 2;
+                fm->x_height =
+                    TTF_GlyphMetrics(face, 'x', &minx, &maxx, &miny, &maxy, &advance) == 0
+                        ? maxy
+                        : fm->ascent / 2;
             } else {
                 fm->ascent = size;
                 fm->descent = size / 4;
@@ -154,8 +155,8 @@ public:
         }
         TTF_Font* face = FontCache::shared().face(entry->font);
         if (face == nullptr) {
-            return static_cast<int>(std::ceil(
-                ui::Font::estimate(entry->font, text, 0, ui::LineBreak::Clip).width));
+            return static_cast<int>(
+                std::ceil(ui::Font::estimate(entry->font, text, 0, ui::LineBreak::Clip).width));
         }
         return TextLayout::width(face, text);
     }
@@ -301,7 +302,8 @@ public:
     }
 
     // Linked style sheets would be a fetch: never.
-    void import_css(litehtml::tstring& text, const litehtml::tstring&, litehtml::tstring&) override {
+    void import_css(litehtml::tstring& text, const litehtml::tstring&,
+                    litehtml::tstring&) override {
         text.clear();
     }
 
@@ -333,9 +335,9 @@ public:
         client = litehtml::position(0, 0, static_cast<int>(width_), kClientHeight);
     }
 
-    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*,
-                                                      const litehtml::string_map&,
-                                                      const std::shared_ptr<litehtml::document>&) override {
+    std::shared_ptr<litehtml::element>
+    create_element(const litehtml::tchar_t*, const litehtml::string_map&,
+                   const std::shared_ptr<litehtml::document>&) override {
         return nullptr; // litehtml's own elements
     }
 

@@ -195,8 +195,8 @@ void Renderer::drawView(const ui::View& view, Canvas& canvas) {
 }
 
 void Renderer::drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds) {
-    if (drawScrollingParts(*this, view, canvas, bounds) || drawChoiceParts(*this, view, canvas, bounds) ||
-        drawWebParts(*this, view, canvas, bounds)) {
+    if (drawScrollingParts(*this, view, canvas, bounds) ||
+        drawChoiceParts(*this, view, canvas, bounds) || drawWebParts(*this, view, canvas, bounds)) {
         return;
     }
     if (const auto* label = dynamic_cast<const ui::Label*>(&view)) {

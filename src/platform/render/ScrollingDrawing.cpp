@@ -27,7 +27,8 @@ void drawCell(const ui::TableViewCell& cell, Canvas& canvas, ui::Rect bounds) {
         const float x = bounds.width() - w + 10;
         const float mid = h / 2;
         for (int i = -1; i <= 1; ++i) {
-            canvas.fillRect({x, mid + static_cast<float>(i) * 5 - 1, w - 20, 2}, ui::Color::white(0.6f));
+            canvas.fillRect({x, mid + static_cast<float>(i) * 5 - 1, w - 20, 2},
+                            ui::Color::white(0.6f));
         }
     }
 }

@@ -39,10 +39,18 @@ void AdBannerView::resetForTesting() {
     s = Settings{};
 }
 
-void AdBannerView::setMode(Mode m) { settings().mode = m; }
-AdBannerView::Mode AdBannerView::mode() { return settings().mode; }
-void AdBannerView::setTestMode(bool on) { settings().testMode = on; }
-bool AdBannerView::testMode() { return settings().testMode; }
+void AdBannerView::setMode(Mode m) {
+    settings().mode = m;
+}
+AdBannerView::Mode AdBannerView::mode() {
+    return settings().mode;
+}
+void AdBannerView::setTestMode(bool on) {
+    settings().testMode = on;
+}
+bool AdBannerView::testMode() {
+    return settings().testMode;
+}
 
 ui::Size AdBannerView::sizeFor(std::string_view identifier) {
     if (identifier == kPortraitIdentifier) {
@@ -55,8 +63,8 @@ ui::Size AdBannerView::sizeFor(std::string_view identifier) {
 }
 
 AdBannerView::AdBannerView()
-    : ui::View(ui::Rect(0, 0, 320, 50)),
-      required_{std::string(kPortraitIdentifier), std::string(kLandscapeIdentifier)},
+    : ui::View(ui::Rect(0, 0, 320, 50)), required_{std::string(kPortraitIdentifier),
+                                                   std::string(kLandscapeIdentifier)},
       current_(kPortraitIdentifier) {
     setName("adBannerView");
     setBackgroundColor(ui::Color::white(0.78f));
@@ -109,7 +117,8 @@ void AdBannerView::loadDue() {
         simulateLoad();
         break;
     case Mode::Fails:
-        simulateFailure(fd::Error::make(fd::Error::Kind::Other, "The ad service is not available."));
+        simulateFailure(
+            fd::Error::make(fd::Error::Kind::Other, "The ad service is not available."));
         break;
     case Mode::NeverLoads:
         break;
@@ -159,6 +168,8 @@ void AdBannerView::touchEnded(ui::Point p) {
     }
 }
 
-void AdBannerView::layoutSubviews() { label_->setFrame(bounds()); }
+void AdBannerView::layoutSubviews() {
+    label_->setFrame(bounds());
+}
 
 } // namespace zarvo::platform::services

@@ -48,7 +48,9 @@ public:
     bool bannerLoaded() const { return loaded_; }
 
     const std::vector<std::string>& requiredContentSizeIdentifiers() const { return required_; }
-    void setRequiredContentSizeIdentifiers(std::vector<std::string> ids) { required_ = std::move(ids); }
+    void setRequiredContentSizeIdentifiers(std::vector<std::string> ids) {
+        required_ = std::move(ids);
+    }
     const std::string& currentContentSizeIdentifier() const { return current_; }
     // Resizes the banner (origin kept). Unknown identifiers are refused.
     bool setCurrentContentSizeIdentifier(std::string_view identifier);

@@ -20,7 +20,9 @@ public:
     virtual void didLoadAd(AdBannerView& /*banner*/) {}
     virtual void didFailToReceiveAd(AdBannerView& /*banner*/, const foundation::Error& /*error*/) {}
     // Answering false keeps the ad action from starting.
-    virtual bool actionShouldBegin(AdBannerView& /*banner*/, bool /*willLeaveApplication*/) { return true; }
+    virtual bool actionShouldBegin(AdBannerView& /*banner*/, bool /*willLeaveApplication*/) {
+        return true;
+    }
     virtual void actionDidFinish(AdBannerView& /*banner*/) {}
 
 private:

@@ -27,8 +27,8 @@ std::vector<std::weak_ptr<ConnectionMonitor>>& started() {
 }
 
 bool isLoopbackHost(const std::string& host) {
-    const std::string name = host.substr(0, host.rfind(':') == std::string::npos ? host.size()
-                                                                                 : host.rfind(':'));
+    const std::string name =
+        host.substr(0, host.rfind(':') == std::string::npos ? host.size() : host.rfind(':'));
     return name.rfind("127.", 0) == 0 || name == "localhost" || name == "[::1]";
 }
 
@@ -60,7 +60,8 @@ NetworkStatus ConnectionMonitor::probeInterfaces(const std::string& host) {
             continue;
         }
         const char* name = i->ifa_name ? i->ifa_name : "";
-        if (!loopback && (startsWith(name, "wwan") || startsWith(name, "ppp") || startsWith(name, "rmnet"))) {
+        if (!loopback &&
+            (startsWith(name, "wwan") || startsWith(name, "ppp") || startsWith(name, "rmnet"))) {
             if (status == NetworkStatus::NotReachable) {
                 status = NetworkStatus::ReachableViaWWAN;
             }
@@ -103,7 +104,9 @@ void ConnectionMonitor::check() {
     fd::NotificationCenter::defaultCenter().post(kChangedNotification, this, {});
 }
 
-void ConnectionMonitor::setForcedStatus(std::optional<NetworkStatus> status) { forced() = status; }
+void ConnectionMonitor::setForcedStatus(std::optional<NetworkStatus> status) {
+    forced() = status;
+}
 
 void ConnectionMonitor::setStatus(NetworkStatus status) {
     forced() = status;

@@ -69,9 +69,10 @@ void PaymentQueue::addObserver(PaymentTransactionObserver* observer) {
 }
 
 void PaymentQueue::removeObserver(PaymentTransactionObserver* observer) {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [observer](const Observer& o) { return o.observer == observer; }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(),
+                       [observer](const Observer& o) { return o.observer == observer; }),
+        observers_.end());
 }
 
 void PaymentQueue::forEachObserver(const std::function<void(PaymentTransactionObserver&)>& fn,
@@ -91,7 +92,8 @@ void PaymentQueue::forEachObserver(const std::function<void(PaymentTransactionOb
     }
 }
 
-void PaymentQueue::report(const std::vector<PaymentTransaction>& list, PaymentTransactionObserver* only) {
+void PaymentQueue::report(const std::vector<PaymentTransaction>& list,
+                          PaymentTransactionObserver* only) {
     forEachObserver([&list](PaymentTransactionObserver& o) { o.updatedTransactions(list); }, only);
 }
 
@@ -109,12 +111,13 @@ bool PaymentQueue::addPayment(std::string_view productIdentifier) {
     lastError_.reset();
     auto& backend = StoreBackend::shared();
     if (!backend.paymentsAllowed()) {
-        lastError_ = fd::Error::make(fd::Error::Kind::Other, "Payments are not allowed on this device.");
+        lastError_ =
+            fd::Error::make(fd::Error::Kind::Other, "Payments are not allowed on this device.");
         return false;
     }
     if (!backend.product(productIdentifier)) {
-        lastError_ = fd::Error::make(fd::Error::Kind::Other,
-                                     "Invalid product identifier: " + std::string(productIdentifier));
+        lastError_ = fd::Error::make(fd::Error::Kind::Other, "Invalid product identifier: " +
+                                                                 std::string(productIdentifier));
         return false;
     }
     PaymentTransaction t;
@@ -124,23 +127,30 @@ bool PaymentQueue::addPayment(std::string_view productIdentifier) {
     backend.recordPayment(t.productIdentifier);
 
     // One update a turn, each only while the transaction is still on the queue.
-    auto updates = std::make_shared<std::vector<StoreBackend::Update>>(backend.takePaymentScript(t.productIdentifier));
+    auto updates = std::make_shared<std::vector<StoreBackend::Update>>(
+        backend.takePaymentScript(t.productIdentifier));
     auto step = std::make_shared<std::function<void(std::size_t)>>();
     const std::string id = t.transactionIdentifier;
-    *step = [this, updates, id, weakStep = std::weak_ptr<std::function<void(std::size_t)>>(step)](std::size_t i) {
-        auto it = std::find_if(transactions_.begin(), transactions_.end(),
-                               [&id](const PaymentTransaction& cur) { return cur.transactionIdentifier == id; });
+    *step = [this, updates, id,
+             weakStep = std::weak_ptr<std::function<void(std::size_t)>>(step)](std::size_t i) {
+        auto it = std::find_if(
+            transactions_.begin(), transactions_.end(),
+            [&id](const PaymentTransaction& cur) { return cur.transactionIdentifier == id; });
         if (it == transactions_.end() || i >= updates->size()) {
             return;
         }
         const auto& u = (*updates)[i];
         it->state = u.state;
-        it->errorCode = u.state == PaymentTransaction::State::Failed ? u.errorCode : PaymentTransaction::kErrorUnknown;
-        it->errorDescription = u.state == PaymentTransaction::State::Failed ? u.errorDescription : "";
+        it->errorCode = u.state == PaymentTransaction::State::Failed
+                            ? u.errorCode
+                            : PaymentTransaction::kErrorUnknown;
+        it->errorDescription =
+            u.state == PaymentTransaction::State::Failed ? u.errorDescription : "";
         const PaymentTransaction now = *it;
         if (i + 1 < updates->size()) {
             if (auto next = weakStep.lock()) {
-                fd::RunLoop::main().performAfter(*lifetime_, kReport, 0.0, [next, i] { (*next)(i + 1); });
+                fd::RunLoop::main().performAfter(*lifetime_, kReport, 0.0,
+                                                 [next, i] { (*next)(i + 1); });
             }
         }
         report({now});
@@ -153,7 +163,8 @@ void PaymentQueue::finishTransaction(const PaymentTransaction& transaction) {
     StoreBackend::shared().recordFinish(transaction);
     transactions_.erase(std::remove_if(transactions_.begin(), transactions_.end(),
                                        [&transaction](const PaymentTransaction& cur) {
-                                           return cur.transactionIdentifier == transaction.transactionIdentifier;
+                                           return cur.transactionIdentifier ==
+                                                  transaction.transactionIdentifier;
                                        }),
                         transactions_.end());
 }
@@ -162,7 +173,8 @@ void PaymentQueue::restoreCompletedTransactions() {
     fd::RunLoop::main().performAfter(*lifetime_, kReport, 0.0, [this] {
         auto& backend = StoreBackend::shared();
         if (auto failure = backend.takeRestoreFailure()) {
-            forEachObserver([&failure](PaymentTransactionObserver& o) { o.restoreFailed(*failure); });
+            forEachObserver(
+                [&failure](PaymentTransactionObserver& o) { o.restoreFailed(*failure); });
             return;
         }
         std::vector<PaymentTransaction> restored;

@@ -53,7 +53,8 @@ private:
     void forEachObserver(const std::function<void(PaymentTransactionObserver&)>& fn,
                          PaymentTransactionObserver* only = nullptr);
     // Stores the transaction's new state and tells the observers (or one).
-    void report(const std::vector<PaymentTransaction>& list, PaymentTransactionObserver* only = nullptr);
+    void report(const std::vector<PaymentTransaction>& list,
+                PaymentTransactionObserver* only = nullptr);
     void upsert(const PaymentTransaction& t);
 
     std::vector<Observer> observers_;

@@ -4,6 +4,8 @@
 
 namespace zarvo::platform::services {
 
-bool Payments::canMakePayments() { return StoreBackend::shared().paymentsAllowed(); }
+bool Payments::canMakePayments() {
+    return StoreBackend::shared().paymentsAllowed();
+}
 
 } // namespace zarvo::platform::services

@@ -13,7 +13,8 @@ std::shared_ptr<ProductsRequest> ProductsRequest::make(std::vector<std::string> 
     return std::make_shared<ProductsRequest>(std::move(identifiers));
 }
 
-ProductsRequest::ProductsRequest(std::vector<std::string> identifiers) : identifiers_(std::move(identifiers)) {}
+ProductsRequest::ProductsRequest(std::vector<std::string> identifiers)
+    : identifiers_(std::move(identifiers)) {}
 
 ProductsRequestDelegate* ProductsRequest::delegate() const {
     return delegate_ && delegateToken_.alive() ? delegate_ : nullptr;
@@ -44,20 +45,21 @@ void ProductsRequest::start() {
         }
     }
     pending_ = true;
-    fd::RunLoop::main().performAfter(
-        lifetime_, "productsAnswer", 0.0,
-        [this, failure = std::move(failure), products = std::move(products), invalid = std::move(invalid)] {
-            pending_ = false;
-            auto* d = delegate();
-            if (!d) {
-                return;
-            }
-            if (failure) {
-                d->didFail(*this, *failure);
-            } else {
-                d->didReceiveResponse(*this, products, invalid);
-            }
-        });
+    fd::RunLoop::main().performAfter(lifetime_, "productsAnswer", 0.0,
+                                     [this, failure = std::move(failure),
+                                      products = std::move(products),
+                                      invalid = std::move(invalid)] {
+                                         pending_ = false;
+                                         auto* d = delegate();
+                                         if (!d) {
+                                             return;
+                                         }
+                                         if (failure) {
+                                             d->didFail(*this, *failure);
+                                         } else {
+                                             d->didReceiveResponse(*this, products, invalid);
+                                         }
+                                     });
 }
 
 void ProductsRequest::cancel() {

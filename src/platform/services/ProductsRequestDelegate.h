@@ -21,7 +21,8 @@ public:
     ProductsRequestDelegate& operator=(const ProductsRequestDelegate&) = delete;
 
     // Products in the order asked for; identifiers the store does not know.
-    virtual void didReceiveResponse(ProductsRequest& /*request*/, const std::vector<Product>& /*products*/,
+    virtual void didReceiveResponse(ProductsRequest& /*request*/,
+                                    const std::vector<Product>& /*products*/,
                                     const std::vector<std::string>& /*invalidIdentifiers*/) {}
     virtual void didFail(ProductsRequest& /*request*/, const foundation::Error& /*error*/) {}
 

@@ -38,14 +38,17 @@ std::string storedToken() {
 
 } // namespace
 
-void PushService::setFailing(bool f) { failing = f; }
+void PushService::setFailing(bool f) {
+    failing = f;
+}
 
 void PushService::install() {
     ui::Application::shared().setPushBackend([](unsigned types) {
         ui::PushRegistration answer;
         if (failing) {
             answer.ok = false;
-            answer.error = fd::Error::make(fd::Error::Kind::Other, "remote notifications are not available");
+            answer.error =
+                fd::Error::make(fd::Error::Kind::Other, "remote notifications are not available");
             return answer;
         }
         answer.ok = true;

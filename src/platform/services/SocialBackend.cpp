@@ -61,7 +61,9 @@ const SocialBackend::Answer* SocialBackend::scripted(const std::string& graphPat
     return it == answers_.end() ? nullptr : &it->second;
 }
 
-std::filesystem::path SocialBackend::demoFile() { return fd::AppPaths::shared().dataDir() / kDemoFileName; }
+std::filesystem::path SocialBackend::demoFile() {
+    return fd::AppPaths::shared().dataDir() / kDemoFileName;
+}
 
 fd::Value SocialBackend::fallbackProfile() {
     fd::Value me = fd::Value::object();

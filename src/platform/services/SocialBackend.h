@@ -57,10 +57,14 @@ public:
     static foundation::Value fallbackProfile();
 
     // Records.
-    void recordAuthorize(std::vector<std::string> permissions) { permissionsAsked_.push_back(std::move(permissions)); }
+    void recordAuthorize(std::vector<std::string> permissions) {
+        permissionsAsked_.push_back(std::move(permissions));
+    }
     void recordRequest(std::string graphPath) { requests_.push_back(std::move(graphPath)); }
     void recordLogout() { ++logouts_; }
-    const std::vector<std::vector<std::string>>& permissionsAsked() const { return permissionsAsked_; }
+    const std::vector<std::vector<std::string>>& permissionsAsked() const {
+        return permissionsAsked_;
+    }
     const std::vector<std::string>& requests() const { return requests_; }
     int logouts() const { return logouts_; }
 

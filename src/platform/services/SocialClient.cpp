@@ -16,7 +16,8 @@ SocialClient::~SocialClient() {
     }
 }
 
-void SocialClient::authorize(std::vector<std::string> permissions, SocialSessionDelegate* delegate) {
+void SocialClient::authorize(std::vector<std::string> permissions,
+                             SocialSessionDelegate* delegate) {
     auto& backend = SocialBackend::shared();
     backend.recordAuthorize(permissions);
     permissions_ = std::move(permissions);
@@ -26,7 +27,8 @@ void SocialClient::authorize(std::vector<std::string> permissions, SocialSession
     if (auto outcome = backend.takeNextDialogOutcome()) {
         const bool completed = *outcome == SocialBackend::DialogOutcome::Completed;
         const bool cancelled = *outcome == SocialBackend::DialogOutcome::Cancelled;
-        fd::RunLoop::main().post(lifetime_, [this, completed, cancelled] { finishLogin(completed, cancelled); });
+        fd::RunLoop::main().post(
+            lifetime_, [this, completed, cancelled] { finishLogin(completed, cancelled); });
         return;
     }
     if (auto open = dialog_.lock(); open && !open->finished()) {
@@ -48,7 +50,8 @@ void SocialClient::finishLogin(bool completed, bool cancelled) {
     if (completed) {
         sessionValid_ = true;
     }
-    SocialSessionDelegate* d = sessionDelegate_ && sessionToken_.alive() ? sessionDelegate_ : nullptr;
+    SocialSessionDelegate* d =
+        sessionDelegate_ && sessionToken_.alive() ? sessionDelegate_ : nullptr;
     if (!d) {
         return;
     }
@@ -62,7 +65,8 @@ void SocialClient::finishLogin(bool completed, bool cancelled) {
 void SocialClient::logout(SocialSessionDelegate* delegate) {
     SocialBackend::shared().recordLogout();
     sessionValid_ = false;
-    const fd::Lifetime::Token token = delegate ? delegate->socialSessionLifetime_.token() : fd::Lifetime::Token{};
+    const fd::Lifetime::Token token =
+        delegate ? delegate->socialSessionLifetime_.token() : fd::Lifetime::Token{};
     fd::RunLoop::main().post(lifetime_, [delegate, token] {
         if (delegate && token.alive()) {
             delegate->didLogout();
@@ -81,27 +85,31 @@ void SocialClient::request(const std::string& graphPath, SocialRequestDelegate* 
         result = answer->result;
         error = answer->error;
     } else if (!sessionValid_) {
-        error = fd::Error::make(fd::Error::Kind::Other, "An active session is required to read \"" + graphPath + "\".");
+        error = fd::Error::make(fd::Error::Kind::Other,
+                                "An active session is required to read \"" + graphPath + "\".");
     } else if (auto demo = SocialBackend::demoAnswer(graphPath)) {
         result = std::move(demo);
     } else {
-        error = fd::Error::make(fd::Error::Kind::Unsupported, "Unknown graph path \"" + graphPath + "\".");
+        error = fd::Error::make(fd::Error::Kind::Unsupported,
+                                "Unknown graph path \"" + graphPath + "\".");
     }
     if (!result && !error) {
         error = fd::Error::make(fd::Error::Kind::BadReply);
     }
 
-    const fd::Lifetime::Token token = delegate ? delegate->socialRequestLifetime_.token() : fd::Lifetime::Token{};
-    fd::RunLoop::main().post(lifetime_, [delegate, token, result = std::move(result), error = std::move(error)] {
-        if (!delegate || !token.alive()) {
-            return;
-        }
-        if (error) {
-            delegate->didFail(*error);
-        } else {
-            delegate->didLoad(*result);
-        }
-    });
+    const fd::Lifetime::Token token =
+        delegate ? delegate->socialRequestLifetime_.token() : fd::Lifetime::Token{};
+    fd::RunLoop::main().post(
+        lifetime_, [delegate, token, result = std::move(result), error = std::move(error)] {
+            if (!delegate || !token.alive()) {
+                return;
+            }
+            if (error) {
+                delegate->didFail(*error);
+            } else {
+                delegate->didLoad(*result);
+            }
+        });
 }
 
 } // namespace zarvo::platform::services

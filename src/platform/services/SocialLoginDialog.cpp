@@ -12,7 +12,8 @@ namespace {
 constexpr float kBoxWidth = 280;
 constexpr float kBoxHeight = 160;
 
-std::shared_ptr<ui::Button> makeButton(const char* title, const char* name, ui::Rect frame, ui::Color colour) {
+std::shared_ptr<ui::Button> makeButton(const char* title, const char* name, ui::Rect frame,
+                                       ui::Color colour) {
     auto b = ui::Button::make(frame);
     b->setTitle(title);
     b->setTitleColor(ui::Color::whiteColor());
@@ -30,7 +31,8 @@ std::shared_ptr<SocialLoginDialog> SocialLoginDialog::make(Finish onFinish) {
 }
 
 SocialLoginDialog::SocialLoginDialog(Finish onFinish)
-    : ui::View(ui::Rect(0, 0, ui::Window::kWidth, ui::Window::kHeight - ui::Window::kStatusBarHeight)),
+    : ui::View(
+          ui::Rect(0, 0, ui::Window::kWidth, ui::Window::kHeight - ui::Window::kStatusBarHeight)),
       onFinish_(std::move(onFinish)) {
     setName("socialDialog");
     setBackgroundColor(ui::Color::white(0.0f, 0.55f));
@@ -38,7 +40,8 @@ SocialLoginDialog::SocialLoginDialog(Finish onFinish)
 
 void SocialLoginDialog::build() {
     const ui::Rect b = bounds();
-    auto box = ui::View::make(ui::Rect((b.width() - kBoxWidth) / 2, (b.height() - kBoxHeight) / 2, kBoxWidth, kBoxHeight));
+    auto box = ui::View::make(ui::Rect((b.width() - kBoxWidth) / 2, (b.height() - kBoxHeight) / 2,
+                                       kBoxWidth, kBoxHeight));
     box->setBackgroundColor(ui::Color::whiteColor());
     addSubview(box);
 
@@ -53,7 +56,8 @@ void SocialLoginDialog::build() {
     title_->setName("lblSocialTitle");
     box->addSubview(title_);
 
-    auto note = ui::Label::make(ui::Rect(10, 44, kBoxWidth - 20, 40), "Share your profile and friends list with the game.");
+    auto note = ui::Label::make(ui::Rect(10, 44, kBoxWidth - 20, 40),
+                                "Share your profile and friends list with the game.");
     note->setFont(ui::Font::system(13));
     note->setNumberOfLines(2);
     note->setLineBreakMode(ui::LineBreak::WordWrap);
@@ -61,8 +65,10 @@ void SocialLoginDialog::build() {
     box->addSubview(note);
 
     const float w = (kBoxWidth - 30) / 2;
-    login_ = makeButton("Log in", "btnSocialLogin", ui::Rect(10, 104, w, 44), ui::Color::rgb255(59, 89, 152));
-    cancel_ = makeButton("Cancel", "btnSocialCancel", ui::Rect(20 + w, 104, w, 44), ui::Color::white(0.55f));
+    login_ = makeButton("Log in", "btnSocialLogin", ui::Rect(10, 104, w, 44),
+                        ui::Color::rgb255(59, 89, 152));
+    cancel_ = makeButton("Cancel", "btnSocialCancel", ui::Rect(20 + w, 104, w, 44),
+                         ui::Color::white(0.55f));
     box->addSubview(login_);
     box->addSubview(cancel_);
     login_->addTarget(this, "login", ui::ControlEvent::TouchUpInside, lifetime(),

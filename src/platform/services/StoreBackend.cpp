@@ -37,19 +37,26 @@ const Product* StoreBackend::product(std::string_view identifier) const {
     return nullptr;
 }
 
-void StoreBackend::failNextProductsRequest(fd::Error error) { productsFailure_ = std::move(error); }
+void StoreBackend::failNextProductsRequest(fd::Error error) {
+    productsFailure_ = std::move(error);
+}
 
-std::optional<fd::Error> StoreBackend::takeProductsFailure() { return std::exchange(productsFailure_, std::nullopt); }
+std::optional<fd::Error> StoreBackend::takeProductsFailure() {
+    return std::exchange(productsFailure_, std::nullopt);
+}
 
-void StoreBackend::scriptPayment(const std::string& productIdentifier, std::vector<Update> updates) {
+void StoreBackend::scriptPayment(const std::string& productIdentifier,
+                                 std::vector<Update> updates) {
     scripts_[productIdentifier].push_back(std::move(updates));
 }
 
-std::vector<StoreBackend::Update> StoreBackend::takePaymentScript(const std::string& productIdentifier) {
+std::vector<StoreBackend::Update>
+StoreBackend::takePaymentScript(const std::string& productIdentifier) {
     auto it = scripts_.find(productIdentifier);
     if (it == scripts_.end() || it->second.empty()) {
-        return {Update{PaymentTransaction::State::Purchasing, PaymentTransaction::kErrorUnknown, ""},
-                Update{PaymentTransaction::State::Purchased, PaymentTransaction::kErrorUnknown, ""}};
+        return {
+            Update{PaymentTransaction::State::Purchasing, PaymentTransaction::kErrorUnknown, ""},
+            Update{PaymentTransaction::State::Purchased, PaymentTransaction::kErrorUnknown, ""}};
     }
     auto updates = std::move(it->second.front());
     it->second.pop_front();
@@ -63,10 +70,16 @@ void StoreBackend::addLeftOverTransaction(PaymentTransaction transaction) {
     leftOvers_.push_back(std::move(transaction));
 }
 
-std::vector<PaymentTransaction> StoreBackend::takeLeftOvers() { return std::exchange(leftOvers_, {}); }
+std::vector<PaymentTransaction> StoreBackend::takeLeftOvers() {
+    return std::exchange(leftOvers_, {});
+}
 
-std::optional<fd::Error> StoreBackend::takeRestoreFailure() { return std::exchange(restoreFailure_, std::nullopt); }
+std::optional<fd::Error> StoreBackend::takeRestoreFailure() {
+    return std::exchange(restoreFailure_, std::nullopt);
+}
 
-std::string StoreBackend::nextTransactionIdentifier() { return std::to_string(nextTransaction_++); }
+std::string StoreBackend::nextTransactionIdentifier() {
+    return std::to_string(nextTransaction_++);
+}
 
 } // namespace zarvo::platform::services

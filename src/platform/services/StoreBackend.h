@@ -54,7 +54,9 @@ public:
     std::vector<PaymentTransaction> takeLeftOvers();
 
     // What a restore yields: these transactions, or a failure.
-    void setRestorable(std::vector<PaymentTransaction> transactions) { restorable_ = std::move(transactions); }
+    void setRestorable(std::vector<PaymentTransaction> transactions) {
+        restorable_ = std::move(transactions);
+    }
     const std::vector<PaymentTransaction>& restorable() const { return restorable_; }
     void failNextRestore(foundation::Error error) { restoreFailure_ = std::move(error); }
     std::optional<foundation::Error> takeRestoreFailure();
@@ -63,10 +65,16 @@ public:
     std::string nextTransactionIdentifier();
 
     // Records.
-    void recordProductsRequest(std::vector<std::string> identifiers) { productsRequests_.push_back(std::move(identifiers)); }
-    void recordPayment(std::string productIdentifier) { payments_.push_back(std::move(productIdentifier)); }
+    void recordProductsRequest(std::vector<std::string> identifiers) {
+        productsRequests_.push_back(std::move(identifiers));
+    }
+    void recordPayment(std::string productIdentifier) {
+        payments_.push_back(std::move(productIdentifier));
+    }
     void recordFinish(const PaymentTransaction& t) { finished_.push_back(t); }
-    const std::vector<std::vector<std::string>>& productsRequests() const { return productsRequests_; }
+    const std::vector<std::vector<std::string>>& productsRequests() const {
+        return productsRequests_;
+    }
     // Product identifiers of the payments that were queued.
     const std::vector<std::string>& payments() const { return payments_; }
     const std::vector<PaymentTransaction>& finishedTransactions() const { return finished_; }

@@ -26,9 +26,10 @@ std::shared_ptr<ActionSheet> ActionSheet::make(std::string title, ActionSheetDel
 
 ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate,
                          std::optional<std::string> cancelTitle,
-                         std::optional<std::string> destructiveTitle, std::vector<std::string> otherTitles)
-    : title_(std::move(title)), cancel_(std::move(cancelTitle)), destructive_(std::move(destructiveTitle)),
-      others_(std::move(otherTitles)) {
+                         std::optional<std::string> destructiveTitle,
+                         std::vector<std::string> otherTitles)
+    : title_(std::move(title)), cancel_(std::move(cancelTitle)),
+      destructive_(std::move(destructiveTitle)), others_(std::move(otherTitles)) {
     setDelegate(delegate);
     setBackgroundColor(Color::white(0.1f, 0.9f));
     setName("actionSheet");
@@ -79,7 +80,8 @@ void ActionSheet::build() {
     auto titles = buttonTitles();
     for (std::size_t i = 0; i < titles.size(); ++i) {
         int index = static_cast<int>(i);
-        auto button = addBuiltButton(Rect(kInset, y, inner, kButtonHeight), titles[i], "sheetButton", index);
+        auto button =
+            addBuiltButton(Rect(kInset, y, inner, kButtonHeight), titles[i], "sheetButton", index);
         Color background = Color::rgb255(225, 228, 234);
         Color text = Color::black();
         if (index == destructiveButtonIndex()) {

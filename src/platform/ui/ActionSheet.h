@@ -26,8 +26,9 @@ public:
                                              std::optional<std::string> cancelTitle,
                                              std::optional<std::string> destructiveTitle,
                                              std::vector<std::string> otherTitles = {});
-    ActionSheet(std::string title, ActionSheetDelegate* delegate, std::optional<std::string> cancelTitle,
-                std::optional<std::string> destructiveTitle, std::vector<std::string> otherTitles = {});
+    ActionSheet(std::string title, ActionSheetDelegate* delegate,
+                std::optional<std::string> cancelTitle, std::optional<std::string> destructiveTitle,
+                std::vector<std::string> otherTitles = {});
     const char* className() const override { return "ActionSheet"; }
 
     const std::string& title() const { return title_; }

@@ -110,13 +110,15 @@ void AlertView::build() {
         auto button = addBuiltButton(r, titles[i], "alertButton", static_cast<int>(i));
         button->setTitleColor(Color::whiteColor());
         bool isCancel = cancel_ && i == 0;
-        button->setBackgroundColor(isCancel ? Color::rgb255(60, 72, 110) : Color::rgb255(90, 110, 160));
+        button->setBackgroundColor(isCancel ? Color::rgb255(60, 72, 110)
+                                            : Color::rgb255(90, 110, 160));
     }
     if (sideBySide) {
         y += kButtonHeight + kGap;
     }
     float height = std::max(y + kInset - kGap, 2 * kInset + kButtonHeight);
-    setFrame(Rect((Window::kWidth - kBoxWidth) / 2, (Window::kHeight - height) / 2, kBoxWidth, height));
+    setFrame(
+        Rect((Window::kWidth - kBoxWidth) / 2, (Window::kHeight - height) / 2, kBoxWidth, height));
     // Below whatever the caller added (text fields of a search alert).
     mountBuilt();
 }

@@ -77,7 +77,9 @@ foundation::Lifetime& sharedLifetime() {
     return lifetime;
 }
 
-double now() { return foundation::RunLoop::main().now(); }
+double now() {
+    return foundation::RunLoop::main().now();
+}
 
 double eased(double t, AnimationCurve curve) {
     t = std::clamp(t, 0.0, 1.0);
@@ -94,7 +96,9 @@ double eased(double t, AnimationCurve curve) {
     return t * t * (3 - 2 * t);
 }
 
-float mix(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+float mix(float a, float b, double t) {
+    return static_cast<float>(a + (b - a) * t);
+}
 
 Rect mix(const Rect& a, const Rect& b, double t) {
     return Rect(mix(a.x(), b.x(), t), mix(a.y(), b.y(), t), mix(a.width(), b.width(), t),
@@ -102,7 +106,7 @@ Rect mix(const Rect& a, const Rect& b, double t) {
 }
 
 AffineTransform mix(const AffineTransform& a, const AffineTransform& b, double t) {
-    return {mix(a.a, b.a, t), mix(a.b, b.b, t), mix(a.c, b.c, t),
+    return {mix(a.a, b.a, t), mix(a.b, b.b, t),   mix(a.c, b.c, t),
             mix(a.d, b.d, t), mix(a.tx, b.tx, t), mix(a.ty, b.ty, t)};
 }
 
@@ -133,8 +137,7 @@ double progressOf(const Running& r) {
 
 // One property as drawn: on its way while an animation towards the model's
 // value runs, else the model's value.
-template <class T>
-T presented(const View& v, const T& model, T ViewState::*property) {
+template <class T> T presented(const View& v, const T& model, T ViewState::*property) {
     const Running* r = runningFor(v);
     if (!r || !(model == r->to.*property)) {
         return model;
@@ -144,7 +147,8 @@ T presented(const View& v, const T& model, T ViewState::*property) {
 
 ViewState shownState(const View& v) {
     return ViewState{Animation::presentationFrame(v), Animation::presentationAlpha(v),
-                     Animation::presentationTransform(v), Animation::presentationBackgroundColor(v)};
+                     Animation::presentationTransform(v),
+                     Animation::presentationBackgroundColor(v)};
 }
 
 void collect(const std::shared_ptr<View>& v, std::unordered_map<const View*, Snapshot>& out) {
@@ -200,7 +204,8 @@ void commit(Block block) {
         recorded = true;
     }
     if (!recorded) {
-        s.log.push_back(AnimationRecord{block.kind, block.duration, AnimationTransition::None, "", start});
+        s.log.push_back(
+            AnimationRecord{block.kind, block.duration, AnimationTransition::None, "", start});
     }
     if (!block.completion) {
         return;
@@ -267,7 +272,9 @@ void Animation::transition(View& container, AnimationTransition kind, double dur
     commitAnimations();
 }
 
-void Animation::beginAnimations(std::string name) { open(std::move(name), nullptr); }
+void Animation::beginAnimations(std::string name) {
+    open(std::move(name), nullptr);
+}
 
 void Animation::setAnimationDuration(double seconds) {
     if (auto* b = innermost()) {
@@ -313,7 +320,9 @@ void Animation::commitAnimations() {
     commit(std::move(b));
 }
 
-bool Animation::inAnimationBlock() { return !state().open.empty(); }
+bool Animation::inAnimationBlock() {
+    return !state().open.empty();
+}
 
 Rect Animation::presentationFrame(const View& v) {
     return presented(v, v.frame(), &ViewState::frame);
@@ -351,9 +360,13 @@ std::optional<Animation::TransitionState> Animation::presentationTransition(cons
     return TransitionState{t.kind, progress};
 }
 
-const std::vector<AnimationRecord>& Animation::log() { return state().log; }
+const std::vector<AnimationRecord>& Animation::log() {
+    return state().log;
+}
 
-void Animation::clearLog() { state().log.clear(); }
+void Animation::clearLog() {
+    state().log.clear();
+}
 
 void Animation::resetForTesting() {
     auto& s = state();

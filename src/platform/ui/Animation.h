@@ -36,11 +36,15 @@ public:
     static constexpr double kDefaultDuration = 0.2;
 
     static void animate(double duration, const std::function<void()>& changes,
-                        std::function<void()> completion = {}, foundation::Lifetime* owner = nullptr);
-    static void animate(const std::function<void()>& changes) { animate(kDefaultDuration, changes); }
+                        std::function<void()> completion = {},
+                        foundation::Lifetime* owner = nullptr);
+    static void animate(const std::function<void()>& changes) {
+        animate(kDefaultDuration, changes);
+    }
     // Subview changes inside apply at once; the renderer draws the effect.
     static void transition(View& container, AnimationTransition kind, double duration,
-                           const std::function<void()>& changes, std::function<void()> completion = {},
+                           const std::function<void()>& changes,
+                           std::function<void()> completion = {},
                            foundation::Lifetime* owner = nullptr);
 
     // The begin/commit form; the settings apply to the innermost open block.

@@ -81,7 +81,8 @@ bool Application::isOpenableURL(const std::string& url) {
         lower.push_back(static_cast<char>(std::tolower(u)));
     }
     auto hasHost = [&](std::size_t prefix) { return lower.size() > prefix; };
-    return (lower.rfind("http://", 0) == 0 && hasHost(7)) || (lower.rfind("https://", 0) == 0 && hasHost(8));
+    return (lower.rfind("http://", 0) == 0 && hasHost(7)) ||
+           (lower.rfind("https://", 0) == 0 && hasHost(8));
 }
 
 bool Application::openWithDesktop(const std::string& url) {

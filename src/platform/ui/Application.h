@@ -47,10 +47,7 @@ public:
 
     void setDelegate(std::shared_ptr<ApplicationDelegate> d) { delegate_ = std::move(d); }
     ApplicationDelegate* delegate() const { return delegate_.get(); }
-    template <class T>
-    T* delegateAs() const {
-        return dynamic_cast<T*>(delegate_.get());
-    }
+    template <class T> T* delegateAs() const { return dynamic_cast<T*>(delegate_.get()); }
     // Sends didFinishLaunching / willTerminate to the delegate.
     void finishLaunching();
     void sendWillTerminate();

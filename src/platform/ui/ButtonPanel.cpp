@@ -65,7 +65,8 @@ void ButtonPanel::mountBuilt() {
 
 Window* ButtonPanel::liveWindow() const {
     const auto& windows = Window::allWindows();
-    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_ : nullptr;
+    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_
+                                                                                : nullptr;
 }
 
 ViewPtr ButtonPanel::makeBackdrop(Color dim, const char* name) {

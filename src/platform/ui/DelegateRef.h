@@ -6,8 +6,7 @@ namespace zarvo::platform::ui {
 
 // A delegate or data source a view does not own: handed out only while the
 // owner's Lifetime lasts, null afterwards.
-template <class T>
-class DelegateRef {
+template <class T> class DelegateRef {
 public:
     void set(T* target, const foundation::Lifetime& owner) {
         target_ = target;

@@ -17,8 +17,7 @@ Holder& holder() {
 }
 
 // Hands typing to the holder, kept alive meanwhile; false when nothing holds the focus.
-template <class Typing>
-bool typeInto(Typing&& typing) {
+template <class Typing> bool typeInto(Typing&& typing) {
     auto keep = FirstResponder::current();
     if (TextInput* input = FirstResponder::currentInput()) {
         typing(*input);

@@ -28,7 +28,9 @@ struct Rect {
     float maxY() const { return origin.y + size.height; }
     float midX() const { return origin.x + size.width / 2; }
     float midY() const { return origin.y + size.height / 2; }
-    bool contains(Point p) const { return p.x >= x() && p.x < maxX() && p.y >= y() && p.y < maxY(); }
+    bool contains(Point p) const {
+        return p.x >= x() && p.x < maxX() && p.y >= y() && p.y < maxY();
+    }
     bool intersects(const Rect& o) const {
         return x() < o.maxX() && o.x() < maxX() && y() < o.maxY() && o.y() < maxY();
     }
@@ -43,7 +45,7 @@ struct AffineTransform {
     static AffineTransform scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
     AffineTransform concat(const AffineTransform& o) const {
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c,
+        return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
                 c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -119,7 +119,8 @@ std::vector<ViewControllerPtr> NavigationController::popToRoot(bool animated) {
     return popToIndex(0, animated);
 }
 
-std::vector<ViewControllerPtr> NavigationController::popTo(const ViewController* vc, bool animated) {
+std::vector<ViewControllerPtr> NavigationController::popTo(const ViewController* vc,
+                                                           bool animated) {
     int index = indexOf(vc);
     if (index < 0) {
         return {};
@@ -150,10 +151,13 @@ ViewControllerPtr NavigationController::controllerAt(int index) const {
 }
 
 int NavigationController::indexOf(const ViewController* vc) const {
-    auto it = std::find_if(stack_.begin(), stack_.end(), [vc](const auto& s) { return s.get() == vc; });
+    auto it =
+        std::find_if(stack_.begin(), stack_.end(), [vc](const auto& s) { return s.get() == vc; });
     return it == stack_.end() ? -1 : static_cast<int>(it - stack_.begin());
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden, bool) { barHidden_ = hidden; }
+void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+    barHidden_ = hidden;
+}
 
 } // namespace zarvo::platform::ui

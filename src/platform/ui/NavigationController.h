@@ -33,8 +33,7 @@ public:
 
     // Checked reads: null outside the stack, or when the controller is not a T.
     ViewControllerPtr controllerAt(int index) const;
-    template <class T>
-    std::shared_ptr<T> controllerAt(int index) const {
+    template <class T> std::shared_ptr<T> controllerAt(int index) const {
         return std::dynamic_pointer_cast<T>(controllerAt(index));
     }
     // Position of vc in the stack, -1 when absent.

@@ -40,7 +40,8 @@ float stepAxis(float offset, float page, float move, float max) {
 
 // The shared owner of a scroll view reached through a raw pointer.
 std::shared_ptr<ScrollView> owning(const ScrollView* sv) {
-    return std::static_pointer_cast<ScrollView>(std::const_pointer_cast<View>(sv->weak_from_this().lock()));
+    return std::static_pointer_cast<ScrollView>(
+        std::const_pointer_cast<View>(sv->weak_from_this().lock()));
 }
 
 } // namespace
@@ -118,7 +119,8 @@ void ScrollView::animationStep() {
     }
     // Ease in and out.
     auto s = static_cast<float>(t * t * (3.0 - 2.0 * t));
-    applyOffset({animFrom_.x + (animTo_.x - animFrom_.x) * s, animFrom_.y + (animTo_.y - animFrom_.y) * s});
+    applyOffset(
+        {animFrom_.x + (animTo_.x - animFrom_.x) * s, animFrom_.y + (animTo_.y - animFrom_.y) * s});
 }
 
 void ScrollView::stopAnimation() {

@@ -102,7 +102,8 @@ void TableView::ensureGeometry() {
         int rows = ds ? std::max(0, ds->numberOfRows(*this, s)) : 0;
         sec.rowHeights.reserve(static_cast<std::size_t>(rows));
         for (int r = 0; r < rows; ++r) {
-            sec.rowHeights.push_back(del ? validHeight(del->heightForRow(*this, {s, r}), rowHeight_) : rowHeight_);
+            sec.rowHeights.push_back(del ? validHeight(del->heightForRow(*this, {s, r}), rowHeight_)
+                                         : rowHeight_);
         }
         sections_.push_back(std::move(sec));
     }
@@ -273,7 +274,8 @@ void TableView::decorate(TableViewCell& cell, IndexPath p) {
         auto* ds = dataSource();
         reorder = ds && ds->canMoveRow(*this, p);
     }
-    cell.setTableDecoration(separatorStyle_ == TableViewSeparatorStyle::SingleLine, separatorColor_, reorder);
+    cell.setTableDecoration(separatorStyle_ == TableViewSeparatorStyle::SingleLine, separatorColor_,
+                            reorder);
 }
 
 void TableView::layoutSubviews() {
@@ -343,7 +345,8 @@ void TableView::layoutSubviews() {
                     return;
                 }
                 if (!cell) {
-                    foundation::logf("table: no cell for row %d of section %d", path.row, path.section);
+                    foundation::logf("table: no cell for row %d of section %d", path.row,
+                                     path.section);
                     continue;
                 }
                 // A cell handed out again without the queue: it leaves its old place.
@@ -460,7 +463,8 @@ void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnim
             auto removed = static_cast<std::size_t>(std::count_if(
                 gone.begin(), gone.end(), [s](const IndexPath& p) { return p.section == s; }));
             int rows = ds->numberOfRows(*this, s);
-            consistent = rows >= 0 && static_cast<std::size_t>(rows) + removed == oldCounts[static_cast<std::size_t>(s)];
+            consistent = rows >= 0 && static_cast<std::size_t>(rows) + removed ==
+                                          oldCounts[static_cast<std::size_t>(s)];
         }
     }
     if (!consistent || !dataSource()) {
@@ -541,16 +545,18 @@ bool TableView::userMoveRow(IndexPath from, IndexPath to, std::string* why) {
         return fail("the table is not in editing mode");
     }
     if (!contains(from)) {
-        return fail("no row " + std::to_string(from.row) + " in section " + std::to_string(from.section));
+        return fail("no row " + std::to_string(from.row) + " in section " +
+                    std::to_string(from.section));
     }
     if (!showsReorderControl(from)) {
-        return fail("row " + std::to_string(from.row) + " of section " + std::to_string(from.section) +
-                    " cannot move");
+        return fail("row " + std::to_string(from.row) + " of section " +
+                    std::to_string(from.section) + " cannot move");
     }
     // Within its section a row goes to an existing place; into another, also after the last.
     int limit = numberOfRows(to.section) - (to.section == from.section ? 1 : 0);
     if (to.section < 0 || to.section >= numberOfSections() || to.row < 0 || to.row > limit) {
-        return fail("no place " + std::to_string(to.row) + " in section " + std::to_string(to.section));
+        return fail("no place " + std::to_string(to.row) + " in section " +
+                    std::to_string(to.section));
     }
     if (from == to) {
         return true;

@@ -30,7 +30,8 @@ class TableView : public ScrollView {
 public:
     static constexpr float kDefaultRowHeight = 44;
 
-    static std::shared_ptr<TableView> make(Rect frame = {}, TableViewStyle style = TableViewStyle::Plain);
+    static std::shared_ptr<TableView> make(Rect frame = {},
+                                           TableViewStyle style = TableViewStyle::Plain);
     TableView();
     explicit TableView(Rect frame, TableViewStyle style = TableViewStyle::Plain);
     const char* className() const override { return "TableView"; }
@@ -73,7 +74,9 @@ public:
     // Visible cells only; null / nothing otherwise.
     TableViewCellPtr cellForRow(IndexPath indexPath) const;
     std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
-    std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const { return indexPathForCell(&cell); }
+    std::optional<IndexPath> indexPathForCell(const TableViewCell& cell) const {
+        return indexPathForCell(&cell);
+    }
     std::vector<TableViewCellPtr> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleRows() const;
     // A section's header view once asked for, or null.

@@ -14,7 +14,8 @@ std::shared_ptr<TableViewCell> TableViewCell::make(std::string reuseIdentifier) 
 }
 
 TableViewCell::TableViewCell(std::string reuseIdentifier)
-    : View(Rect(0, 0, 320, TableView::kDefaultRowHeight)), reuseIdentifier_(std::move(reuseIdentifier)) {}
+    : View(Rect(0, 0, 320, TableView::kDefaultRowHeight)),
+      reuseIdentifier_(std::move(reuseIdentifier)) {}
 
 const ViewPtr& TableViewCell::contentView() {
     if (!contentView_) {

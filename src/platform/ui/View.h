@@ -47,14 +47,17 @@ public:
     // The bounds' origin is where the view's own coordinates start: zero for
     // most views, the content offset of a scroll view. Subviews' frames and
     // touches are in these coordinates.
-    Rect bounds() const { return Rect(boundsOrigin_.x, boundsOrigin_.y, frame_.width(), frame_.height()); }
+    Rect bounds() const {
+        return Rect(boundsOrigin_.x, boundsOrigin_.y, frame_.width(), frame_.height());
+    }
     Point boundsOrigin() const { return boundsOrigin_; }
     void setBounds(Rect b); // resizes about the centre; the origin is kept
     Point center() const { return {frame_.midX(), frame_.midY()}; }
     void setCenter(Point c);
     AffineTransform transform() const { return transform_; }
     void setTransform(AffineTransform t) { transform_ = t; }
-    // Converts a rectangle of this view into another view's coordinates (or the window's when null).
+    // Converts a rectangle of this view into another view's coordinates (or the window's when
+    // null).
     Rect convertRect(Rect r, const View* to) const;
     Point convertPoint(Point p, const View* to) const;
 

@@ -53,7 +53,9 @@ void ViewController::loadView() {
     setView(View::make(Rect(0, 0, Window::kWidth, Window::kHeight - Window::kStatusBarHeight)));
 }
 
-void ViewController::setView(ViewPtr v) { view_ = std::move(v); }
+void ViewController::setView(ViewPtr v) {
+    view_ = std::move(v);
+}
 
 std::shared_ptr<NavigationController> ViewController::navigationController() const {
     if (!navigation_) {
@@ -62,13 +64,18 @@ std::shared_ptr<NavigationController> ViewController::navigationController() con
     return std::static_pointer_cast<NavigationController>(navigation_->weak_from_this().lock());
 }
 
-void ViewController::setEditing(bool editing, bool) { editing_ = editing; }
-
-InterfaceOrientation ViewController::interfaceOrientation() const {
-    return landscapeSetting() ? InterfaceOrientation::LandscapeLeft : InterfaceOrientation::Portrait;
+void ViewController::setEditing(bool editing, bool) {
+    editing_ = editing;
 }
 
-void ViewController::setLandscapeForTesting(bool landscape) { landscapeSetting() = landscape; }
+InterfaceOrientation ViewController::interfaceOrientation() const {
+    return landscapeSetting() ? InterfaceOrientation::LandscapeLeft
+                              : InterfaceOrientation::Portrait;
+}
+
+void ViewController::setLandscapeForTesting(bool landscape) {
+    landscapeSetting() = landscape;
+}
 
 void ViewController::presentModal(const std::shared_ptr<ViewController>& vc, bool animated) {
     if (!vc || vc.get() == this) {
@@ -128,7 +135,9 @@ void ViewController::dismissModal(bool animated) {
     syncAppearance(animated);
 }
 
-int ViewController::containerDepth() const { return navigation_ ? 1 : 0; }
+int ViewController::containerDepth() const {
+    return navigation_ ? 1 : 0;
+}
 
 bool ViewController::shouldAppear() const {
     if (!view_) {
@@ -177,7 +186,9 @@ void ViewController::syncAppearance(bool animated) {
             }
         }
     }
-    auto byDepth = [](const auto& a, const auto& b) { return a->containerDepth() < b->containerDepth(); };
+    auto byDepth = [](const auto& a, const auto& b) {
+        return a->containerDepth() < b->containerDepth();
+    };
     std::stable_sort(leaving.begin(), leaving.end(), byDepth);
     std::stable_sort(entering.begin(), entering.end(), byDepth);
     // A hook may change the tree again (and sync in turn): check each one anew.

@@ -76,7 +76,9 @@ public:
     bool editing() const { return editing_; }
 
     InterfaceOrientation interfaceOrientation() const;
-    virtual bool shouldAutorotateTo(InterfaceOrientation o) const { return o == InterfaceOrientation::Portrait; }
+    virtual bool shouldAutorotateTo(InterfaceOrientation o) const {
+        return o == InterfaceOrientation::Portrait;
+    }
     // Tests only: report landscape.
     static void setLandscapeForTesting(bool landscape);
 

@@ -103,7 +103,8 @@ std::size_t schemeLength(std::string_view s) {
 std::string removeDotSegments(std::string_view path) {
     std::vector<std::string> out;
     std::size_t i = 0;
-    const bool trailing = path.ends_with("/.") || path.ends_with("/..") || path == "." || path == "..";
+    const bool trailing =
+        path.ends_with("/.") || path.ends_with("/..") || path == "." || path == "..";
     while (i <= path.size()) {
         const std::size_t slash = path.find('/', i);
         const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
@@ -188,25 +189,25 @@ void WebView::navigate(Request request, WebNavigationType type, std::optional<st
     const bool counted = type == WebNavigationType::Other;
     const std::uint64_t generation = generation_;
     std::weak_ptr<View> weak = weak_from_this();
-    foundation::RunLoop::main().post(
-        lifetime(), [this, weak, generation, counted, type, request = std::move(request),
-                     html = std::move(html)]() mutable {
-            if (generation != generation_) {
-                return; // stopped since
-            }
-            // The delegate may drop the last reference to the view.
-            auto keep = weak.lock();
-            if (counted) {
-                --pendingLoads_;
-            }
-            if (auto* d = delegate(); d && !d->shouldStartLoad(*this, request, type)) {
-                return;
-            }
-            if (generation != generation_) {
-                return; // the delegate stopped the view
-            }
-            begin(std::move(request), std::move(html));
-        });
+    foundation::RunLoop::main().post(lifetime(), [this, weak, generation, counted, type,
+                                                  request = std::move(request),
+                                                  html = std::move(html)]() mutable {
+        if (generation != generation_) {
+            return; // stopped since
+        }
+        // The delegate may drop the last reference to the view.
+        auto keep = weak.lock();
+        if (counted) {
+            --pendingLoads_;
+        }
+        if (auto* d = delegate(); d && !d->shouldStartLoad(*this, request, type)) {
+            return;
+        }
+        if (generation != generation_) {
+            return; // the delegate stopped the view
+        }
+        begin(std::move(request), std::move(html));
+    });
 }
 
 void WebView::begin(Request request, std::optional<std::string> html) {

@@ -40,7 +40,8 @@ ViewPtr hostOf(const View& shown) {
 // Alerts and sheets stack alike: only the newest shows, and the one below
 // shows again when it goes.
 template <class Panel>
-void stackOn(std::vector<std::shared_ptr<Panel>>& list, View& layer, const std::shared_ptr<Panel>& panel) {
+void stackOn(std::vector<std::shared_ptr<Panel>>& list, View& layer,
+             const std::shared_ptr<Panel>& panel) {
     if (!panel || std::find(list.begin(), list.end(), panel) != list.end()) {
         return;
     }
@@ -53,9 +54,9 @@ void stackOn(std::vector<std::shared_ptr<Panel>>& list, View& layer, const std::
     layer.addSubview(host);
 }
 
-template <class Panel>
-void unstack(std::vector<std::shared_ptr<Panel>>& list, const Panel* panel) {
-    auto it = std::find_if(list.begin(), list.end(), [panel](const auto& p) { return p.get() == panel; });
+template <class Panel> void unstack(std::vector<std::shared_ptr<Panel>>& list, const Panel* panel) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [panel](const auto& p) { return p.get() == panel; });
     if (it == list.end()) {
         return;
     }
@@ -111,9 +112,13 @@ void Window::makeKeyAndVisible() {
     keyWindowSlot() = this;
 }
 
-Window* Window::keyWindow() { return keyWindowSlot(); }
+Window* Window::keyWindow() {
+    return keyWindowSlot();
+}
 
-const std::vector<Window*>& Window::allWindows() { return windows(); }
+const std::vector<Window*>& Window::allWindows() {
+    return windows();
+}
 
 void Window::addCover(const ViewPtr& view) {
     if (view) {

@@ -21,7 +21,9 @@ public:
     static constexpr float kHeight = 480;
     static constexpr float kStatusBarHeight = 20;
     static Rect bounds() { return Rect(0, 0, kWidth, kHeight); }
-    static Rect applicationFrame() { return Rect(0, kStatusBarHeight, kWidth, kHeight - kStatusBarHeight); }
+    static Rect applicationFrame() {
+        return Rect(0, kStatusBarHeight, kWidth, kHeight - kStatusBarHeight);
+    }
 
     Window();
     virtual ~Window();

@@ -54,19 +54,22 @@ AppHarness::~AppHarness() {
     resetServices();
 }
 
-std::filesystem::path AppHarness::configPath() const { return dataDir() / "zv_config_vq.plist"; }
+std::filesystem::path AppHarness::configPath() const {
+    return dataDir() / "zv_config_vq.plist";
+}
 
 void AppHarness::writeConfig(const std::string& urlGame) {
-    const std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\"><dict>\n"
-        "<key>url_game</key><string>" + urlGame + "</string>\n"
-        "<key>app_id_fb</key><string>100000000000001</string>\n"
-        "<key>camiseta_portero</key><string>camiseta_portero.png</string>\n"
-        "<key>camiseta_oficial</key><string>camiseta_oficial.png</string>\n"
-        "</dict></plist>\n";
+    const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                              "<plist version=\"1.0\"><dict>\n"
+                              "<key>url_game</key><string>" +
+                              urlGame +
+                              "</string>\n"
+                              "<key>app_id_fb</key><string>100000000000001</string>\n"
+                              "<key>camiseta_portero</key><string>camiseta_portero.png</string>\n"
+                              "<key>camiseta_oficial</key><string>camiseta_oficial.png</string>\n"
+                              "</dict></plist>\n";
     ASSERT_TRUE(fd::Files::writeAtomically(configPath(), plist, 0600));
     shell::ZVConfig::setConfigPath(configPath());
 }
@@ -113,7 +116,9 @@ platform::automation::ActionResult AppHarness::tap(const std::string& target) {
     return result;
 }
 
-ui::AlertViewPtr AppHarness::topAlert() const { return window_ ? window_->topAlert() : nullptr; }
+ui::AlertViewPtr AppHarness::topAlert() const {
+    return window_ ? window_->topAlert() : nullptr;
+}
 
 void AppHarness::shake() {
     platform::automation::shake(*window_);

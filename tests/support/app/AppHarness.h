@@ -24,7 +24,8 @@ class AppHarness : public Harness {
 public:
     struct Launch {
         std::string language = "en";
-        platform::services::NetworkStatus network = platform::services::NetworkStatus::ReachableViaWiFi;
+        platform::services::NetworkStatus network =
+            platform::services::NetworkStatus::ReachableViaWiFi;
         // The configuration's "url_game"; empty: the fixture server's host.
         std::string urlGame;
         bool pushFails = false;
