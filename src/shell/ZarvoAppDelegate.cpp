@@ -592,7 +592,7 @@ void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& toke
     fd::logf("urlData: %s", fd::redactForm(request.url).c_str());
     const auto result = fd::sendSynchronous(request);
     if (const auto* sync = std::get_if<fd::SyncResult>(&result)) {
-        fd::logf("returndata: %s", sync->body.c_str());
+        fd::logf("returndata: %s", fd::redactLine(sync->body).c_str());
     } else {
         fd::logf("returndata: %s", "(null)");
     }
