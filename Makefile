@@ -17,7 +17,7 @@ dev: deps
 test: dev
 	ctest --preset dev
 
-bench: build
+bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=OFF
 	cmake --build build/bench
 	build/bench/bin/bench_wire
