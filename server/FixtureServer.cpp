@@ -1,5 +1,7 @@
 #include "server/FixtureServer.h"
 
+#include "platform/foundation/Text.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -34,35 +36,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Form decoding: "+" is a blank, "%XX" a byte; a broken escape stays as it is.
-std::string formDecode(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 &&
-                   hexValue(s[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& text) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::size_t start = 0;
@@ -74,10 +47,11 @@ std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& t
         if (!piece.empty()) {
             const std::size_t eq = piece.find('=');
             if (eq == std::string::npos)
-                fields.emplace_back(formDecode(piece), "");
+                fields.emplace_back(platform::foundation::percentDecode(piece, true), "");
             else
-                fields.emplace_back(formDecode(piece.substr(0, eq)),
-                                    formDecode(piece.substr(eq + 1)));
+                fields.emplace_back(
+                    platform::foundation::percentDecode(piece.substr(0, eq), true),
+                    platform::foundation::percentDecode(piece.substr(eq + 1), true));
         }
         start = end + 1;
     }

@@ -30,6 +30,17 @@ std::string afterPrefix(const testing::Harness& h, const std::string& prefix) {
 
 class ServerRequestTest : public ::testing::Test {
 protected:
+    // Sends the stored record as "misesion" and gives back the field as the server decoded it.
+    std::string sentMisesion() {
+        TestScreen screen;
+        screen.send("eco", "eco_iphone.php",
+                    fd::FormBody().add("misesion", SessionStore::misesion()).str());
+        h.runUntilIdle();
+        auto got = h.server().lastTo("eco_iphone.php");
+        EXPECT_TRUE(got);
+        return got ? got->field("misesion") : std::string();
+    }
+
     RequestHarness h;
 };
 
@@ -206,15 +217,9 @@ TEST_F(ServerRequestTest, BodyValuesReachTheServerUnchanged) {
 TEST_F(ServerRequestTest, MisesionOfATextRecordIsAnArrayOfOneObjectOfStrings) {
     const Json record = {{"user_vq", "12"}, {"nombre", "Ana"}, {"energia", "20"}, {"idioma", "es"}};
     fd::UserDefaults::standard().set("session", Json::array({record}));
-    TestScreen screen;
-    screen.send("eco", "eco_iphone.php",
-                fd::FormBody().add("misesion", SessionStore::misesion()).str());
-    h.runUntilIdle();
-    auto got = h.server().lastTo("eco_iphone.php");
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->field("misesion"),
-              R"([{"user_vq":"12","nombre":"Ana","energia":"20","idioma":"es"}])");
-    const auto parsed = fd::parseJson(got->field("misesion"));
+    const std::string wire = sentMisesion();
+    EXPECT_EQ(wire, R"([{"user_vq":"12","nombre":"Ana","energia":"20","idioma":"es"}])");
+    const auto parsed = fd::parseJson(wire);
     ASSERT_TRUE(parsed);
     ASSERT_TRUE(parsed->is_array());
     ASSERT_EQ(parsed->size(), 1u);
@@ -227,13 +232,7 @@ TEST_F(ServerRequestTest, MisesionOfATextRecordIsAnArrayOfOneObjectOfStrings) {
 TEST_F(ServerRequestTest, ASessionTextWithSpecialCharactersTravelsBackToTheSameValue) {
     const std::string tricky = std::string("di \"hola\" \\ a/b ") + '\x01' + " é";
     fd::UserDefaults::standard().set("session", Json::array({Json{{"nombre", tricky}}}));
-    TestScreen screen;
-    screen.send("eco", "eco_iphone.php",
-                fd::FormBody().add("misesion", SessionStore::misesion()).str());
-    h.runUntilIdle();
-    auto got = h.server().lastTo("eco_iphone.php");
-    ASSERT_TRUE(got);
-    const std::string wire = got->field("misesion");
+    const std::string wire = sentMisesion();
     EXPECT_NE(wire.find(R"(di \"hola\" \\ a\/b )"), std::string::npos) << wire;
     EXPECT_NE(wire.find("\xc3\xa9"), std::string::npos) << "é as its UTF-8 bytes";
     const auto parsed = fd::parseJson(wire);
