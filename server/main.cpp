@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
                 }
                 options.worldDir = value;
             } else if (!parsePort(value, options.port)) {
+                std::cerr << "zarvo-fixture-server: --port must be a number from 0 to 65535, not \""
+                          << value << "\"\n";
                 usage();
                 return 2;
             }

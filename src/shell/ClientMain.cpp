@@ -3,6 +3,7 @@
 #include "platform/automation/CommandLine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
@@ -27,10 +28,16 @@ namespace automation = platform::automation;
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
+void onSignal(int signal) {
+    fd::RunLoop::requestStop(signal);
+}
 
-void onSignal(int) {
-    stopRequested = 1;
+void installSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 // Without a window and without a script the run ends once start-up has had time to settle.
@@ -48,6 +55,11 @@ int clientMain(int argc, char** argv) {
         std::fputs(automation::usage().c_str(), stdout);
         return 0;
     }
+    if (options.config && !fd::Files::exists(*options.config)) {
+        std::fprintf(stderr, "--config: no such file %s\n%s", options.config->c_str(),
+                     automation::usage().c_str());
+        return 2;
+    }
 
     auto& paths = fd::AppPaths::shared();
     if (options.dataDir) {
@@ -61,6 +73,10 @@ int clientMain(int argc, char** argv) {
     }
     if (options.language) {
         fd::UserDefaults::standard().setPreferredLanguages({*options.language});
+    }
+    // Start-up goes on to its no-connection message; this says why.
+    if (const auto problem = ZVConfig::problem()) {
+        fd::log(*problem);
     }
 
     fd::RunLoop& loop = fd::RunLoop::main();
@@ -81,14 +97,8 @@ int clientMain(int argc, char** argv) {
     }
     app.setDesktopOpenAllowed(windowed);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    installSignalHandlers();
     fd::Lifetime lifetime;
-    loop.scheduleTimer(lifetime, 0.1, true, [&loop] {
-        if (stopRequested) {
-            loop.quit();
-        }
-    });
 
     int status = 0;
     std::unique_ptr<automation::ScriptRunner> runner;
@@ -105,6 +115,10 @@ int clientMain(int argc, char** argv) {
 
     app.finishLaunching();
     loop.run();
+    if (const int signal = fd::RunLoop::stopSignal()) {
+        // Ended from outside: never a pass, whatever the script had reached.
+        status = 128 + signal;
+    }
 
     if (options.screenshot && !platform::render::writeScreenshot(*window, *options.screenshot)) {
         fd::logf("Could not write the screenshot %s", options.screenshot->c_str());

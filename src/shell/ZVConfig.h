@@ -13,6 +13,10 @@ public:
     // The value of the key as text, or nothing when the key or the file is missing.
     std::optional<std::string> returnValueFromKey(const std::string& key) const;
 
+    // Why the file cannot serve start-up ("configuration <path>: not a property
+    // list", "... has no url_game"), or nothing when it can.
+    static std::optional<std::string> problem();
+
     static void setConfigPath(std::optional<std::filesystem::path> path);
     static std::optional<std::filesystem::path> configPath();
 };

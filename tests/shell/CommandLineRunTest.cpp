@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -24,12 +31,18 @@ using testing::Harness;
 struct ClientRun {
     int status = -1;
     std::string err;
+    double seconds = 0; // from start to exit
 };
 
-// Runs the client with the arguments, stderr into a file; the exit status back.
-ClientRun runClient(const fs::path& dir, std::vector<std::string> args) {
-    const fs::path errFile = dir / "stderr.txt";
-    std::vector<std::string> argv{ZARVO_CLIENT_BINARY};
+double realSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Starts the client with the arguments, stderr into <dir>/stderr.txt.
+pid_t spawnClient(const fs::path& dir, std::vector<std::string> args,
+                  const char* program = ZARVO_CLIENT_BINARY) {
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
     for (auto& a : argv) {
@@ -39,29 +52,77 @@ ClientRun runClient(const fs::path& dir, std::vector<std::string> args) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    ClientRun run;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) != 0) {
+        pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.err = platform::foundation::Files::readAll(errFile).value_or("");
+    return pid;
+}
+
+ClientRun waitForClient(pid_t pid, const fs::path& dir, double started) {
+    ClientRun run;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    run.seconds = realSeconds() - started;
+    run.err = platform::foundation::Files::readAll(dir / "stderr.txt").value_or("");
     return run;
+}
+
+// Runs the client (or another program) to its end.
+ClientRun runClient(const fs::path& dir, std::vector<std::string> args,
+                    const char* program = ZARVO_CLIENT_BINARY) {
+    const double started = realSeconds();
+    return waitForClient(spawnClient(dir, std::move(args), program), dir, started);
+}
+
+// Takes connections and never answers: the kernel accepts them into the
+// backlog, nobody reads.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 &&
+            listen(fd_, 16) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+            port_ = ntohs(addr.sin_port);
+        }
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+std::string configFor(const std::string& host) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>url_game</key><string>" +
+           host + "</string></dict></plist>\n";
 }
 
 class CommandLineRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string plist =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-            "<key>url_game</key><string>" +
-            h.server().host() + "</string></dict></plist>\n";
-        ASSERT_TRUE(platform::foundation::Files::writeAtomically(config(), plist, 0600));
+        ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+            config(), configFor(h.server().host()), 0600));
     }
     fs::path config() const { return h.dataDir() / "config.plist"; }
     fs::path writeScript(const std::string& text) const {
@@ -113,11 +174,109 @@ TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     EXPECT_NE(run.err.find("Script failed at line 2"), std::string::npos) << run.err;
 }
 
-TEST_F(CommandLineRun, AnUnknownOptionIsAUsageError) {
-    const ClientRun run = runClient(h.dataDir(), {"--no-such-option"});
+TEST_F(CommandLineRun, UsageErrorsSayWhyAndStartNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--no-such-option"}, "unknown option --no-such-option"},
+        {{"--config", (h.dataDir() / "absent.plist").string()}, "--config: no such file"},
+    };
+    for (const auto& c : cases) {
+        const ClientRun run = runClient(h.dataDir(), c.args);
 
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 2) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(h.server().countTo("url_iphone.php"), 0u);
+}
+
+// A configuration that cannot serve start-up still gives the no-connection
+// message, and one log line says what is wrong with which file.
+TEST_F(CommandLineRun, ABadConfigurationIsNamedInTheLog) {
+    struct Case {
+        std::string name;
+        std::string bytes; // empty: the path is a folder
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"no-key.plist",
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>app_id_fb</key>"
+         "<string>1</string></dict></plist>",
+         "has no url_game"},
+        {"truncated.plist", configFor(h.server().host()).substr(0, 60), "not a property list"},
+        {"array.plist",
+         "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><string>x</string></array>"
+         "</plist>",
+         "not a dictionary"},
+        {"garbage.plist", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "not a property list"},
+        {"folder.plist", "", "cannot be read"},
+    };
+    const fs::path script =
+        writeScript("wait-for \"Please, check your Internet connection.\" 15\n");
+    for (const auto& c : cases) {
+        const fs::path file = h.dataDir() / c.name;
+        if (c.bytes.empty()) {
+            fs::create_directory(file);
+        } else {
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        }
+        const ClientRun run =
+            runClient(h.dataDir(), {"--headless", "--config", file.string(), "--data-dir",
+                                    (h.dataDir() / "run").string(), "--language", "en", "--script",
+                                    script.string()});
+
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        const std::string line = "configuration " + file.string() + ": " + c.problem;
+        EXPECT_NE(run.err.find(line), std::string::npos) << c.name << "\n" << run.err;
+    }
+    EXPECT_EQ(h.server().countTo("url_iphone.php"), 0u);
+}
+
+// A signal ends the client while its bootstrap request is held by a server
+// that never answers: promptly, through the termination path, and never as a
+// passed script.
+TEST_F(CommandLineRun, ASignalEndsABlockedRunPromptlyAndNeverAsAPass) {
+    SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    ASSERT_TRUE(
+        platform::foundation::Files::writeAtomically(config(), configFor(silent.host()), 0600));
+    const fs::path script = writeScript("wait-for lblVersion 30\n");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const fs::path data = h.dataDir() / ("run-" + std::to_string(signal));
+        const fs::path cached = data / "caches" / "escudo.png";
+        fs::create_directories(cached.parent_path());
+        std::ofstream(cached) << "png";
+        auto args = base();
+        args[4] = data.string();
+        args.insert(args.end(), {"--script", script.string()});
+
+        const double started = realSeconds();
+        const pid_t pid = spawnClient(h.dataDir(), args);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        kill(pid, signal);
+        const ClientRun run = waitForClient(pid, h.dataDir(), started);
+
+        EXPECT_EQ(run.status, 128 + signal) << run.err;
+        EXPECT_LT(run.seconds, 2.0) << run.err;
+        // The termination path ran: the image cache emptied, the defaults written.
+        EXPECT_FALSE(fs::exists(cached));
+        EXPECT_TRUE(fs::exists(data / "defaults.json"));
+    }
+}
+
+TEST_F(CommandLineRun, TheFixtureServerSaysWhatIsWrongWithItsPort) {
+    for (const std::string port : {"abc", "70000", "-1"}) {
+        const ClientRun run = runClient(h.dataDir(), {"--port", port}, ZARVO_FIXTURE_BINARY);
+
+        EXPECT_EQ(run.status, 2) << port;
+        EXPECT_NE(run.err.find("--port must be a number from 0 to 65535, not \"" + port + "\""),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 } // namespace

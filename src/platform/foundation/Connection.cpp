@@ -307,6 +307,10 @@ bool prepareRequest(Transfer& t) {
     return true;
 }
 
+int abortOnStop(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return RunLoop::stopSignal() != 0 ? 1 : 0;
+}
+
 // The one set of policies every transfer gets, async or sync.
 bool configure(Transfer& t, bool synchronous) {
     CurlProcess& process = curlProcess();
@@ -348,6 +352,9 @@ bool configure(Transfer& t, bool synchronous) {
     if (synchronous) {
         const double seconds = std::min(effectiveTimeout(t.request.timeout), 1.0e6);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(seconds * 1000.0)));
+        // SIGINT or SIGTERM ends a blocking transfer at once, not at its time-out.
+        set(CURLOPT_XFERINFOFUNCTION, &abortOnStop);
+        set(CURLOPT_NOPROGRESS, 0L);
     }
     const std::string& method = t.request.method;
     const auto bodySize = static_cast<curl_off_t>(t.request.body.size());
@@ -730,6 +737,11 @@ std::variant<SyncResult, Error> runSynchronous(const Request& request) {
                 }
             }
             if (finished || running == 0) {
+                break;
+            }
+            if (RunLoop::stopSignal()) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                finished = true;
                 break;
             }
             loop.holdFrame();

@@ -162,14 +162,20 @@ std::optional<Value> convert(plist_t node, int depth) {
 
 std::optional<Value> readPropertyList(const std::filesystem::path& path) {
     std::optional<std::string> bytes = Files::readAll(path);
-    if (!bytes || bytes->empty() || bytes->size() > std::numeric_limits<std::uint32_t>::max())
+    if (!bytes)
+        return std::nullopt;
+    return parsePropertyList(*bytes);
+}
+
+std::optional<Value> parsePropertyList(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
     plist_t root = nullptr;
-    const auto length = static_cast<std::uint32_t>(bytes->size());
-    if (bytes->compare(0, 6, "bplist") == 0) {
-        plist_from_bin(bytes->data(), length, &root);
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    if (bytes.starts_with("bplist")) {
+        plist_from_bin(bytes.data(), length, &root);
     } else {
-        plist_from_xml(bytes->data(), length, &root);
+        plist_from_xml(bytes.data(), length, &root);
     }
     PlistPtr owner(root);
     if (!root)

@@ -1,6 +1,7 @@
 #include "platform/foundation/RunLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -35,6 +36,12 @@ bool reached(double due, double now) {
 }
 
 RunLoop* installedLoop = nullptr;
+
+// Written from signal handlers, so it must be lock-free.
+std::atomic<int> pendingStop{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+// A blocking wait never sleeps longer than this, so a stop is seen promptly.
+constexpr double kStopPollInterval = 0.02;
 
 std::unique_ptr<RunLoop>& fallbackLoop() {
     static std::unique_ptr<RunLoop> loop;
@@ -320,12 +327,24 @@ void RunLoop::sweep() {
                   posted_.end());
 }
 
+void RunLoop::requestStop(int signal) noexcept {
+    pendingStop.store(signal > 0 ? signal : 1, std::memory_order_relaxed);
+}
+
+int RunLoop::stopSignal() noexcept {
+    return pendingStop.load(std::memory_order_relaxed);
+}
+
+void RunLoop::clearStopForTesting() noexcept {
+    pendingStop.store(0, std::memory_order_relaxed);
+}
+
 void RunLoop::run() {
     quit_ = false;
     const bool manual = clock_->isManual();
-    while (!quit_) {
+    while (!quit_ && !stopSignal()) {
         turn();
-        if (quit_) {
+        if (quit_ || stopSignal()) {
             break;
         }
         if (hasReadyWork()) {
@@ -435,10 +454,10 @@ void RunLoop::sleepFor(double seconds) {
     for (;;) {
         holdFrame();
         const double t = realSeconds();
-        if (t >= end) {
+        if (t >= end || stopSignal()) {
             break;
         }
-        double nap = end - t;
+        double nap = std::min(end - t, kStopPollInterval);
         if (holdFrame_) {
             nap = std::min(nap, std::max(0.001, lastHoldFrame_ + kFrameInterval - t));
         }

@@ -91,6 +91,13 @@ public:
     void quit() { quit_ = true; }
     bool quitting() const { return quit_; }
 
+    // Async-signal-safe, for SIGINT and SIGTERM handlers: the loop ends at its
+    // next turn and blocking work (the hold, synchronous transfers) returns early.
+    static void requestStop(int signal) noexcept;
+    // The signal that asked the process to stop, 0 when none.
+    static int stopSignal() noexcept;
+    static void clearStopForTesting() noexcept;
+
     // Tests: turns while anything is ready at the current time or a source is
     // busy, bounded in real time. Never moves the clock. False when the bound hit.
     bool runUntilIdle(double realTimeLimit = 10.0);
