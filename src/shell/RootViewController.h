@@ -15,9 +15,6 @@ public:
 
     // Its requests come with the screens built on this one.
     void requestFinished(const std::string&, const common::Reply&) override {}
-
-protected:
-    void loadView() override;
 };
 
 } // namespace zarvo::shell

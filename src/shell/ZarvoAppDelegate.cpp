@@ -15,6 +15,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
+#include "shell/Layouts.h"
 #include "shell/LoginViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
@@ -59,6 +60,7 @@ std::string infoText(const char* key) {
 ZarvoAppDelegate::ZarvoAppDelegate(std::shared_ptr<ShakeWindow> w) : window(std::move(w)) {
     sharedDelegate = this;
     common::AppContext::setCurrent(this);
+    registerAllLayouts();
 }
 
 ZarvoAppDelegate::~ZarvoAppDelegate() {

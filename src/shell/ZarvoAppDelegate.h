@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/View.h"
@@ -38,12 +39,15 @@ class ZarvoAppDelegate final : public platform::ui::ApplicationDelegate,
                                public common::AppContext,
                                public common::RequestOwner,
                                public platform::ui::AlertViewDelegate,
-                               public platform::ui::WebViewDelegate {
+                               public platform::ui::WebViewDelegate,
+                               public platform::ui::LayoutOwner {
 public:
     explicit ZarvoAppDelegate(std::shared_ptr<ShakeWindow> window);
     ~ZarvoAppDelegate() override;
 
     static ZarvoAppDelegate* shared();
+    // Everything the app delegate registers (actions of its layout included) ends with it.
+    platform::foundation::Lifetime& lifetime() { return lifetime_; }
 
     // Application.
     void didFinishLaunching() override { applicationDidFinishLaunching(); }
@@ -174,7 +178,7 @@ public:
     platform::ui::ButtonPtr cerrarConsejos;
 
 private:
-    // The counterpart of the main layout file: every outlet of the app delegate.
+    // Loads the main layout file ("MainWindow"): every outlet of the app delegate.
     void loadMainLayout();
     platform::ui::LabelPtr makeVersionLabel() const;
     // The header refresh; the desk's form adds "&escritorio=1".

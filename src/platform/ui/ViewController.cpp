@@ -50,6 +50,15 @@ ViewPtr ViewController::view() {
 }
 
 void ViewController::loadView() {
+    if (!layoutName_.empty()) {
+        auto tops = loadLayout(layoutName_, *this);
+        if (!view_ && !tops.empty()) {
+            setView(tops.front());
+        }
+        if (view_) {
+            return;
+        }
+    }
     setView(View::make(Rect(0, 0, Window::kWidth, Window::kHeight - Window::kStatusBarHeight)));
 }
 

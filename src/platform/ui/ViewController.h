@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lifetime.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -26,11 +27,11 @@ enum class InterfaceOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, L
 // at once (disappearing first, containers before their top), and each did-call
 // is posted to the run loop under the controller's Lifetime, so the did-calls
 // come at the end of the turn, in the order of the will-calls.
-class ViewController : public std::enable_shared_from_this<ViewController> {
+class ViewController : public std::enable_shared_from_this<ViewController>, public LayoutOwner {
 public:
     ViewController();
     explicit ViewController(std::string layoutName);
-    virtual ~ViewController();
+    ~ViewController() override;
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
@@ -94,7 +95,9 @@ public:
     static void syncAppearance(bool animated = false);
 
 protected:
-    // Default: a plain 320 x 460 view. Overrides call setView.
+    // Default: the layout file of the screen's layout name, whose first top-level object is the
+    // view unless its builder set one; a plain 320 x 460 view without a layout name. Overrides
+    // call setView.
     virtual void loadView();
     // A navigation controller follows its view into and out of the window.
     virtual bool followsWindow() const { return false; }

@@ -11,6 +11,7 @@
 #include "platform/services/SocialBackend.h"
 #include "platform/services/StoreBackend.h"
 #include "platform/ui/Animation.h"
+#include "shell/Layouts.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZVConfig.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -32,6 +33,8 @@ AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
     platform::render::Renderer::installHooks();
     ui::Application::shared().resetForTesting();
     resetServices();
+    // Screens made before the launch find their layouts too.
+    shell::registerAllLayouts();
 }
 
 void AppHarness::resetServices() {
@@ -43,6 +46,11 @@ void AppHarness::resetServices() {
 }
 
 AppHarness::~AppHarness() {
+    for (const auto& line : logLines()) {
+        if (line.rfind("No layout \"", 0) == 0) {
+            ADD_FAILURE() << line << ": its builder is not registered (registerLayouts)";
+        }
+    }
     // The app goes before the loop and the server it talks to.
     auto& app = ui::Application::shared();
     app.resetForTesting();

@@ -1,0 +1,158 @@
+// The main layout file: the app delegate's outlets and panels.
+#include "platform/ui/Layout.h"
+#include "shell/ShakeWindow.h"
+#include "shell/ZarvoAppDelegate.h"
+
+namespace zarvo::shell {
+
+namespace ui = platform::ui;
+
+namespace {
+
+ui::LabelPtr label(const char* name, ui::Rect frame, float size, bool bold = false) {
+    auto l = ui::Label::make(frame);
+    l->setName(name);
+    l->setTextColor(ui::Color::whiteColor());
+    l->setFont(bold ? ui::Font::boldSystem(size) : ui::Font::system(size));
+    return l;
+}
+
+ui::ButtonPtr button(const char* name, ui::Rect frame, const char* title = "") {
+    auto b = ui::Button::make(frame);
+    b->setName(name);
+    if (*title) {
+        b->setTitle(title);
+    }
+    b->setTitleColor(ui::Color::whiteColor());
+    return b;
+}
+
+ui::ViewPtr panel(const char* name, ui::Rect frame, ui::Color color) {
+    auto v = ui::View::make(frame);
+    v->setName(name);
+    v->setBackgroundColor(color);
+    return v;
+}
+
+} // namespace
+
+void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
+    owner.parentView =
+        layout.top(panel("parentView", ui::Rect(0, 0, 320, 460), ui::Color::black()));
+
+    // The club header.
+    owner.cabecera = panel("cabecera", ui::Rect(0, 0, 320, 62), ui::Color::rgb255(16, 40, 72));
+    owner.txtPresupuesto = label("txtPresupuesto", ui::Rect(6, 4, 100, 12), 10);
+    owner.lblPresupuesto = label("lblPresupuesto", ui::Rect(6, 16, 110, 18), 14, true);
+    owner.lblPresupuesto->setTag(10);
+    owner.txtEscudos = label("txtEscudos", ui::Rect(120, 4, 60, 12), 10);
+    owner.lblEscudos = label("lblEscudos", ui::Rect(120, 16, 60, 18), 14, true);
+    owner.txtSocios = label("txtSocios", ui::Rect(184, 4, 60, 12), 10);
+    owner.lblSocios = label("lblSocios", ui::Rect(184, 16, 60, 18), 14, true);
+    owner.lblNivel = label("lblNivel", ui::Rect(250, 4, 64, 30), 22, true);
+    owner.lblNivel->setTextAlignment(ui::TextAlignment::Right);
+    owner.txtExperiencia = label("txtExperiencia", ui::Rect(6, 36, 70, 12), 10);
+    owner.lblExp_user = label("lblExp_user", ui::Rect(76, 36, 40, 12), 10, true);
+    owner.lblExp = label("lblExp", ui::Rect(116, 36, 44, 12), 10);
+    owner.barraExperiencia = ui::ProgressView::make(ui::Rect(6, 52, 150, 6));
+    owner.barraExperiencia->setName("barraExperiencia");
+    owner.txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(170, 36, 90, 12), 10);
+    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(170, 48, 24, 12), 10, true);
+    owner.lblEnergia = label("lblEnergia", ui::Rect(196, 48, 24, 12), 10);
+    owner.lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
+    owner.imgDravik = ui::ImageView::make(ui::Rect(226, 38, 22, 22));
+    owner.imgDravik->setName("imgDravik");
+    owner.imgDravik->setHidden(true);
+    for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
+             owner.txtPresupuesto, owner.lblPresupuesto, owner.txtEscudos, owner.lblEscudos,
+             owner.txtSocios, owner.lblSocios, owner.lblNivel, owner.txtExperiencia,
+             owner.lblExp_user, owner.lblExp, owner.barraExperiencia, owner.txtTiempoEnergia,
+             owner.lblEnergia_user, owner.lblEnergia, owner.lblTiempoEnergia, owner.imgDravik}) {
+        owner.cabecera->addSubview(v);
+    }
+    owner.cabecera->setHidden(true);
+    owner.parentView->addSubview(owner.cabecera);
+
+    // The compact header of the squad-building screens.
+    owner.cabeceraNoData =
+        panel("cabeceraNoData", ui::Rect(0, 0, 320, 44), ui::Color::rgb255(16, 40, 72));
+    owner.btnAtras2 = button("btnAtras2", ui::Rect(4, 6, 50, 32), "<");
+    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 4, 80, 12), 10);
+    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 16, 90, 18), 13, true);
+    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(150, 4, 50, 12), 10);
+    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(150, 16, 50, 18), 13, true);
+    owner.txtNivel2 = label("txtNivel2", ui::Rect(204, 4, 40, 12), 10);
+    owner.lblNivel2 = label("lblNivel2", ui::Rect(204, 16, 40, 18), 13, true);
+    owner.btnLogout2 = button("btnLogout2", ui::Rect(276, 6, 40, 32), "X");
+    owner.btnDirectiva2 = button("btnDirectiva2", ui::Rect(0, 0, 0, 0));
+    owner.btnPremios2 = button("btnPremios2", ui::Rect(0, 0, 0, 0));
+    owner.btnMasMill2 = button("btnMasMill2", ui::Rect(0, 0, 0, 0));
+    owner.btnInfo21 = button("btnInfo21", ui::Rect(0, 0, 0, 0));
+    owner.btnInfo22 = button("btnInfo22", ui::Rect(0, 0, 0, 0));
+    owner.btnInfoPremios = button("btnInfoPremios", ui::Rect(0, 0, 0, 0));
+    owner.btnInfoDirectiva = button("btnInfoDirectiva", ui::Rect(0, 0, 0, 0));
+    owner.btnInfoEscudos = button("btnInfoEscudos", ui::Rect(0, 0, 0, 0));
+    owner.btnPlantilla2 = button("btnPlantilla2", ui::Rect(0, 0, 0, 0));
+    owner.btnConsejos = button("btnConsejos", ui::Rect(246, 6, 28, 32), "?");
+    for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
+             owner.btnAtras2, owner.txtPresupuesto2, owner.lblPresupuesto2, owner.txtEscudos2,
+             owner.lblEscudos2, owner.txtNivel2, owner.lblNivel2, owner.btnLogout2,
+             owner.btnDirectiva2, owner.btnPremios2, owner.btnMasMill2, owner.btnInfo21,
+             owner.btnInfo22, owner.btnInfoPremios, owner.btnInfoDirectiva, owner.btnInfoEscudos,
+             owner.btnPlantilla2, owner.btnConsejos}) {
+        owner.cabeceraNoData->addSubview(v);
+    }
+    owner.cabeceraNoData->setHidden(true);
+    owner.parentView->addSubview(owner.cabeceraNoData);
+
+    // The closed view: message, obsolete-version text, store button.
+    owner.closedView =
+        layout.top(panel("closedView", ui::Rect(0, 0, 320, 460), ui::Color::rgb255(14, 52, 30)));
+    owner.lblClosed = label("lblClosed", ui::Rect(24, 130, 272, 150), 17, true);
+    owner.lblClosed->setTextAlignment(ui::TextAlignment::Center);
+    owner.lblClosed->setNumberOfLines(0);
+    owner.lblClosed->setLineBreakMode(ui::LineBreak::WordWrap);
+    owner.lblAppStore = label("lblAppStore", ui::Rect(24, 284, 272, 44), 14);
+    owner.lblAppStore->setTextAlignment(ui::TextAlignment::Center);
+    owner.lblAppStore->setNumberOfLines(0);
+    owner.lblAppStore->setLineBreakMode(ui::LineBreak::WordWrap);
+    owner.btnAppStore = button("btnAppStore", ui::Rect(80, 340, 160, 54));
+    layout.connect(owner.btnAppStore, owner, "openAppStore",
+                   [&owner](ui::Control&) { owner.openAppStore(); });
+    owner.closedView->addSubview(owner.lblClosed);
+    owner.closedView->addSubview(owner.lblAppStore);
+    owner.closedView->addSubview(owner.btnAppStore);
+
+    // The start-up loading view.
+    owner.loadingFakeView = layout.top(
+        panel("loadingFakeView", ui::Rect(0, 0, 320, 460), ui::Color::rgb255(14, 52, 30)));
+    owner.imgLoadingFake = ui::ImageView::make(ui::Rect(136, 196, 48, 48));
+    owner.imgLoadingFake->setName("imgLoadingFake");
+    owner.imgLoadingFake->setHidden(true);
+    owner.loadingFakeView->addSubview(owner.imgLoadingFake);
+
+    // The help page and tips panels, laid on the current view when opened.
+    owner.helpView =
+        layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f)));
+    owner.webViewHelp = ui::WebView::make(ui::Rect(0, 44, 320, 416));
+    owner.webViewHelp->setName("webViewHelp");
+    owner.helpView->addSubview(owner.webViewHelp);
+    owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(280, 4, 36, 36), "X");
+    owner.helpView->addSubview(owner.cerrarAyuda);
+    owner.consejosView = layout.top(
+        panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f)));
+    owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(236, 4, 32, 32), "X");
+    owner.consejosView->addSubview(owner.cerrarConsejos);
+}
+
+void ZarvoAppDelegate::loadMainLayout() {
+    if (parentView) {
+        return;
+    }
+    ui::loadLayout("MainWindow", *this);
+    if (parentView) {
+        window->contentView()->addSubview(parentView);
+    }
+}
+
+} // namespace zarvo::shell
