@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstResponder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "support/Harness.h"
@@ -116,6 +117,49 @@ TEST_F(AutomationTest, FindsVisibleViewsByNameOrQuotedText) {
     auto loose = ui::Label::make();
     loose->setText("Bienvenido");
     EXPECT_FALSE(isVisible(*loose));
+}
+
+TEST_F(AutomationTest, ViewsClippedAwayOrOutsideTheWindowAreNotSeen) {
+    // A list 100 high whose second label starts below its bottom edge.
+    auto list = ui::ScrollView::make(Rect(0, 220, 320, 100));
+    list->setName("scrLista");
+    list->setContentSize({320, 400});
+    screen->addSubview(list);
+    auto below = ui::Label::make(Rect(10, 150, 200, 20), "Fila lejana");
+    below->setName("lblLejana");
+    list->addSubview(below);
+    // A panel that clips, with a label beside it; one that does not clip.
+    auto boxed = ui::View::make(Rect(0, 400, 100, 40));
+    boxed->setClipsToBounds(true);
+    boxed->setName("vwCaja");
+    screen->addSubview(boxed);
+    auto beside = ui::Label::make(Rect(120, 0, 80, 20), "Fuera");
+    boxed->addSubview(beside);
+    auto open = ui::View::make(Rect(0, 0, 0, 0));
+    screen->addSubview(open);
+    auto spilled = ui::Label::make(Rect(200, 300, 80, 20), "Derramada");
+    open->addSubview(spilled);
+    auto offScreen = ui::Label::make(Rect(330, 20, 80, 20), "Lejos");
+    screen->addSubview(offScreen);
+
+    const std::pair<const char*, const char*> unseen[] = {
+        {"lblLejana", "outside ScrollView scrLista"},
+        {"\"Fuera\"", "outside View vwCaja"},
+        {"\"Lejos\"", "outside the window"},
+    };
+    for (const auto& [target, reason] : unseen) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(findView(window, target), nullptr);
+        EXPECT_NE(notFoundReason(window, target).find(reason), std::string::npos)
+            << notFoundReason(window, target);
+    }
+    EXPECT_EQ(findView(window, "\"Derramada\""), spilled) << "no clipping, no hiding";
+    EXPECT_EQ(findView(window, "scrLista"), list);
+
+    // Scrolled half into view, a person sees it.
+    list->setContentOffset({0, 60});
+    EXPECT_EQ(findView(window, "lblLejana"), below);
+    EXPECT_TRUE(isVisible(*below));
 }
 
 TEST_F(AutomationTest, FindPrefersTheFrontMostAndTheTopAlert) {
@@ -286,6 +330,20 @@ TEST_F(ScriptTest, FailingExpectEndsWithOneAndLogsTheLine) {
     EXPECT_TRUE(harness.logContains("Script failed at line 3: expect lblNada: lblNada not found"))
         << harness.logText();
     EXPECT_EQ(runner.exitCode(), 1);
+}
+
+TEST_F(ScriptTest, ExpectFailsOnARowScrolledOutOfItsList) {
+    auto list = ui::ScrollView::make(Rect(0, 220, 320, 100));
+    list->setName("scrLista");
+    list->setContentSize({320, 400});
+    screen->addSubview(list);
+    list->addSubview(ui::Label::make(Rect(10, 150, 200, 20), "Fila lejana"));
+    run("expect-not \"Fila lejana\"\nscroll scrLista 0 100\nexpect \"Fila lejana\"\n"
+        "scroll scrLista 0 -100\nexpect \"Fila lejana\"\n");
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_TRUE(harness.logContains("Script failed at line 5: expect \"Fila lejana\": Label "
+                                    "\"Fila lejana\" is not visible: outside ScrollView scrLista"))
+        << harness.logText();
 }
 
 TEST_F(ScriptTest, AlertTapAndFailedTapsInScripts) {

@@ -12,17 +12,65 @@ bool shown(const ui::View& v) {
     return !v.hidden() && v.alpha() >= 0.01f;
 }
 
+ui::Rect intersection(const ui::Rect& a, const ui::Rect& b) {
+    const float x = std::max(a.x(), b.x());
+    const float y = std::max(a.y(), b.y());
+    const float maxX = std::min(a.maxX(), b.maxX());
+    const float maxY = std::min(a.maxY(), b.maxY());
+    return ui::Rect(x, y, std::max(0.0f, maxX - x), std::max(0.0f, maxY - y));
+}
+
+bool hasArea(const ui::Rect& r) {
+    return r.width() > 0 && r.height() > 0;
+}
+
+ui::Rect inWindow(const ui::View& v) {
+    return v.convertRect(v.bounds(), nullptr);
+}
+
 // Front-most first: the last subview's tree before the earlier ones, and
-// every subview before the view it sits on.
-void collectVisible(const ui::ViewPtr& view, std::vector<ui::ViewPtr>& out) {
+// every subview before the view it sits on. `clip` is what the ancestors
+// that clip (scroll views) and the window leave seen, in window coordinates;
+// a view that does not clip may have subviews outside itself.
+void collectVisible(const ui::ViewPtr& view, const ui::Rect& clip, std::vector<ui::ViewPtr>& out) {
     if (!shown(*view)) {
         return;
     }
+    const ui::Rect own = inWindow(*view);
+    const ui::Rect inner = view->clipsToBounds() ? intersection(clip, own) : clip;
     const auto& subs = view->subviews();
     for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        collectVisible(*it, out);
+        collectVisible(*it, inner, out);
     }
-    out.push_back(view);
+    if (hasArea(intersection(clip, own))) {
+        out.push_back(view);
+    }
+}
+
+void collectVisible(const ui::ViewPtr& layer, std::vector<ui::ViewPtr>& out) {
+    collectVisible(layer, ui::Window::bounds(), out);
+}
+
+// The first ancestor that clips the view away entirely, or null.
+ui::ViewPtr clippingAncestor(const ui::View& view) {
+    const ui::Rect own = inWindow(view);
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (up->clipsToBounds() && !hasArea(intersection(own, inWindow(*up)))) {
+            return up;
+        }
+    }
+    return nullptr;
+}
+
+// The part of the view inside every clipping ancestor and the window.
+ui::Rect seenPart(const ui::View& view) {
+    ui::Rect r = intersection(inWindow(view), ui::Window::bounds());
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (up->clipsToBounds()) {
+            r = intersection(r, inWindow(*up));
+        }
+    }
+    return r;
 }
 
 // The layer roots front to back. The window hides every alert but the top
@@ -98,7 +146,20 @@ std::string invisibleReason(const ui::View& view) {
                    describe(*up);
         }
     }
-    return isVisible(view) ? "" : "not in a window";
+    if (!view.window()) {
+        return "not in a window";
+    }
+    if (isVisible(view)) {
+        return "";
+    }
+    if (auto clip = clippingAncestor(view)) {
+        return "outside " + describe(*clip);
+    }
+    if (!hasArea(inWindow(view))) {
+        return "no size";
+    }
+    return hasArea(intersection(inWindow(view), ui::Window::bounds())) ? "clipped away"
+                                                                       : "outside the window";
 }
 
 bool isVisible(const ui::View& view) {
@@ -118,7 +179,8 @@ bool isVisible(const ui::View& view) {
     }
     auto layers = window->layers();
     return std::any_of(layers.begin(), layers.end(),
-                       [root](const auto& l) { return l.get() == root; });
+                       [root](const auto& l) { return l.get() == root; }) &&
+           hasArea(seenPart(view));
 }
 
 std::vector<ui::ViewPtr> allVisible(const ui::Window& window) {

@@ -14,8 +14,10 @@ namespace zarvo::platform::automation {
 
 // Finding views the way a person sees them. Only visible views count: not
 // hidden, alpha at least 0.01 on the view and every ancestor, inside a layer
-// of a window. Searches go front-most first: the top alert, then sheets,
-// cover, modal and content.
+// of a window, and some of it inside the window and inside every ancestor
+// that clips (scroll views, tables): a row scrolled away is not seen.
+// Searches go front-most first: the top alert, then sheets, cover, modal and
+// content.
 
 // Visible on screen (see above).
 bool isVisible(const ui::View& view);
@@ -37,7 +39,8 @@ ui::ViewPtr findAnyView(const ui::Window& window, std::string_view target);
 // visible: hidden" when the view is there but not shown.
 std::string notFoundReason(const ui::Window& window, std::string_view target);
 // Why the view is not visible ("" when it is): "hidden", "alpha 0",
-// "inside hidden View pnlX", "not in a window".
+// "inside hidden View pnlX", "not in a window", "outside ScrollView scrX",
+// "no size", "outside the window".
 std::string invisibleReason(const ui::View& view);
 
 // True for a quoted target; `text` gets the text between the quotes.
