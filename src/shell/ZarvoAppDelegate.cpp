@@ -1,5 +1,6 @@
 #include "shell/ZarvoAppDelegate.h"
 
+#include "common/Banner.h"
 #include "common/FailureAlert.h"
 #include "common/SessionStore.h"
 #include "common/StoreLink.h"
@@ -535,6 +536,10 @@ void ZarvoAppDelegate::makeSpinner() {
         spinner->setName("spinner");
     }
     spinner->setCenter(ui::Point{160, 200});
+}
+
+std::shared_ptr<services::AdBannerView> ZarvoAppDelegate::sharedBannerView() {
+    return common::sharedBannerView();
 }
 
 void ZarvoAppDelegate::goHome() {

@@ -5,6 +5,7 @@
 #include "platform/foundation/Lifetime.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Value.h"
+#include "platform/services/AdBannerView.h"
 #include "platform/services/ConnectionMonitor.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/AlertViewDelegate.h"
@@ -95,6 +96,9 @@ public:
                          platform::ui::WebNavigationType type) override;
     void didStartLoad(platform::ui::WebView& web) override;
     void didFinishLoad(platform::ui::WebView& web) override;
+
+    // The shared advertising banner (the rule and the layout are in common/Banner.h).
+    std::shared_ptr<platform::services::AdBannerView> sharedBannerView();
 
     // Navigation.
     void goHome();
