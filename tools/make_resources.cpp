@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -110,6 +111,95 @@ bool transition(const std::string& path) {
     return ok;
 }
 
+// ---- Club header and home desk ----------------------------------------------
+
+// A rounded panel of one colour with a lighter rim: the desk's button grounds.
+bool deskPanel(const std::string& path, int w, int h, SDL_Color ground, SDL_Color rim) {
+    SDL_Surface* s = makeSurface(w, h);
+    fill(s, SDL_Rect{0, 0, w, h}, 0, 0, 0, 0);
+    fill(s, SDL_Rect{2, 0, w - 4, h}, rim.r, rim.g, rim.b, 255);
+    fill(s, SDL_Rect{0, 2, w, h - 4}, rim.r, rim.g, rim.b, 255);
+    fill(s, SDL_Rect{2, 2, w - 4, h - 4}, ground.r, ground.g, ground.b, 255);
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// The messages button: an envelope, lit when there is something unread.
+bool envelope(const std::string& path, bool lit) {
+    SDL_Surface* s = makeSurface(148, 44);
+    fill(s, SDL_Rect{0, 0, 148, 44}, 0, 0, 0, 0);
+    const Uint8 g = lit ? 150 : 60;
+    fill(s, SDL_Rect{2, 0, 144, 44}, 90, 110, 150, 255);
+    fill(s, SDL_Rect{0, 2, 148, 40}, 90, 110, 150, 255);
+    fill(s, SDL_Rect{2, 2, 144, 40}, lit ? 24 : 16, lit ? 70 : 40, lit ? 120 : 72, 255);
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 26; ++x) {
+            const bool edge = y == 0 || y == 17 || x == 0 || x == 25 ||
+                              std::abs(y - x * 9 / 13) < 1 || std::abs(y - (25 - x) * 9 / 13) < 1;
+            put(s, 10 + x, 13 + y, edge ? 255 : g, edge ? 255 : g, edge ? 255 : g, 255);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A filled disc: the red count badge and the coach's card.
+bool disc(const std::string& path, int size, SDL_Color c, const char* letter) {
+    SDL_Surface* s = makeSurface(size, size);
+    const double r = size / 2.0 - 0.5;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - r, y - r);
+            if (d <= r) {
+                const bool rim = d > r - 1.5;
+                put(s, x, y, rim ? 255 : c.r, rim ? 255 : c.g, rim ? 255 : c.b, 255);
+            } else {
+                put(s, x, y, 0, 0, 0, 0);
+            }
+        }
+    }
+    if (*letter) {
+        if (TTF_Font* font = TTF_OpenFont(kFont, size / 2)) {
+            text(s, font, letter, size / 4);
+            TTF_CloseFont(font);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A white arrow pointing right.
+bool arrow(const std::string& path) {
+    SDL_Surface* s = makeSurface(24, 24);
+    fill(s, SDL_Rect{0, 0, 24, 24}, 0, 0, 0, 0);
+    for (int y = 0; y < 24; ++y) {
+        const int reach = 12 - std::abs(y - 12);
+        for (int x = 6; x < 6 + reach; ++x) {
+            put(s, x, y, 255, 255, 255, 255);
+        }
+    }
+    fill(s, SDL_Rect{0, 9, 8, 6}, 255, 255, 255, 255);
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool headerAndDesk(const std::string& dir) {
+    bool ok = deskPanel(dir + "/puntuacion_escritorio.png", 160, 44, SDL_Color{16, 40, 72, 255},
+                        SDL_Color{150, 189, 13, 255});
+    ok = envelope(dir + "/mensajes_on.png", true) && ok;
+    ok = envelope(dir + "/mensajes_off.png", false) && ok;
+    ok = disc(dir + "/badge_contador.png", 24, SDL_Color{220, 30, 30, 255}, "") && ok;
+    ok = disc(dir + "/carnet_director.png", 22, SDL_Color{200, 150, 20, 255}, "D") && ok;
+    ok = arrow(dir + "/flecha.png") && ok;
+    return ok;
+}
+
+// -----------------------------------------------------------------------------
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +223,7 @@ int main(int argc, char** argv) {
     ok = storeButton(dir + "/appstore_es.png", "Descárgalo en la", "Tienda") && ok;
     ok = storeButton(dir + "/appstore_en.png", "Download it from the", "Store") && ok;
     ok = transition(dir + "/transicion.png") && ok;
+    ok = headerAndDesk(dir) && ok;
     TTF_Quit();
     return ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 // The main layout file: the app delegate's outlets and panels.
+#include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -60,7 +61,8 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(170, 48, 24, 12), 10, true);
     owner.lblEnergia = label("lblEnergia", ui::Rect(196, 48, 24, 12), 10);
     owner.lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
-    owner.imgDravik = ui::ImageView::make(ui::Rect(226, 38, 22, 22));
+    owner.imgDravik =
+        ui::ImageView::make(ui::Rect(226, 38, 22, 22), ui::Image::named("carnet_director.png"));
     owner.imgDravik->setName("imgDravik");
     owner.imgDravik->setHidden(true);
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "common/Screen.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 #include <memory>
 
@@ -15,6 +19,23 @@ public:
 
     // Its requests come with the screens built on this one.
     void requestFinished(const std::string&, const common::Reply&) override {}
+
+    // The action button's two targets, set by the header fill; their
+    // requests belong to the desk's menu.
+    void convocatoriaView(platform::ui::Control& sender);
+    void alineacionView(platform::ui::Control& sender);
+
+    platform::foundation::Value textosComun = platform::foundation::Value::object();
+    platform::foundation::Value textosCabecera = platform::foundation::Value::object();
+    platform::foundation::Value textosPortada = platform::foundation::Value::object();
+
+    // What the header fill writes: the match-day score, the action button, badges.
+    platform::ui::ButtonPtr btnEnfrentamiento, btnAccion, btnMensajes;
+    platform::ui::LabelPtr lblPuntosJornada, lblMsgSinLeer, lblInstSinRecoger;
+    platform::ui::ImageViewPtr imgFlecha, imgMsgSinLeer, imgInstSinRecoger;
+
+protected:
+    void viewDidLoad() override;
 };
 
 } // namespace zarvo::shell

@@ -387,10 +387,155 @@ void ZarvoAppDelegate::refreshHeader(bool escritorio) {
     request_.connectToServer("session_iphone.php", body);
 }
 
+// ---- Club header fill and energy countdown -----------------------------------
+
 void ZarvoAppDelegate::datosCabeceraAction() {
+    barraExperiencia->setProgress(0);
+    fd::logf("appDel: %s",
+             dictAppDelegate ? fd::redactLine(fd::describe(&*dictAppDelegate)).c_str() : "(null)");
     // The header reply's record replaces the stored one whenever it is there.
     common::SessionStore::replaceFromHeaderReply(dictAppDelegate);
+
+    const Value record = common::SessionStore::record();
+    int energia = 0;
+    int maxima = 0;
+    int periodo = 0;
+    int recarga = 0;
+    double nivel = 0;
+    if (!record.empty()) {
+        sube_nivel = fd::intValue(fd::find(record, "sube_nivel"));
+        energyCountdown.m = fd::intValue(fd::find(record, "countdown_energia"));
+        fillHeaderFromRecord(record);
+        fillDeskFromRecord(record);
+        energia = fd::intValue(fd::find(record, "energia"));
+        maxima = fd::intValue(fd::find(record, "energia_maxima"));
+        periodo = fd::intValue(fd::find(record, "config_energia_time"));
+        recarga = fd::intValue(fd::find(record, "energia_recarga"));
+        nivel = fd::doubleValue(fd::find(record, "nivel_%"));
+        if (sube_nivel != 0) {
+            logout = 0;
+            baja = 0;
+            SubeNivelView();
+        }
+    } else {
+        // Without a record there is no period to count down: a countdown left
+        // from the last player would otherwise start again.
+        energyCountdown.m = 0;
+    }
+    barraExperiencia->setProgress(static_cast<float>(nivel));
+    if (energia < maxima && energyCountdown.m == 0) {
+        energyCountdown.m = 60 * periodo;
+    }
+    const Value section = common::Texts::section("cabecera_iphone");
+    if (energyCountdown.m != 0) {
+        txtTiempoEnergia->setText("+ " + std::to_string(recarga) + " " +
+                                  common::Texts::text(section, "energia_recarga"));
+        // A fill while it runs only moves `m`.
+        if (!energyCountdown.running()) {
+            startTime();
+        }
+    } else {
+        lblTiempoEnergia->setText("");
+        if (!section.empty()) {
+            txtTiempoEnergia->setText(common::Texts::text(section, "energia"));
+        }
+        timerStop();
+    }
 }
+
+void ZarvoAppDelegate::fillHeaderFromRecord(const Value& record) {
+    auto text = [&record](const char* key) { return fd::textValue(fd::find(record, key)); };
+    const bool negative = fd::intValue(fd::find(record, "presupuesto")) < 0;
+    changeColorOfLabelWithTag(10, negative ? ui::Color::red() : ui::Color::white(1.0f, 1.0f),
+                              *cabecera);
+    lblPresupuesto->setText(text("presupuesto") + " €");
+    lblEnergia_user->setText(text("energia"));
+    lblEnergia->setText(text("energia_maxima"));
+    lblExp_user->setText(text("experiencia"));
+    lblExp->setText(text("siguiente_nivel"));
+    lblNivel->setText(text("nivel"));
+    lblEscudos->setText(text("escudos"));
+    lblSocios->setText(text("socios"));
+    lblTiempoEnergia->setText(text("countdown_energia_fake"));
+    imgDravik->setHidden(fd::intValue(fd::find(record, "dir_carnet")) == 0);
+}
+
+void ZarvoAppDelegate::fillDeskFromRecord(const Value& record) {
+    const int mensajes = fd::intValue(fd::find(record, "mensajes_sin_leer"));
+    const int instalaciones = fd::intValue(fd::find(record, "inst_sin_recoger"));
+    if (rootController && rootController->btnAccion) {
+        auto& desk = *rootController;
+        desk.btnEnfrentamiento->setBackgroundImage("puntuacion_escritorio.png");
+        desk.btnEnfrentamiento->setTitle(fd::textValue(fd::find(record, "fecha_jornada")));
+        desk.lblPuntosJornada->setText(fd::textValue(fd::find(record, "puntos_jornada")) + " " +
+                                       common::Texts::text(desk.textosComun, "ptos"));
+        desk.imgFlecha->setHidden(false);
+
+        // Exactly one of the two targets: the call-up first, then the line-up.
+        desk.btnAccion->removeTarget(&desk, "convocatoriaView", ui::ControlEvent::TouchUpInside);
+        desk.btnAccion->removeTarget(&desk, "alineacionView", ui::ControlEvent::TouchUpInside);
+        if (fd::intValue(fd::find(record, "convo_realizada")) != 0) {
+            desk.btnAccion->addTarget(&desk, "alineacionView", ui::ControlEvent::TouchUpInside,
+                                      desk.lifetime(),
+                                      [&desk](ui::Control& c) { desk.alineacionView(c); });
+            const bool hecha = fd::intValue(fd::find(record, "ali_realizada")) != 0;
+            desk.btnAccion->setTitle(
+                common::Texts::text(desk.textosCabecera, hecha ? "ver_ali" : "realizar_ali"));
+        } else {
+            desk.btnAccion->addTarget(&desk, "convocatoriaView", ui::ControlEvent::TouchUpInside,
+                                      desk.lifetime(),
+                                      [&desk](ui::Control& c) { desk.convocatoriaView(c); });
+            desk.btnAccion->setTitle(common::Texts::text(desk.textosCabecera, "realizar_convo"));
+        }
+
+        const bool sinLeer = mensajes >= 1;
+        desk.lblMsgSinLeer->setHidden(!sinLeer);
+        desk.imgMsgSinLeer->setHidden(!sinLeer);
+        if (sinLeer) {
+            desk.lblMsgSinLeer->setText(std::to_string(mensajes));
+        }
+        desk.btnMensajes->setBackgroundImage(sinLeer ? "mensajes_on.png" : "mensajes_off.png");
+
+        const bool porRecoger = instalaciones >= 1;
+        desk.lblInstSinRecoger->setHidden(!porRecoger);
+        desk.imgInstSinRecoger->setHidden(!porRecoger);
+        if (porRecoger) {
+            desk.lblInstSinRecoger->setText(std::to_string(instalaciones));
+        }
+    }
+    const int total = mensajes + instalaciones;
+    ui::Application::shared().setIconBadgeNumber(total >= 1 ? total : 0);
+}
+
+void ZarvoAppDelegate::rechargeEnergy() {
+    const Value record = common::SessionStore::record();
+    if (!record.empty()) {
+        const int maxima = fd::intValue(fd::find(record, "energia_maxima"));
+        const int nueva = fd::intValue(fd::find(record, "energia")) +
+                          fd::intValue(fd::find(record, "energia_recarga"));
+        const int countdown =
+            nueva >= maxima ? 0 : 60 * fd::intValue(fd::find(record, "config_energia_time")) - 1;
+        // The patch fills the header once from the stored record.
+        if (common::SessionStore::energyPatch(std::min(nueva, maxima), countdown)) {
+            return;
+        }
+    }
+    dictAppDelegate.reset();
+    datosCabeceraAction();
+}
+
+void ZarvoAppDelegate::changeColorOfLabelWithTag(int tag, ui::Color color, ui::View& view) {
+    for (const auto& sub : view.subviews()) {
+        if (auto* label = dynamic_cast<ui::Label*>(sub.get()); label && sub->tag() == tag) {
+            label->setTextColor(color);
+            return;
+        }
+    }
+}
+
+void ZarvoAppDelegate::SubeNivelView() {}
+
+// -----------------------------------------------------------------------------
 
 void ZarvoAppDelegate::headerFillFromStoredRecord() {
     setUpdateHeader(0);

@@ -19,6 +19,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/WebViewDelegate.h"
+#include "shell/EnergyCountdown.h"
 
 #include <memory>
 #include <optional>
@@ -78,6 +79,20 @@ public:
     void datosCabecera();
     void datosCabeceraEscritorio();
     void datosCabeceraAction();
+
+    // ---- Club header fill and energy countdown -------------------------------
+    // The energy countdown; at zero the stored record gets one recharge.
+    void startTime() { energyCountdown.startTime(); }
+    void updateTime() { energyCountdown.updateTime(); }
+    void timerStop() { energyCountdown.timerStop(); }
+    // Colours the first direct subview of `view` that is a label with the tag.
+    void changeColorOfLabelWithTag(int tag, platform::ui::Color color, platform::ui::View& view);
+    // The level-up notice.
+    void SubeNivelView();
+    int sube_nivel = 0;
+    EnergyCountdown energyCountdown{[this](const std::string& t) { lblTiempoEnergia->setText(t); },
+                                    [this] { rechargeEnergy(); }};
+    // ---------------------------------------------------------------------------
     void setUpdateHeader(int flag) { updateHeader = flag; }
     void setDictAppDelegate(Reply reply) { dictAppDelegate = std::move(reply); }
 
@@ -187,6 +202,9 @@ private:
     platform::ui::LabelPtr makeVersionLabel() const;
     // The header refresh; the desk's form adds "&escritorio=1".
     void refreshHeader(bool escritorio);
+    void fillHeaderFromRecord(const Value& record);
+    void fillDeskFromRecord(const Value& record);
+    void rechargeEnergy();
     void showClosedView();
     // The one spinner of the overlay and the help page, centred at (160, 200).
     void makeSpinner();
