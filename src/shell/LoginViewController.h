@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 #include <memory>
 
@@ -28,6 +29,14 @@ public:
     platform::ui::ButtonPtr buttonFB;
     platform::ui::LabelPtr _label;
     platform::ui::ViewPtr loginView;
+
+    // ---- Used by the app delegate's logout and deletion ------------------------
+    // Forgets how the player logged in, so the next start shows the buttons.
+    void logout();
+    // Shows the sign-up and social buttons.
+    void mostrarBotones();
+    platform::ui::TextFieldPtr txtFieldEntrenador;
+    // ---------------------------------------------------------------------------
 
     // Its requests come with the screens built on this one.
     void requestFinished(const std::string&, const common::Reply&) override {}

@@ -145,6 +145,27 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
         panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f)));
     owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(236, 4, 32, 32), "X");
     owner.consejosView->addSubview(owner.cerrarConsejos);
+
+    // The account-deletion panel, laid on the root view when asked.
+    owner.BajaUserView =
+        layout.top(panel("BajaUserView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.0f, 0.6f)));
+    auto box = layout.add(
+        owner.BajaUserView, "cajaBaja",
+        panel("cajaBaja", ui::Rect(20, 130, 280, 190), ui::Color::rgb255(24, 40, 86, 0.94f)));
+    owner.txtBaja = layout.add(box, "txtBaja", label("txtBaja", ui::Rect(16, 16, 248, 96), 15));
+    owner.txtBaja->setTextAlignment(ui::TextAlignment::Center);
+    owner.txtBaja->setNumberOfLines(0);
+    owner.txtBaja->setLineBreakMode(ui::LineBreak::WordWrap);
+    owner.btnAceptarBaja =
+        layout.add(box, "btnAceptarBaja", button("btnAceptarBaja", ui::Rect(16, 128, 120, 44)));
+    owner.btnAceptarBaja->setBackgroundColor(ui::Color::rgb255(0, 122, 255));
+    owner.btnCancelarBaja =
+        layout.add(box, "btnCancelarBaja", button("btnCancelarBaja", ui::Rect(144, 128, 120, 44)));
+    owner.btnCancelarBaja->setBackgroundColor(ui::Color::white(1.0f, 0.2f));
+    layout.connect(owner.btnAceptarBaja, owner, "bajaUsuarioAction",
+                   [&owner](ui::Control& c) { owner.bajaUsuarioAction(c); });
+    layout.connect(owner.btnCancelarBaja, owner, "bajaUsuarioCancelar",
+                   [&owner](ui::Control& c) { owner.bajaUsuarioCancelar(c); });
 }
 
 void ZarvoAppDelegate::loadMainLayout() {

@@ -699,12 +699,125 @@ void ZarvoAppDelegate::goBack() {
     }
 }
 
+// ---- Logout and account deletion --------------------------------------------
+
 void ZarvoAppDelegate::logoff() {
     logout = 1;
     baja = 0;
+    const Value comun = common::Texts::section("comun");
+    auto alert = ui::AlertView::make("Logout", common::Texts::text(comun, "seguro_logout"), this,
+                                     common::Texts::text(comun, "btn_aceptar"),
+                                     {common::Texts::text(comun, "btn_cancelar")});
+    logoutAlert_ = alert;
+    alert->show();
 }
 
-void ZarvoAppDelegate::bajaUsuAction() {}
+void ZarvoAppDelegate::clickedButton(ui::AlertView& alert, int index) {
+    fd::logf("Logout: %d", logout);
+    fd::logf("Baja: %d", baja);
+    // Keyed on the alert itself: the flag stays set after a cancel, and the
+    // failure alert shares this delegate.
+    const auto pending = logoutAlert_.lock();
+    if (pending.get() != &alert) {
+        return;
+    }
+    logoutAlert_.reset();
+    if (index != 0) {
+        return;
+    }
+    const Value session = common::SessionStore::sessionArray();
+    timerStop();
+    forgetPlayer();
+    if (loginViewController) {
+        loginViewController->logout();
+    }
+    showLoginAgain();
+    if (!session.empty()) {
+        dictAppDelegate.reset();
+        request_.callFrom = "logout_user";
+        request_.connectToServer("logout_iphone.php",
+                                 fd::FormBody().add("misesion", fd::writeJson(session)));
+        if (loginViewController) {
+            loginViewController->mostrarBotones();
+        }
+    }
+    ui::Application::shared().setIconBadgeNumber(0);
+}
+
+void ZarvoAppDelegate::bajaUsu() {
+    logout = 0;
+    baja = 1;
+    const Value comun = common::Texts::section("comun");
+    txtBaja->setText(common::Texts::text(comun, "seguro_baja"));
+    btnAceptarBaja->setTitle(common::Texts::text(comun, "btn_aceptar"));
+    btnCancelarBaja->setTitle(common::Texts::text(comun, "btn_cancelar"));
+    parentView->addSubview(BajaUserView);
+}
+
+void ZarvoAppDelegate::bajaUsuarioCancelar(ui::Control&) {
+    BajaUserView->removeFromSuperview();
+}
+
+void ZarvoAppDelegate::bajaUsuarioAction(ui::Control&) {
+    // A level-up since the panel opened has cleared the question: nothing happens.
+    const Value session = common::SessionStore::sessionArray();
+    if (baja == 0 || session.empty()) {
+        return;
+    }
+    dictAppDelegate.reset();
+    request_.callFrom = "baja_user";
+    request_.connectToServer("baja_iphone.php",
+                             fd::FormBody().add("misesion", fd::writeJson(session)));
+    if (loginViewController) {
+        loginViewController->mostrarBotones();
+    }
+    BajaUserView->removeFromSuperview();
+}
+
+void ZarvoAppDelegate::bajaUsuAction() {
+    // Bytes that are no reply say nothing of the deletion: the player stays.
+    if (!dictAppDelegate) {
+        const Value comun = common::Texts::section("comun");
+        common::showFailureAlert(common::Texts::text(comun, "error_conexion"),
+                                 common::Texts::text(comun, "btn_aceptar"), this);
+        return;
+    }
+    timerStop();
+    forgetPlayer();
+    if (navController) {
+        parentView->insertSubviewAt(navController->view(), 0);
+    }
+    if (loginViewController && loginViewController->loginView) {
+        loginViewController->view()->addSubview(loginViewController->loginView);
+    }
+    showLoginAgain();
+}
+
+void ZarvoAppDelegate::forgetPlayer() {
+    auto& defaults = fd::UserDefaults::standard();
+    // The social identity and login flags go too, so the next player's social
+    // login cannot send this player's e-mail.
+    for (const char* key : {"name", "uid", "name_fb", "id_fb", "session", "email_fb", "FBUserId",
+                            "login_i", "login_fb"}) {
+        defaults.remove(key);
+    }
+    defaults.synchronize();
+    myList = Value::array();
+    if (loginViewController && loginViewController->txtFieldEntrenador) {
+        loginViewController->txtFieldEntrenador->setText("");
+    }
+}
+
+void ZarvoAppDelegate::showLoginAgain() {
+    if (loginViewController && rootController && !rootController->presentedViewController()) {
+        rootController->presentModal(loginViewController, true);
+    }
+    goHome();
+    cabecera->setHidden(true);
+    cabeceraNoData->setHidden(true);
+}
+
+// -----------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------
 // Push notifications

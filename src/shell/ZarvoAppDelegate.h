@@ -8,6 +8,7 @@
 #include "platform/services/AdBannerView.h"
 #include "platform/services/ConnectionMonitor.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/AlertViewDelegate.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -119,9 +120,20 @@ public:
     void goHome();
     void goBack();
 
-    // Logout and account deletion.
+    // ---- Logout and account deletion ------------------------------------------
+    // The logout confirmation; its accept button logs out at once.
     void logoff();
+    // The deletion panel; its accept asks the server, whose reply logs out.
+    void bajaUsu();
+    void bajaUsuarioAction(platform::ui::Control& sender);
+    void bajaUsuarioCancelar(platform::ui::Control& sender);
     void bajaUsuAction();
+    // The answer to the logout confirmation and to the failure alert.
+    void clickedButton(platform::ui::AlertView& alert, int index) override;
+    platform::ui::ViewPtr BajaUserView;
+    platform::ui::LabelPtr txtBaja;
+    platform::ui::ButtonPtr btnAceptarBaja, btnCancelarBaja;
+    // ---------------------------------------------------------------------------
 
     void setCurrentLanguage(std::string code) { currentLanguage = std::move(code); }
     void setDeviceDuid(std::string duid) { deviceDuid = std::move(duid); }
@@ -205,6 +217,10 @@ private:
     void fillHeaderFromRecord(const Value& record);
     void fillDeskFromRecord(const Value& record);
     void rechargeEnergy();
+    // Logout and deletion: the identity, the session record and the friends.
+    void forgetPlayer();
+    void showLoginAgain();
+    std::weak_ptr<platform::ui::AlertView> logoutAlert_;
     void showClosedView();
     // The one spinner of the overlay and the help page, centred at (160, 200).
     void makeSpinner();
