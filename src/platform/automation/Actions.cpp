@@ -153,19 +153,20 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
     return r;
 }
 
-ActionResult tapButtonOf(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box,
-                         std::string_view kind, const std::vector<std::string>& titles,
-                         std::string_view title) {
-    auto it = std::find(titles.begin(), titles.end(), title);
-    if (it == titles.end()) {
-        std::string known;
-        for (const auto& t : titles) {
-            known += (known.empty() ? "" : ", ") + inQuotes(t);
-        }
-        return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) +
-                                     " (buttons: " + known + ")");
+std::string titleList(const std::vector<std::string>& titles) {
+    std::string known;
+    for (const auto& t : titles) {
+        known += (known.empty() ? "" : ", ") + inQuotes(t);
     }
-    int index = static_cast<int>(it - titles.begin());
+    return known;
+}
+
+ActionResult tapButton(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box,
+                       std::string_view kind, const std::vector<std::string>& titles, int index) {
+    if (index < 0 || index >= static_cast<int>(titles.size())) {
+        return ActionResult::failure(std::string(kind) + " has no button " + std::to_string(index) +
+                                     " (buttons: " + titleList(titles) + ")");
+    }
     if (auto button = box->buttonAt(index)) {
         return tapView(window, button);
     }
@@ -175,6 +176,36 @@ ActionResult tapButtonOf(ui::Window& window, const std::shared_ptr<ui::ButtonPan
     }
     box->clickButton(index);
     return ActionResult::success();
+}
+
+ActionResult tapButton(ui::Window& window, const std::shared_ptr<ui::ButtonPanel>& box,
+                       std::string_view kind, const std::vector<std::string>& titles,
+                       std::string_view title) {
+    auto it = std::find(titles.begin(), titles.end(), title);
+    if (it == titles.end()) {
+        return ActionResult::failure(std::string(kind) + " has no button " + inQuotes(title) +
+                                     " (buttons: " + titleList(titles) + ")");
+    }
+    return tapButton(window, box, kind, titles, static_cast<int>(it - titles.begin()));
+}
+
+// A button of the top alert (or sheet), by index or by title.
+template <typename Which> ActionResult tapOnTopAlert(ui::Window& window, Which which) {
+    auto alert = window.topAlert();
+    if (!alert) {
+        return ActionResult::failure("no alert is shown");
+    }
+    return tapButton(window, alert, "the alert " + inQuotes(alert->title()), alert->buttonTitles(),
+                     which);
+}
+
+template <typename Which> ActionResult tapOnTopSheet(ui::Window& window, Which which) {
+    auto sheet = window.topSheet();
+    if (!sheet) {
+        return ActionResult::failure("no action sheet is shown");
+    }
+    return tapButton(window, sheet, "the action sheet " + inQuotes(sheet->title()),
+                     sheet->buttonTitles(), which);
 }
 
 void dumpTree(const ui::View& view, int depth, std::string& out) {
@@ -230,7 +261,10 @@ ActionResult tap(ui::Window& window, std::string_view target) {
     return tapView(window, view);
 }
 
-ActionResult type(ui::Window& window, std::string_view target, std::string_view text) {
+namespace {
+
+// Finds the target and, when it has not got the focus, taps it to take it.
+ActionResult focus(ui::Window& window, std::string_view target) {
     auto view = findView(window, target);
     if (!view) {
         return notFound(window, target);
@@ -243,6 +277,15 @@ ActionResult type(ui::Window& window, std::string_view target, std::string_view 
     if (!ui::FirstResponder::isCurrent(view.get())) {
         return ActionResult::failure(describe(*view) + " did not take the focus");
     }
+    return ActionResult::success();
+}
+
+} // namespace
+
+ActionResult type(ui::Window& window, std::string_view target, std::string_view text) {
+    if (auto focused = focus(window, target); !focused) {
+        return focused;
+    }
     ui::FirstResponder::insertText(text);
     return ActionResult::success();
 }
@@ -250,6 +293,25 @@ ActionResult type(ui::Window& window, std::string_view target, std::string_view 
 ActionResult pressReturn() {
     if (!ui::FirstResponder::pressReturn()) {
         return ActionResult::failure("nothing has the focus");
+    }
+    return ActionResult::success();
+}
+
+ActionResult pressReturn(ui::Window& window, std::string_view target) {
+    if (auto focused = focus(window, target); !focused) {
+        return focused;
+    }
+    return pressReturn();
+}
+
+ActionResult expectText(const ui::Window& window, std::string_view target, std::string_view text) {
+    auto view = findView(window, target);
+    if (!view) {
+        return notFound(window, target);
+    }
+    if (auto shown = view->visibleText(); shown != text) {
+        return ActionResult::failure(describe(*view) + " shows " + inQuotes(shown) + ", not " +
+                                     inQuotes(text));
     }
     return ActionResult::success();
 }
@@ -298,21 +360,19 @@ ActionResult shake(ui::Window& window) {
 }
 
 ActionResult alertTap(ui::Window& window, std::string_view title) {
-    auto alert = window.topAlert();
-    if (!alert) {
-        return ActionResult::failure("no alert is shown");
-    }
-    return tapButtonOf(window, alert, "the alert " + inQuotes(alert->title()),
-                       alert->buttonTitles(), title);
+    return tapOnTopAlert(window, title);
 }
 
 ActionResult sheetTap(ui::Window& window, std::string_view title) {
-    auto sheet = window.topSheet();
-    if (!sheet) {
-        return ActionResult::failure("no action sheet is shown");
-    }
-    return tapButtonOf(window, sheet, "the action sheet " + inQuotes(sheet->title()),
-                       sheet->buttonTitles(), title);
+    return tapOnTopSheet(window, title);
+}
+
+ActionResult alertTap(ui::Window& window, int index) {
+    return tapOnTopAlert(window, index);
+}
+
+ActionResult sheetTap(ui::Window& window, int index) {
+    return tapOnTopSheet(window, index);
 }
 
 std::string dump(const ui::Window& window) {

@@ -34,6 +34,8 @@ ActionResult tapView(ui::Window& window, const ui::ViewPtr& view);
 ActionResult type(ui::Window& window, std::string_view target, std::string_view text);
 // Return on the focused field or text view.
 ActionResult pressReturn();
+// Return on the target's keyboard: the target is tapped to take the focus first when it has not.
+ActionResult pressReturn(ui::Window& window, std::string_view target);
 
 // A person's drag on the target's nearest scroll view (the target itself or
 // one around it) that moves its content offset by (dx, dy) points (the finger
@@ -45,9 +47,15 @@ ActionResult scroll(ui::Window& window, std::string_view target, float dx, float
 // motionBegan then motionEnded with the kind "shake".
 ActionResult shake(ui::Window& window);
 
-// Taps the button with that title on the top alert / top action sheet.
+// Taps the button with that title, or at that index (the one its delegate
+// hears), on the top alert / top action sheet.
 ActionResult alertTap(ui::Window& window, std::string_view title);
 ActionResult sheetTap(ui::Window& window, std::string_view title);
+ActionResult alertTap(ui::Window& window, int index);
+ActionResult sheetTap(ui::Window& window, int index);
+
+// The visible target shows exactly `text`.
+ActionResult expectText(const ui::Window& window, std::string_view target, std::string_view text);
 
 // The visible views, one line each, indented by depth under their layer:
 // class, outlet name, frame (in its superview), text, image name, hidden flag.

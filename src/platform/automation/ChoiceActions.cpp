@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
 
@@ -33,6 +34,14 @@ std::string missReason(const ui::Window& window, const ui::ViewPtr& view, ui::Po
         return describe(*view) + " is disabled";
     }
     return "";
+}
+
+// A touch at a point of the window, on whatever the window's hit-test gives there.
+void touchAt(ui::Window& window, ui::Point point) {
+    ui::ViewPtr receiver = window.hitTest(point);
+    const ui::Point at = window.alertLayer()->convertPoint(point, receiver.get());
+    receiver->touchBegan(at);
+    receiver->touchEnded(at);
 }
 
 template <typename T>
@@ -97,10 +106,41 @@ ActionResult tapSegment(ui::Window& window, std::string_view target, int index) 
         return ActionResult::failure(why);
     }
     // The touch goes where the window sends it (the control, or a view inside it).
-    ui::ViewPtr receiver = window.hitTest(point);
-    const ui::Point at = window.alertLayer()->convertPoint(point, receiver.get());
-    receiver->touchBegan(at);
-    receiver->touchEnded(at);
+    touchAt(window, point);
+    return ActionResult::success();
+}
+
+ActionResult tapSegment(ui::Window& window, std::string_view target, std::string_view title) {
+    std::string error;
+    auto control = findAs<ui::SegmentedControl>(window, target, "segmented control", error);
+    if (!control) {
+        return ActionResult::failure(error);
+    }
+    std::string seen;
+    for (int i = 0; i < control->numberOfSegments(); ++i) {
+        if (control->titleForSegment(i) == title) {
+            return tapSegment(window, target, i);
+        }
+        seen += (seen.empty() ? "" : ", ") + inQuotes(control->titleForSegment(i));
+    }
+    return ActionResult::failure(describe(*control) + " has no segment " + inQuotes(title) +
+                                 " (segments: " + seen + ")");
+}
+
+ActionResult setSwitch(ui::Window& window, std::string_view target, bool on) {
+    std::string error;
+    auto control = findAs<ui::Switch>(window, target, "switch", error);
+    if (!control) {
+        return ActionResult::failure(error);
+    }
+    const ui::Rect b = control->bounds();
+    const ui::Point point = control->convertPoint({b.midX(), b.midY()}, nullptr);
+    if (auto why = missReason(window, control, point); !why.empty()) {
+        return ActionResult::failure(why);
+    }
+    if (control->isOn() != on) {
+        touchAt(window, point);
+    }
     return ActionResult::success();
 }
 

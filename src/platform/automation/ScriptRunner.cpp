@@ -1,8 +1,11 @@
 #include "platform/automation/ScriptRunner.h"
 
 #include "platform/automation/Actions.h"
+#include "platform/automation/ChoiceActions.h"
+#include "platform/automation/TableActions.h"
 #include "platform/automation/ViewQuery.h"
 #include "platform/foundation/Files.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/render/Screenshot.h"
@@ -85,6 +88,15 @@ std::optional<double> number(const std::string& s) {
     return v;
 }
 
+std::optional<int> integer(const std::string& s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
 struct Arity {
     std::string_view command;
     std::size_t min = 0, max = 0;
@@ -99,9 +111,17 @@ constexpr Arity kCommands[] = {
     {"scroll", 3, 3, true, "scroll TARGET DX DY"},
     {"wait", 1, 1, false, "wait SECONDS"},
     {"shake", 0, 0, false, "shake"},
-    {"alert-tap", 1, 1, false, "alert-tap TITLE"},
+    {"alert-tap", 1, 1, false, "alert-tap INDEX|TITLE"},
+    {"sheet-tap", 1, 1, false, "sheet-tap INDEX|\"TITLE\""},
+    {"tap-row", 3, 3, true, "tap-row TABLE SECTION ROW"},
+    {"segment", 2, 2, true, "segment CONTROL INDEX|\"TITLE\""},
+    {"pick", 3, 3, true, "pick PICKER COMPONENT ROW"},
+    {"switch", 2, 2, true, "switch SWITCH on|off"},
+    {"return", 1, 1, true, "return TARGET"},
+    {"push", 1, 1, false, "push JSON"},
     {"expect", 1, 1, true, "expect TARGET"},
     {"expect-not", 1, 1, true, "expect-not TARGET"},
+    {"expect-text", 2, 2, true, "expect-text TARGET \"TEXT\""},
     {"shot", 1, 1, false, "shot FILE"},
     {"dump", 1, 1, false, "dump FILE"},
 };
@@ -109,6 +129,15 @@ constexpr Arity kCommands[] = {
 // Reads one step; the error says why it cannot be read.
 std::optional<ScriptStep> parseStep(std::string_view text, std::string& error) {
     auto tokens = tokenize(text, error);
+    // The JSON of a push is the rest of the line as written, unless quoted whole.
+    constexpr std::string_view kPush = "push ";
+    if (text.substr(0, kPush.size()) == kPush) {
+        const std::string_view json = trim(text.substr(kPush.size()));
+        if (!json.empty() && json.front() != '"') {
+            tokens = std::vector<Token>{{"push", false}, {std::string(json), false}};
+            error.clear();
+        }
+    }
     if (!tokens) {
         return std::nullopt;
     }
@@ -139,6 +168,49 @@ std::optional<ScriptStep> parseStep(std::string_view text, std::string& error) {
         // A quoted target keeps its quotes: that is what makes it a text match.
         bool keepQuotes = arity->target && i == 1 && t.quoted;
         step.args.push_back(keepQuotes ? "\"" + t.text + "\"" : t.text);
+        step.quoted.push_back(t.quoted);
+    }
+    // Whole numbers from the argument at `from` on.
+    auto integers = [&](std::size_t from) -> bool {
+        for (std::size_t i = from; i < step.args.size(); ++i) {
+            auto v = integer(step.args[i]);
+            if (!v) {
+                error = "not a whole number: " + step.args[i];
+                return false;
+            }
+            step.numbers.push_back(*v);
+        }
+        return true;
+    };
+    const std::string& c = step.command;
+    if ((c == "tap-row" || c == "pick") && !integers(1)) {
+        return std::nullopt;
+    }
+    // An index unquoted, a title quoted (alert-tap also takes an unquoted title).
+    const std::size_t choice = c == "segment" ? 1 : 0;
+    if (c == "segment" || c == "sheet-tap" || c == "alert-tap") {
+        if (!step.quoted[choice]) {
+            if (auto v = integer(step.args[choice])) {
+                step.numbers.push_back(*v);
+            } else if (c != "alert-tap") {
+                error = "not an index or a quoted title: " + step.args[choice];
+                return std::nullopt;
+            }
+        }
+    }
+    if (c == "switch") {
+        if (step.args[1] != "on" && step.args[1] != "off") {
+            error = "not on or off: " + step.args[1];
+            return std::nullopt;
+        }
+        step.on = step.args[1] == "on";
+    }
+    if (c == "push") {
+        auto payload = foundation::parseJson(step.args[0]);
+        if (!payload || !payload->is_object()) {
+            error = "not a JSON object: " + step.args[0];
+            return std::nullopt;
+        }
     }
     auto seconds = [&](const std::string& s) -> bool {
         auto v = number(s);
@@ -295,7 +367,24 @@ void ScriptRunner::runStep() {
     } else if (c == "shake") {
         r = shake(*w);
     } else if (c == "alert-tap") {
-        r = alertTap(*w, step.args[0]);
+        r = step.numbers.empty() ? alertTap(*w, step.args[0]) : alertTap(*w, step.numbers[0]);
+    } else if (c == "sheet-tap") {
+        r = step.numbers.empty() ? sheetTap(*w, step.args[0]) : sheetTap(*w, step.numbers[0]);
+    } else if (c == "tap-row") {
+        r = tapRow(*w, step.args[0], step.numbers[0], step.numbers[1]);
+    } else if (c == "segment") {
+        r = step.numbers.empty() ? tapSegment(*w, step.args[0], std::string_view(step.args[1]))
+                                 : tapSegment(*w, step.args[0], step.numbers[0]);
+    } else if (c == "pick") {
+        r = pickRow(*w, step.args[0], step.numbers[0], step.numbers[1]);
+    } else if (c == "switch") {
+        r = setSwitch(*w, step.args[0], step.on);
+    } else if (c == "return") {
+        r = pressReturn(*w, step.args[0]);
+    } else if (c == "push") {
+        ui::Application::shared().deliverRemoteNotification(*fd::parseJson(step.args[0]));
+    } else if (c == "expect-text") {
+        r = expectText(*w, step.args[0], step.args[1]);
     } else if (c == "expect") {
         if (!findView(*w, step.args[0])) {
             r = ActionResult::failure(notFoundReason(*w, step.args[0]));

@@ -22,8 +22,11 @@ struct ScriptStep {
     std::string text;    // the line as written, trimmed
     std::string command; // "tap", "wait-for", ...
     std::vector<std::string> args;
-    double seconds = 0;   // wait, wait-for
-    float dx = 0, dy = 0; // scroll
+    std::vector<bool> quoted; // per argument: written in quotes
+    double seconds = 0;       // wait, wait-for
+    float dx = 0, dy = 0;     // scroll
+    std::vector<int> numbers; // tap-row, pick: the two numbers; segment, *-tap: the index
+    bool on = false;          // switch
 };
 
 // A script, or the first line that could not be read.
@@ -35,9 +38,12 @@ struct ParsedScript {
 
 // Runs a script of automation steps against the window, one step a line:
 //   wait-for TARGET [SECONDS]   until visible (default 10 s)
-//   tap TARGET | type TARGET TEXT | scroll TARGET DX DY
-//   wait SECONDS | shake | alert-tap TITLE
-//   expect TARGET | expect-not TARGET
+//   tap TARGET | type TARGET TEXT | return TARGET | scroll TARGET DX DY
+//   tap-row TABLE SECTION ROW | pick PICKER COMPONENT ROW
+//   segment CONTROL INDEX|"TITLE" | switch SWITCH on|off
+//   alert-tap INDEX|TITLE | sheet-tap INDEX|"TITLE"
+//   wait SECONDS | shake | push JSON (an incoming push notification)
+//   expect TARGET | expect-not TARGET | expect-text TARGET "TEXT"
 //   shot FILE (PNG) | dump FILE
 // Blank lines and lines starting with "#" are skipped; TARGET is an outlet
 // name or a quoted visible text. It never blocks the run loop: one step runs

@@ -1,6 +1,8 @@
 #include "support/app/AppHarness.h"
 
 #include "common/AppContext.h"
+#include "platform/automation/ChoiceActions.h"
+#include "platform/automation/TableActions.h"
 #include "platform/automation/ViewQuery.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/UserDefaults.h"
@@ -26,6 +28,7 @@ namespace zarvo::testing {
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
 namespace services = platform::services;
+namespace automation = platform::automation;
 
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
@@ -118,10 +121,88 @@ ui::ViewPtr AppHarness::find(const std::string& target) const {
     return window_ ? platform::automation::findView(*window_, target) : nullptr;
 }
 
-platform::automation::ActionResult AppHarness::tap(const std::string& target) {
-    auto result = platform::automation::tap(*window_, target);
+AppHarness::ActionResult AppHarness::tap(const std::string& target) {
+    return settled([&](ui::Window& w) { return automation::tap(w, target); });
+}
+
+template <typename Action> AppHarness::ActionResult AppHarness::settled(Action action) {
+    if (!window_) {
+        return ActionResult::failure("the app is not launched");
+    }
+    auto result = action(*window_);
     runUntilIdle();
     return result;
+}
+
+AppHarness::ActionResult AppHarness::type(const std::string& target, const std::string& text) {
+    return settled([&](ui::Window& w) { return automation::type(w, target, text); });
+}
+
+AppHarness::ActionResult AppHarness::pressReturn(const std::string& target) {
+    return settled([&](ui::Window& w) { return automation::pressReturn(w, target); });
+}
+
+AppHarness::ActionResult AppHarness::scroll(const std::string& target, float dx, float dy) {
+    return settled([&](ui::Window& w) { return automation::scroll(w, target, dx, dy); });
+}
+
+AppHarness::ActionResult AppHarness::tapRow(const std::string& table, int section, int row) {
+    return settled([&](ui::Window& w) { return automation::tapRow(w, table, section, row); });
+}
+
+AppHarness::ActionResult AppHarness::pickRow(const std::string& picker, int component, int row) {
+    return settled([&](ui::Window& w) { return automation::pickRow(w, picker, component, row); });
+}
+
+AppHarness::ActionResult AppHarness::selectSegment(const std::string& control, int index) {
+    return settled([&](ui::Window& w) { return automation::tapSegment(w, control, index); });
+}
+
+AppHarness::ActionResult AppHarness::selectSegment(const std::string& control,
+                                                   const std::string& title) {
+    return settled(
+        [&](ui::Window& w) { return automation::tapSegment(w, control, std::string_view(title)); });
+}
+
+AppHarness::ActionResult AppHarness::toggleSwitch(const std::string& control, bool on) {
+    return settled([&](ui::Window& w) { return automation::setSwitch(w, control, on); });
+}
+
+AppHarness::ActionResult AppHarness::tapSheetButton(int index) {
+    return settled([&](ui::Window& w) { return automation::sheetTap(w, index); });
+}
+
+AppHarness::ActionResult AppHarness::tapSheetButton(const std::string& title) {
+    return settled([&](ui::Window& w) { return automation::sheetTap(w, title); });
+}
+
+AppHarness::ActionResult AppHarness::tapAlertButton(int index) {
+    return settled([&](ui::Window& w) { return automation::alertTap(w, index); });
+}
+
+AppHarness::ActionResult AppHarness::tapAlertButton(const std::string& title) {
+    return settled([&](ui::Window& w) { return automation::alertTap(w, title); });
+}
+
+ui::ViewControllerPtr AppHarness::topScreen() const {
+    const auto nav = delegate_ ? delegate_->navController : nullptr;
+    if (!nav) {
+        return nullptr;
+    }
+    // A modal one hangs off the navigation controller or off a controller on its stack.
+    ui::ViewControllerPtr top = nav->topViewController();
+    std::vector<ui::ViewControllerPtr> hosts{nav};
+    hosts.insert(hosts.end(), nav->viewControllers().begin(), nav->viewControllers().end());
+    for (const auto& host : hosts) {
+        if (auto shown = host ? host->presentedViewController() : nullptr) {
+            top = shown;
+            while (top->presentedViewController()) {
+                top = top->presentedViewController();
+            }
+            break;
+        }
+    }
+    return top;
 }
 
 ui::AlertViewPtr AppHarness::topAlert() const {

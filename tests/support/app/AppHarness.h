@@ -5,6 +5,8 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "server/FixtureServer.h"
 #include "support/Harness.h"
 
 #include <memory>
@@ -52,8 +54,44 @@ public:
     // Visible views only, by outlet name or by "\"quoted text\"".
     platform::ui::ViewPtr find(const std::string& target) const;
     bool isVisible(const std::string& target) const { return find(target) != nullptr; }
-    platform::automation::ActionResult tap(const std::string& target);
+    // What a person does; each settles the run loop afterwards. They fail
+    // (with the reason) where a person's attempt would.
+    using ActionResult = platform::automation::ActionResult;
+    ActionResult tap(const std::string& target);
+    // Taps the field for the focus when it has not got it, then types.
+    ActionResult type(const std::string& target, const std::string& text);
+    // The keyboard's return key on the target field.
+    ActionResult pressReturn(const std::string& target);
+    // Drags the target's scroll view so its content moves by (dx, dy).
+    ActionResult scroll(const std::string& target, float dx, float dy);
+    // Scrolls the row into view first.
+    ActionResult tapRow(const std::string& table, int section, int row);
+    ActionResult pickRow(const std::string& picker, int component, int row);
+    ActionResult selectSegment(const std::string& control, int index);
+    ActionResult selectSegment(const std::string& control, const std::string& title);
+    // Taps the switch unless it is already in that state.
+    ActionResult toggleSwitch(const std::string& control, bool on);
+    // Buttons of the top action sheet and of the top alert, by index or title.
+    ActionResult tapSheetButton(int index);
+    ActionResult tapSheetButton(const std::string& title);
+    ActionResult tapAlertButton(int index);
+    ActionResult tapAlertButton(const std::string& title);
     platform::ui::AlertViewPtr topAlert() const;
+
+    // The top controller of the navigation stack, or the one presented over it.
+    platform::ui::ViewControllerPtr topScreen() const;
+    template <typename T> std::shared_ptr<T> topScreen() const {
+        return std::dynamic_pointer_cast<T>(topScreen());
+    }
+
+    // What reached the fixture server for a script ("index_iphone.php"): path
+    // and decoded fields, oldest first.
+    std::vector<server::RecordedRequest> requestsTo(const std::string& script) {
+        return server().requestsTo(script);
+    }
+    std::optional<server::RecordedRequest> lastRequestTo(const std::string& script) {
+        return server().lastTo(script);
+    }
     void shake();
 
     // Where the configuration plist of this test lives.
@@ -62,6 +100,8 @@ public:
     std::filesystem::path screenshot(const std::string& name);
 
 private:
+    // Runs the action on the window, then settles.
+    template <typename Action> ActionResult settled(Action action);
     // The stand-ins back to a fresh process; the banner loads only when told.
     static void resetServices();
     void writeConfig(const std::string& urlGame);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/foundation/Lifetime.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarvo::testing {
+
+// One of each control the screens drive, on a 320 x 460 board, recording what
+// their owners hear: a 50-row table, a segmented control, a switch, a text
+// field with a return action, a label, a picker, and an action sheet shown on
+// demand ("Borrar" 0, "Editar" 1, "Cancelar" 2).
+class ControlBoard : public platform::ui::TableViewDataSource,
+                     public platform::ui::TableViewDelegate,
+                     public platform::ui::PickerViewDataSource,
+                     public platform::ui::PickerViewDelegate,
+                     public platform::ui::ActionSheetDelegate {
+public:
+    ControlBoard() {
+        namespace ui = platform::ui;
+        view->setName("vwTablero");
+        tblFilas->setName("tblFilas");
+        tblFilas->setRowHeight(44);
+        tblFilas->setDataSource(this, lifetime);
+        tblFilas->setDelegate(this, lifetime);
+        view->addSubview(tblFilas);
+
+        scPeriodo->setName("scPeriodo");
+        scPeriodo->addTarget(
+            this, "cambiarPeriodo", ui::ControlEvent::ValueChanged, lifetime,
+            [this](ui::Control&) { segments.push_back(scPeriodo->selectedSegmentIndex()); });
+        view->addSubview(scPeriodo);
+
+        swAviso->setName("swAviso");
+        swAviso->addTarget(this, "cambiarAviso", ui::ControlEvent::ValueChanged, lifetime,
+                           [this](ui::Control&) { switches.push_back(swAviso->isOn()); });
+        view->addSubview(swAviso);
+
+        txtNombre->setName("txtNombre");
+        txtNombre->addTarget(this, "textFieldDoneEditing", ui::ControlEvent::EditingDidEndOnExit,
+                             lifetime, [this](ui::Control&) { ++returns; });
+        view->addSubview(txtNombre);
+
+        lblTitulo->setName("lblTitulo");
+        view->addSubview(lblTitulo);
+
+        pkPaises->setName("pkPaises");
+        pkPaises->setDataSource(this, lifetime);
+        pkPaises->setDelegate(this, lifetime);
+        view->addSubview(pkPaises);
+    }
+
+    void showSheet() {
+        sheet = platform::ui::ActionSheet::make("Opciones", this, std::string("Cancelar"),
+                                                std::string("Borrar"), {"Editar"});
+        sheet->showInView(view.get());
+    }
+
+    // Table.
+    int numberOfRows(platform::ui::TableView&, int) override { return 50; }
+    platform::ui::TableViewCellPtr cellForRow(platform::ui::TableView& table,
+                                              platform::ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell("tblCellFila");
+        if (!cell) {
+            cell = platform::ui::TableViewCell::make("tblCellFila");
+        }
+        cell->setName("fila" + std::to_string(path.row));
+        return cell;
+    }
+    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override {
+        rows.emplace_back(path.section, path.row);
+    }
+
+    // Picker.
+    int numberOfComponents(platform::ui::PickerView&) override { return 1; }
+    int numberOfRows(platform::ui::PickerView&, int) override { return 5; }
+    void didSelectRow(platform::ui::PickerView&, int row, int component) override {
+        picks.emplace_back(component, row);
+    }
+
+    // Sheet.
+    void clickedButton(platform::ui::ActionSheet&, int index) override {
+        sheetButtons.push_back(index);
+    }
+
+    platform::foundation::Lifetime lifetime;
+    platform::ui::ViewPtr view = platform::ui::View::make({0, 0, 320, 460});
+    platform::ui::TableViewPtr tblFilas = platform::ui::TableView::make({0, 0, 320, 200});
+    std::shared_ptr<platform::ui::SegmentedControl> scPeriodo =
+        platform::ui::SegmentedControl::make({10, 210, 300, 30}, {"Día", "Semana", "Mes"});
+    std::shared_ptr<platform::ui::Switch> swAviso = platform::ui::Switch::make({10, 250, 80, 30});
+    platform::ui::TextFieldPtr txtNombre = platform::ui::TextField::make({100, 250, 200, 30});
+    platform::ui::LabelPtr lblTitulo = platform::ui::Label::make({10, 290, 300, 20}, "Bienvenido");
+    std::shared_ptr<platform::ui::PickerView> pkPaises =
+        platform::ui::PickerView::make({0, 320, 320, 120});
+    std::shared_ptr<platform::ui::ActionSheet> sheet;
+
+    std::vector<std::pair<int, int>> rows;  // (section, row) selected
+    std::vector<int> segments;              // index at each value-changed
+    std::vector<bool> switches;             // state at each value-changed
+    std::vector<std::pair<int, int>> picks; // (component, row)
+    std::vector<int> sheetButtons;
+    int returns = 0;
+};
+
+} // namespace zarvo::testing
