@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "../src/common/PitchSlots.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -200,6 +203,290 @@ bool headerAndDesk(const std::string& dir) {
 
 // -----------------------------------------------------------------------------
 
+// ---- Player rows and line-ups: mood faces, position icons and colours, the
+// group toggles, line-up markers, nationality flags and the seven pitches.
+namespace squad {
+
+struct Rgba {
+    Uint8 r, g, b, a = 255;
+};
+
+const Rgba kWhite{255, 255, 255};
+const Rgba kInk{20, 24, 36};
+const Rgba kHeader{16, 40, 72};
+// Goalkeepers green, defenders yellow, midfielders blue, forwards red.
+const Rgba kPositionColour[4] = {{52, 168, 83}, {246, 190, 20}, {40, 110, 220}, {220, 50, 47}};
+
+// Source-over blend of one pixel at the given coverage (0..1).
+void blend(SDL_Surface* s, int x, int y, Rgba c, double coverage) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h || coverage <= 0) {
+        return;
+    }
+    auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    const double a = std::min(1.0, coverage) * c.a / 255.0;
+    const double under = p[3] / 255.0;
+    const double out = a + under * (1 - a);
+    if (out <= 0) {
+        return;
+    }
+    auto mix = [&](Uint8 top, Uint8 bottom) {
+        return static_cast<Uint8>((top * a + bottom * under * (1 - a)) / out + 0.5);
+    };
+    p[0] = mix(c.r, p[0]);
+    p[1] = mix(c.g, p[1]);
+    p[2] = mix(c.b, p[2]);
+    p[3] = static_cast<Uint8>(out * 255 + 0.5);
+}
+
+// A disc with a soft edge; with `width` > 0 only a ring of that width.
+void disc(SDL_Surface* s, double cx, double cy, double r, Rgba c, double width = 0) {
+    for (int y = static_cast<int>(cy - r - 2); y <= cy + r + 2; ++y) {
+        for (int x = static_cast<int>(cx - r - 2); x <= cx + r + 2; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            double cover = std::clamp(r + 0.5 - d, 0.0, 1.0);
+            if (width > 0) {
+                cover = std::min(cover, std::clamp(d - (r - width) + 0.5, 0.0, 1.0));
+            }
+            blend(s, x, y, c, cover);
+        }
+    }
+}
+
+// A filled rectangle with rounded corners of radius `rad`.
+void rounded(SDL_Surface* s, double x0, double y0, double w, double h, double rad, Rgba c) {
+    for (int y = static_cast<int>(y0); y < y0 + h; ++y) {
+        for (int x = static_cast<int>(x0); x < x0 + w; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            const double qx = std::clamp(px, x0 + rad, x0 + w - rad);
+            const double qy = std::clamp(py, y0 + rad, y0 + h - rad);
+            blend(s, x, y, c, std::clamp(rad + 0.5 - std::hypot(px - qx, py - qy), 0.0, 1.0));
+        }
+    }
+}
+
+void box(SDL_Surface* s, int x, int y, int w, int h, Rgba c) {
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) {
+            blend(s, i, j, c, 1);
+        }
+    }
+}
+
+// A line of the given width between two points.
+void line(SDL_Surface* s, double x0, double y0, double x1, double y1, double width, Rgba c) {
+    const double len = std::hypot(x1 - x0, y1 - y0);
+    for (int y = static_cast<int>(std::min(y0, y1) - width); y <= std::max(y0, y1) + width; ++y) {
+        for (int x = static_cast<int>(std::min(x0, x1) - width); x <= std::max(x0, x1) + width;
+             ++x) {
+            double t = len > 0 ? ((x - x0) * (x1 - x0) + (y - y0) * (y1 - y0)) / (len * len) : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double d = std::hypot(x - (x0 + t * (x1 - x0)), y - (y0 + t * (y1 - y0)));
+            blend(s, x, y, c, std::clamp(width / 2 + 0.5 - d, 0.0, 1.0));
+        }
+    }
+}
+
+void centredText(SDL_Surface* s, const std::string& t, int size, double cx, double cy, Rgba c) {
+    TTF_Font* font = TTF_OpenFont(kFont, size);
+    if (!font) {
+        return;
+    }
+    if (SDL_Surface* r = TTF_RenderUTF8_Blended(font, t.c_str(), SDL_Color{c.r, c.g, c.b, c.a})) {
+        SDL_Rect at{static_cast<int>(cx - r->w / 2.0 + 0.5),
+                    static_cast<int>(cy - r->h / 2.0 + 0.5), r->w, r->h};
+        SDL_SetSurfaceBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(r, nullptr, s, &at);
+        SDL_FreeSurface(r);
+    }
+    TTF_CloseFont(font);
+}
+
+// A T-shirt seen from the front, centred at (cx, cy), `size` wide.
+void shirt(SDL_Surface* s, double cx, double cy, double size, Rgba c) {
+    const double u = size / 10.0;
+    rounded(s, cx - 3 * u, cy - 3 * u, 6 * u, 7.5 * u, u * 0.6, c);   // body
+    rounded(s, cx - 5 * u, cy - 3.5 * u, 3 * u, 3.2 * u, u * 0.6, c); // left sleeve
+    rounded(s, cx + 2 * u, cy - 3.5 * u, 3 * u, 3.2 * u, u * 0.6, c); // right sleeve
+    rounded(s, cx - 3.2 * u, cy - 4 * u, 6.4 * u, 2 * u, u * 0.6, c); // shoulders
+}
+
+bool save(SDL_Surface* s, const std::string& path) {
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+SDL_Surface* blank(int w, int h) {
+    SDL_Surface* s = makeSurface(w, h);
+    fill(s, SDL_Rect{0, 0, w, h}, 0, 0, 0, 0);
+    return s;
+}
+
+// The mood faces, in their bar's tint: a frown, a straight mouth, a smile.
+bool face(const std::string& path, Rgba tint, int mouth) {
+    SDL_Surface* s = blank(32, 32);
+    disc(s, 15.5, 15.5, 15, tint);
+    disc(s, 15.5, 15.5, 15, Rgba{0, 0, 0, 90}, 1.2);
+    disc(s, 10.5, 12, 2.2, kInk);
+    disc(s, 20.5, 12, 2.2, kInk);
+    if (mouth == 0) {
+        line(s, 10, 20.5, 21, 20.5, 2.2, kInk);
+    } else {
+        // An arc: opening down for a frown (-1), up for a smile (1).
+        double px = 9, py = 0;
+        for (int i = 0; i <= 16; ++i) {
+            const double x = 9 + 13.0 * i / 16;
+            const double t = (x - 15.5) / 6.5;
+            const double y = mouth > 0 ? 18 + 4 * (1 - t * t) : 24 - 4 * (1 - t * t);
+            if (i > 0) {
+                line(s, px, py, x, y, 2.2, kInk);
+            }
+            px = x;
+            py = y;
+        }
+    }
+    return save(s, path);
+}
+
+// Small position badge of a row: the colour with the group's letters.
+bool positionIcon(const std::string& path, Rgba c, const std::string& letters) {
+    SDL_Surface* s = blank(24, 24);
+    rounded(s, 0, 0, 24, 24, 5, c);
+    centredText(s, letters, 10, 12, 12, kWhite);
+    return save(s, path);
+}
+
+// The coloured position image; the "_i" variant is the colour inside a white frame.
+bool positionColour(const std::string& path, Rgba c, bool framed) {
+    SDL_Surface* s = blank(40, 40);
+    if (framed) {
+        rounded(s, 0, 0, 40, 40, 8, kWhite);
+        rounded(s, 4, 4, 32, 32, 5, c);
+    } else {
+        rounded(s, 0, 0, 40, 40, 8, c);
+    }
+    return save(s, path);
+}
+
+// A group toggle: a pill in the position colour with a white shirt; hidden,
+// a dark pill with the colour only as a rim and a dim shirt.
+bool toggle(const std::string& path, Rgba c, bool hidden) {
+    SDL_Surface* s = blank(64, 32);
+    if (hidden) {
+        rounded(s, 0, 0, 64, 32, 10, c);
+        rounded(s, 2, 2, 60, 28, 8, Rgba{50, 56, 70});
+        shirt(s, 32, 16, 22, Rgba{120, 126, 140});
+    } else {
+        rounded(s, 0, 0, 64, 32, 10, c);
+        shirt(s, 32, 16, 22, kWhite);
+    }
+    return save(s, path);
+}
+
+// Line-up markers of a row: a starter's filled disc, a substitute's ring.
+bool marker(const std::string& path, bool starter) {
+    SDL_Surface* s = blank(16, 16);
+    disc(s, 7.5, 7.5, 7.5, Rgba{0, 122, 255});
+    if (!starter) {
+        disc(s, 7.5, 7.5, 4.5, kWhite);
+    }
+    return save(s, path);
+}
+
+// Nationality: the union's ring of stars on blue, or a grey globe.
+bool flag(const std::string& path, bool union_) {
+    SDL_Surface* s = blank(24, 16);
+    if (union_) {
+        rounded(s, 0, 0, 24, 16, 2, Rgba{0, 51, 153});
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            disc(s, 12 + 5 * std::cos(a), 8 + 5 * std::sin(a), 0.9, Rgba{255, 204, 0});
+        }
+    } else {
+        rounded(s, 0, 0, 24, 16, 2, Rgba{110, 118, 130});
+        disc(s, 12, 8, 6, kWhite, 1.2);
+        line(s, 6, 8, 18, 8, 1.2, kWhite);
+        line(s, 12, 2, 12, 14, 1.2, kWhite);
+    }
+    return save(s, path);
+}
+
+// The attacking half of a pitch, goal at the bottom, with a marker where each
+// of the eleven places of the formation stands.
+bool pitchDrawing(const std::string& path, int formation) {
+    namespace p = zarvo::common::pitch;
+    SDL_Surface* s = makeSurface(p::kWidth, p::kHeight);
+    for (int y = 0; y < p::kHeight; ++y) {
+        const Rgba grass = (y / 32) % 2 ? Rgba{40, 116, 56} : Rgba{46, 128, 62};
+        box(s, 0, y, p::kWidth, 1, grass);
+    }
+    const Rgba chalk{255, 255, 255, 120};
+    const double w = p::kWidth, h = p::kHeight, mid = w / 2;
+    line(s, 4, 4, w - 4, 4, 2, chalk);
+    line(s, 4, 4, 4, h - 4, 2, chalk);
+    line(s, w - 4, 4, w - 4, h - 4, 2, chalk);
+    line(s, 4, h - 4, w - 4, h - 4, 2, chalk);
+    // Half of the centre circle on the halfway line.
+    for (int i = 0; i < 24; ++i) {
+        const double a0 = M_PI * i / 24, a1 = M_PI * (i + 1) / 24;
+        line(s, mid + 38 * std::cos(a0), 4 + 38 * std::sin(a0), mid + 38 * std::cos(a1),
+             4 + 38 * std::sin(a1), 2, chalk);
+    }
+    // Penalty area, goal area, the arc and the goal.
+    line(s, mid - 88, h - 4, mid - 88, h - 62, 2, chalk);
+    line(s, mid + 88, h - 4, mid + 88, h - 62, 2, chalk);
+    line(s, mid - 88, h - 62, mid + 88, h - 62, 2, chalk);
+    line(s, mid - 40, h - 4, mid - 40, h - 24, 2, chalk);
+    line(s, mid + 40, h - 4, mid + 40, h - 24, 2, chalk);
+    line(s, mid - 40, h - 24, mid + 40, h - 24, 2, chalk);
+    for (int i = 0; i < 12; ++i) {
+        const double a0 = M_PI + 0.6 + (M_PI - 1.2) * i / 12,
+                     a1 = M_PI + 0.6 + (M_PI - 1.2) * (i + 1) / 12;
+        line(s, mid + 36 * std::cos(a0), h - 52 + 36 * std::sin(a0), mid + 36 * std::cos(a1),
+             h - 52 + 36 * std::sin(a1), 2, chalk);
+    }
+    box(s, static_cast<int>(mid - 22), static_cast<int>(h - 3), 44, 3, Rgba{255, 255, 255, 200});
+    for (int slot = 1; slot <= 11; ++slot) {
+        const p::Spot at = p::slotCentre(formation, slot);
+        const Rgba body = slot == 1 ? kPositionColour[1] : kWhite;
+        disc(s, at.x, at.y, p::kMarkerRadius + 1.5, Rgba{0, 0, 0, 110});
+        disc(s, at.x, at.y, p::kMarkerRadius, body);
+        shirt(s, at.x, at.y + 0.5, p::kMarkerRadius * 1.3, slot == 1 ? kInk : kHeader);
+    }
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = true;
+    ok = face(dir + "/smile_mal.png", Rgba{255, 0, 0}, -1) && ok;
+    ok = face(dir + "/smile_normal.png", Rgba{158, 179, 216}, 0) && ok;
+    ok = face(dir + "/smile_bien.png", Rgba{150, 189, 13}, 1) && ok;
+    const char* const groups[4] = {"gk", "df", "md", "fw"};
+    const char* const letters[4] = {"GK", "DF", "MD", "FW"};
+    const char* const colours[4] = {"verde", "amarillo", "azul", "rojo"};
+    const char* const toggles[4] = {"portero3", "defensa3", "medio3", "delantero3"};
+    for (int i = 0; i < 4; ++i) {
+        const Rgba c = kPositionColour[i];
+        ok = positionIcon(dir + "/posicion_" + groups[i] + "_peq.png", c, letters[i]) && ok;
+        ok = positionColour(dir + "/cat_" + colours[i] + ".png", c, false) && ok;
+        ok = positionColour(dir + "/cat_" + colours[i] + "_i.png", c, true) && ok;
+        ok = toggle(dir + "/" + toggles[i] + ".png", c, false) && ok;
+        ok = toggle(dir + "/" + toggles[i] + "_off.png", c, true) && ok;
+    }
+    ok = marker(dir + "/marca_ali.png", true) && ok;
+    ok = marker(dir + "/marca_ban.png", false) && ok;
+    ok = flag(dir + "/euro.png", true) && ok;
+    ok = flag(dir + "/extracomunitario.png", false) && ok;
+    for (int f = 0; f < zarvo::common::pitch::kFormationCount; ++f) {
+        const std::string key(zarvo::common::pitch::kFormationKeys[static_cast<std::size_t>(f)]);
+        ok = pitchDrawing(dir + "/campo" + key + ".png", f) && ok;
+    }
+    return ok;
+}
+
+} // namespace squad
+// ---- end of player rows and line-ups
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +511,7 @@ int main(int argc, char** argv) {
     ok = storeButton(dir + "/appstore_en.png", "Download it from the", "Store") && ok;
     ok = transition(dir + "/transicion.png") && ok;
     ok = headerAndDesk(dir) && ok;
+    ok = squad::drawAll(dir) && ok;
     TTF_Quit();
     return ok ? 0 : 1;
 }

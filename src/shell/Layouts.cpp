@@ -1,5 +1,6 @@
 #include "shell/Layouts.h"
 
+#include "common/Layouts.h"
 #include "platform/ui/Layout.h"
 #include "shell/LoginViewController.h"
 #include "shell/RootViewController.h"
@@ -21,6 +22,7 @@ void registerLayouts() {
 }
 
 void registerAllLayouts() {
+    common::registerLayouts();
     registerLayouts();
 }
 

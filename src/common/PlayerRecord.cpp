@@ -1,0 +1,45 @@
+#include "common/PlayerRecord.h"
+
+namespace zarvo::common {
+
+namespace fd = platform::foundation;
+
+const fd::Value* PlayerRecord::value(std::string_view key) const {
+    return record_ ? fd::find(*record_, key) : nullptr;
+}
+
+std::string PlayerRecord::text(std::string_view key) const {
+    return fd::describe(value(key));
+}
+
+int PlayerRecord::integer(std::string_view key) const {
+    return fd::intValue(value(key));
+}
+
+std::string_view PlayerRecord::nationalityImage() const {
+    return extracomunitario() ? "extracomunitario.png" : "euro.png";
+}
+
+std::string_view PlayerRecord::lineUpMarkerImage() const {
+    if (titular()) {
+        return "marca_ali.png";
+    }
+    return suplente() ? "marca_ban.png" : "";
+}
+
+std::optional<PlayerList> readPlayerList(const fd::Value* list) {
+    if (fd::isAbsent(list)) {
+        return std::nullopt;
+    }
+    PlayerList players;
+    if (fd::isList(list)) {
+        for (const fd::Value& entry : *list) {
+            if (entry.is_object()) {
+                players.push_back(entry);
+            }
+        }
+    }
+    return players;
+}
+
+} // namespace zarvo::common
