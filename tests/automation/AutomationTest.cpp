@@ -155,6 +155,10 @@ TEST_F(AutomationTest, ViewsClippedAwayOrOutsideTheWindowAreNotSeen) {
     }
     EXPECT_EQ(findView(window, "\"Derramada\""), spilled) << "no clipping, no hiding";
     EXPECT_EQ(findView(window, "scrLista"), list);
+    EXPECT_NE(
+        dump(window).find("Label lblLejana (10, 150, 200, 20) text=\"Fila lejana\" out of sight\n"),
+        std::string::npos)
+        << dump(window);
 
     // Scrolled half into view, a person sees it.
     list->setContentOffset({0, 60});

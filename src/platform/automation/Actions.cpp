@@ -229,7 +229,8 @@ void dumpTree(const ui::View& view, int depth, std::string& out) {
         out += " image=" + inQuotes(image);
     }
     out += view.alpha() < 1.0f ? " alpha=" + formatNumber(view.alpha()) : std::string();
-    out += " visible\n";
+    // Scrolled or clipped away, or outside the window: listed, but not seen.
+    out += isVisible(view) ? " visible\n" : " out of sight\n";
     for (const auto& sub : view.subviews()) {
         dumpTree(*sub, depth + 1, out);
     }

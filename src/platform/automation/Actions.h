@@ -58,7 +58,8 @@ ActionResult sheetTap(ui::Window& window, int index);
 ActionResult expectText(const ui::Window& window, std::string_view target, std::string_view text);
 
 // The visible views, one line each, indented by depth under their layer:
-// class, outlet name, frame (in its superview), text, image name, hidden flag.
+// class, outlet name, frame (in its superview), text, image name, and
+// "visible" or "out of sight" (scrolled or clipped away, outside the window).
 std::string dump(const ui::Window& window);
 
 } // namespace zarvo::platform::automation
