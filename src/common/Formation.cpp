@@ -1,7 +1,5 @@
 #include "common/Formation.h"
 
-#include "platform/ui/Label.h"
-
 #include <initializer_list>
 
 namespace zarvo::common {
@@ -22,12 +20,6 @@ int formationIndex(std::string_view key) {
         }
     }
     return -1;
-}
-
-void changeTextOfLabelWithTag(int tag, const std::string& text, ui::View* view) {
-    if (auto label = directSubviewWithTag<ui::Label>(view, tag)) {
-        label->setText(text);
-    }
 }
 
 std::shared_ptr<ui::View> FormationPitch::pitchView(int formation) const {

@@ -2,6 +2,7 @@
 
 #include "common/PitchSlots.h"
 #include "common/PlayerRecord.h"
+#include "common/TagViews.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/View.h"
@@ -20,26 +21,6 @@ std::string formationKey(std::size_t porteros, std::size_t defensas, std::size_t
                          std::size_t delanteros);
 // The key's place in pitch::kFormationKeys, or -1 when it matches none.
 int formationIndex(std::string_view key);
-
-// The first direct subview of the kind T carrying the tag; deeper views are not searched.
-template <typename T>
-std::shared_ptr<T> directSubviewWithTag(const platform::ui::View* view, int tag) {
-    if (!view) {
-        return nullptr;
-    }
-    for (const auto& sub : view->subviews()) {
-        if (sub->tag() == tag) {
-            if (auto match = std::dynamic_pointer_cast<T>(sub)) {
-                return match;
-            }
-        }
-    }
-    return nullptr;
-}
-
-// Sets the text of the first label among the view's direct subviews that
-// carries the tag; nothing happens without one (or without a view).
-void changeTextOfLabelWithTag(int tag, const std::string& text, platform::ui::View* view);
 
 // What a screen adds to the rule (points, shirts); all optional.
 struct PitchAdditions {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <string>
+
+namespace zarvo::common {
+
+// Tagged places of a drawing (pitch slots, bench places, job slots) are found
+// among the direct subviews only, unlike View::viewWithTag, which searches the
+// whole tree.
+
+// The first direct subview of the kind T carrying the tag; deeper views are not searched.
+template <typename T>
+std::shared_ptr<T> directSubviewWithTag(const platform::ui::View* view, int tag) {
+    if (!view) {
+        return nullptr;
+    }
+    for (const auto& sub : view->subviews()) {
+        if (sub->tag() == tag) {
+            if (auto match = std::dynamic_pointer_cast<T>(sub)) {
+                return match;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Sets the text of the first label among the view's direct subviews that
+// carries the tag; nothing happens without one (or without a view).
+void changeTextOfLabelWithTag(int tag, const std::string& text, platform::ui::View* view);
+
+} // namespace zarvo::common
