@@ -21,7 +21,6 @@ class Screen : public platform::ui::ViewController,
                public RequestOwner,
                public platform::ui::AlertViewDelegate {
 public:
-    explicit Screen(std::string layoutName, RequestOptions options = {});
     ~Screen() override;
 
     // Sets the tag, then posts the body to the script.
@@ -46,6 +45,7 @@ public:
     void didLeaveNavigationStack() override;
 
 protected:
+    explicit Screen(std::string layoutName, RequestOptions options = {});
     // Screens the desks keep and push again keep their timers off the stack.
     virtual bool keptOffStack() const { return false; }
 

@@ -7,7 +7,7 @@ namespace zarvo::shell {
 namespace ui = platform::ui;
 
 std::shared_ptr<LoginViewController> LoginViewController::make() {
-    return std::make_shared<LoginViewController>();
+    return std::shared_ptr<LoginViewController>(new LoginViewController());
 }
 
 // ---- Used by the app delegate's logout and deletion ------------------------

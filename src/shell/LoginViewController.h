@@ -16,8 +16,6 @@ namespace zarvo::shell {
 class LoginViewController final : public common::Screen {
 public:
     static std::shared_ptr<LoginViewController> make();
-    // Its own waiting animation runs instead of the loading overlay.
-    LoginViewController() : Screen("Login", noOverlay()) {}
     const char* className() const override { return "LoginViewController"; }
 
     void setGetSocios(int value) { getSocios = value; }
@@ -40,6 +38,10 @@ public:
 
     // Its requests come with the screens built on this one.
     void requestFinished(const std::string&, const common::Reply&) override {}
+
+protected:
+    // Its own waiting animation runs instead of the loading overlay.
+    LoginViewController() : Screen("Login", noOverlay()) {}
 
 private:
     static common::RequestOptions noOverlay() {

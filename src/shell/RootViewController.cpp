@@ -7,7 +7,7 @@ namespace zarvo::shell {
 namespace ui = platform::ui;
 
 std::shared_ptr<RootViewController> RootViewController::make() {
-    return std::make_shared<RootViewController>();
+    return std::shared_ptr<RootViewController>(new RootViewController());
 }
 
 void RootViewController::viewDidLoad() {

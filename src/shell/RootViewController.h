@@ -14,7 +14,6 @@ namespace zarvo::shell {
 class RootViewController final : public common::Screen {
 public:
     static std::shared_ptr<RootViewController> make();
-    RootViewController() : Screen("Root") {}
     const char* className() const override { return "RootViewController"; }
 
     // Its requests come with the screens built on this one.
@@ -35,6 +34,7 @@ public:
     platform::ui::ImageViewPtr imgFlecha, imgMsgSinLeer, imgInstSinRecoger;
 
 protected:
+    RootViewController() : Screen("Root") {}
     void viewDidLoad() override;
 };
 

@@ -93,7 +93,7 @@ public:
     ui::ViewPtr screen = ui::View::make(Rect(0, 0, 320, 460));
     ui::ButtonPtr btnAceptar, btnOculto, btnApagado;
     ui::TextFieldPtr txtNombre = ui::TextField::make();
-    std::shared_ptr<ui::Label> lblTitulo = std::make_shared<ui::Label>();
+    std::shared_ptr<ui::Label> lblTitulo = ui::Label::make();
     int acceptTaps = 0, hiddenTaps = 0, disabledTaps = 0, returns = 0;
 };
 

@@ -24,7 +24,9 @@ using testing::RequestHarness;
 // destroyed screen shows up under the sanitizers.
 class Probe : public Screen {
 public:
-    explicit Probe(bool kept = false) : Screen("probe"), kept_(kept) {}
+    static std::shared_ptr<Probe> make(bool kept = false) {
+        return std::shared_ptr<Probe>(new Probe(kept));
+    }
 
     void send(const std::string& script) { connectToServer("plantilla", script, "&ident=5"); }
     void tickEverySecond() {
@@ -54,6 +56,7 @@ public:
     int delayed = 0;
 
 protected:
+    explicit Probe(bool kept) : Screen("probe"), kept_(kept) {}
     bool keptOffStack() const override { return kept_; }
 
 private:
@@ -65,12 +68,12 @@ protected:
     ScreenTest() { h.server().reply("plantilla_iphone.php", Json{{"salida", {{"error", 0}}}}); }
 
     RequestHarness h;
-    std::shared_ptr<Probe> root = std::make_shared<Probe>();
+    std::shared_ptr<Probe> root = Probe::make();
     std::shared_ptr<NavigationController> nav = NavigationController::make(root);
 };
 
 TEST_F(ScreenTest, APoppedScreenGetsNoReplyAndTakesItsOverlayAway) {
-    auto top = std::make_shared<Probe>();
+    auto top = Probe::make();
     nav->push(top, false);
     h.server().hold("plantilla_iphone.php");
     top->send("plantilla_iphone.php");
@@ -95,7 +98,7 @@ TEST_F(ScreenTest, ACoveredScreenStillGetsItsReply) {
     h.server().hold("plantilla_iphone.php");
     root->send("plantilla_iphone.php");
     h.runUntilIdle(0.3);
-    nav->push(std::make_shared<Probe>(), false);
+    nav->push(Probe::make(), false);
     h.server().release("plantilla_iphone.php");
     h.runUntilIdle();
 
@@ -104,8 +107,8 @@ TEST_F(ScreenTest, ACoveredScreenStillGetsItsReply) {
 }
 
 TEST_F(ScreenTest, DelayedCallsOfALetGoScreenAreDroppedEvenWhenKept) {
-    auto kept = std::make_shared<Probe>(true);
-    auto top = std::make_shared<Probe>();
+    auto kept = Probe::make(true);
+    auto top = Probe::make();
     nav->push(kept, false);
     nav->push(top, false);
     for (auto* s : {root.get(), kept.get(), top.get()}) {
@@ -120,8 +123,8 @@ TEST_F(ScreenTest, DelayedCallsOfALetGoScreenAreDroppedEvenWhenKept) {
 }
 
 TEST_F(ScreenTest, RepeatingTimersStopOffTheStackUnlessTheScreenIsKept) {
-    auto kept = std::make_shared<Probe>(true);
-    auto top = std::make_shared<Probe>();
+    auto kept = Probe::make(true);
+    auto top = Probe::make();
     nav->push(kept, false);
     nav->push(top, false);
     for (auto* s : {root.get(), kept.get(), top.get()}) {
@@ -145,7 +148,7 @@ TEST_F(ScreenTest, ADestroyedScreenGetsNothing) {
     h.server().hold("plantilla_iphone.php");
     std::weak_ptr<Probe> watch;
     {
-        auto top = std::make_shared<Probe>(true);
+        auto top = Probe::make(true);
         watch = top;
         nav->push(top, false);
         top->tickEverySecond();
@@ -174,7 +177,7 @@ TEST_F(ScreenTest, AScreenPoppingItselfInItsAnswerGoesCleanly) {
         const int stops = h.app.stops;
         std::weak_ptr<Probe> watch;
         {
-            auto top = std::make_shared<Probe>();
+            auto top = Probe::make();
             watch = top;
             nav->push(top, false);
             // Only the stack holds it: the pop ends it inside its own action.

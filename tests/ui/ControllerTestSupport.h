@@ -17,8 +17,10 @@ using ControllerTest = zarvo::testing::UiFixture;
 class RecordingController : public ViewController {
 public:
     using Calls = std::shared_ptr<std::vector<std::string>>;
-    RecordingController(std::string name, Calls calls)
-        : name_(std::move(name)), calls_(std::move(calls)) {}
+    static std::shared_ptr<RecordingController> make(std::string name, Calls calls) {
+        return std::shared_ptr<RecordingController>(
+            new RecordingController(std::move(name), std::move(calls)));
+    }
     const char* className() const override { return "RecordingController"; }
 
     void viewDidLoad() override { note("load"); }
@@ -34,6 +36,10 @@ public:
     void didLeaveNavigationStack() override { note("left"); }
 
     std::function<void()> onWillAppear;
+
+protected:
+    RecordingController(std::string name, Calls calls)
+        : name_(std::move(name)), calls_(std::move(calls)) {}
 
 private:
     void note(const char* what) { calls_->push_back(name_ + "." + what); }

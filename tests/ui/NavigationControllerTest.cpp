@@ -22,7 +22,7 @@ protected:
     }
 
     std::shared_ptr<RecordingController> make(const std::string& name) {
-        return std::make_shared<RecordingController>(name, calls);
+        return RecordingController::make(name, calls);
     }
     // Shows the navigation in the window and forgets the calls that brought it there.
     void showNavigation() {

@@ -141,8 +141,6 @@ TEST_F(TextInputs, AFocusedFieldThatGoesLeavesNoResponder) {
     }
     EXPECT_EQ(FirstResponder::current(), nullptr);
     EXPECT_FALSE(FirstResponder::insertText("x"));
-    TextField onStack;
-    EXPECT_FALSE(onStack.becomeFirstResponder()); // not shared-owned
 }
 
 TEST_F(TextInputs, TextViewPostsThenTellsTheDelegate) {

@@ -14,8 +14,8 @@ class AppearanceTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        home = std::make_shared<RecordingController>("Home", calls);
-        login = std::make_shared<RecordingController>("Login", calls);
+        home = RecordingController::make("Home", calls);
+        login = RecordingController::make("Login", calls);
         nav = NavigationController::make(home);
     }
     std::vector<std::string> takeCalls() {
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(AppearanceTest, ViewIsBuiltOnceOnFirstUse) {
-    auto vc = std::make_shared<RecordingController>("V", calls);
+    auto vc = RecordingController::make("V", calls);
     EXPECT_FALSE(vc->isViewLoaded());
     auto v = vc->view();
     ASSERT_NE(v, nullptr);
@@ -98,7 +98,7 @@ TEST_F(AppearanceTest, DidCallsComeAfterTheCallbackThatNavigated) {
     window->contentView()->addSubview(nav->view());
     settle();
     calls->clear();
-    auto next = std::make_shared<RecordingController>("Next", calls);
+    auto next = RecordingController::make("Next", calls);
     foundation::Lifetime owner;
     loop.performAfter(owner, "go", 0, [&] {
         nav->push(next, true);
@@ -112,7 +112,7 @@ TEST_F(AppearanceTest, DidCallsComeAfterTheCallbackThatNavigated) {
 TEST_F(AppearanceTest, NothingIsCalledOnAControllerThatIsGone) {
     window->contentView()->addSubview(nav->view());
     settle();
-    auto next = std::make_shared<RecordingController>("Next", calls);
+    auto next = RecordingController::make("Next", calls);
     nav->push(next, false);
     nav->pop(false);
     calls->clear();

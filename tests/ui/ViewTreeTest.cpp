@@ -1,10 +1,48 @@
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutQueue.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WebView.h"
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace zarvo::platform::ui {
 namespace {
+
+// A view or controller outside a shared pointer loses behaviour silently, so
+// only the factories can build one.
+template <typename... Views> constexpr bool onlyFactoriesBuild() {
+    return ((!std::is_constructible_v<Views> && !std::is_constructible_v<Views, Rect>)&&...);
+}
+static_assert(
+    onlyFactoriesBuild<View, Control, Button, Label, ImageView, ActivityIndicator, ProgressView,
+                       ScrollView, TableView, TableViewCell, TextField, TextView, Toolbar, Switch,
+                       PageControl, SegmentedControl, PickerView, WebView>());
+static_assert(!std::is_constructible_v<TableViewCell, std::string>);
+static_assert(!std::is_constructible_v<AlertView, std::string, std::string, AlertViewDelegate*,
+                                       std::optional<std::string>>);
+static_assert(!std::is_constructible_v<ActionSheet, std::string, ActionSheetDelegate*,
+                                       std::optional<std::string>, std::optional<std::string>>);
+static_assert(!std::is_constructible_v<ViewController> &&
+              !std::is_constructible_v<ViewController, std::string>);
+static_assert(!std::is_constructible_v<NavigationController, ViewControllerPtr>);
 
 std::vector<View*> order(const View& parent) {
     std::vector<View*> out;
@@ -154,7 +192,9 @@ TEST(ViewGeometry, NoAutoresizingWhenSwitchedOff) {
 
 class CountingView : public View {
 public:
-    using View::View;
+    static std::shared_ptr<CountingView> make(Rect frame = {}) {
+        return std::shared_ptr<CountingView>(new CountingView(frame));
+    }
     void layoutSubviews() override {
         ++layouts;
         for (auto& s : subviews()) {
@@ -162,6 +202,9 @@ public:
         }
     }
     int layouts = 0;
+
+protected:
+    explicit CountingView(Rect frame = {}) : View(frame) {}
 };
 
 class Layout : public ::testing::Test {
@@ -171,7 +214,7 @@ protected:
 };
 
 TEST_F(Layout, MarkedViewsAreLaidOutOnceByTheQueue) {
-    auto v = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
+    auto v = CountingView::make(Rect(0, 0, 100, 100));
     v->setNeedsLayout();
     v->setNeedsLayout();
     EXPECT_TRUE(v->needsLayout());
@@ -184,8 +227,8 @@ TEST_F(Layout, MarkedViewsAreLaidOutOnceByTheQueue) {
 }
 
 TEST_F(Layout, SizeChangesMarkAndLayoutCascades) {
-    auto parent = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
-    auto child = std::make_shared<CountingView>(Rect(0, 0, 10, 10));
+    auto parent = CountingView::make(Rect(0, 0, 100, 100));
+    auto child = CountingView::make(Rect(0, 0, 10, 10));
     parent->addSubview(child);
     parent->setFrame(Rect(0, 0, 200, 100));
     parent->setFrame(Rect(5, 5, 200, 100)); // a move alone marks nothing new
@@ -198,12 +241,12 @@ TEST_F(Layout, SizeChangesMarkAndLayoutCascades) {
 }
 
 TEST_F(Layout, LayoutIfNeededRunsAtOnceAndDeadViewsAreSkipped) {
-    auto v = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
+    auto v = CountingView::make(Rect(0, 0, 100, 100));
     v->setNeedsLayout();
     v->layoutIfNeeded();
     EXPECT_EQ(v->layouts, 1);
     {
-        auto gone = std::make_shared<CountingView>();
+        auto gone = CountingView::make();
         gone->setNeedsLayout();
     }
     LayoutQueue::shared().run();

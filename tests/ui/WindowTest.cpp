@@ -40,10 +40,10 @@ TEST_F(WindowTest, TheCoverStaysAboveModalViewsWhateverComesLater) {
     EXPECT_EQ(window->hitTest(middle), closed);
 
     // A login presented afterwards still goes below the cover.
-    auto home = std::make_shared<ViewController>();
+    auto home = ViewController::make();
     auto nav = NavigationController::make(home);
     window->contentView()->addSubview(nav->view());
-    auto login = std::make_shared<ViewController>();
+    auto login = ViewController::make();
     home->presentModal(login, false);
     EXPECT_EQ(login->view()->superview(), window->modalLayer());
     EXPECT_EQ(window->hitTest(middle), closed);

@@ -26,7 +26,7 @@ Settings& settings() {
 std::shared_ptr<AdBannerView> AdBannerView::shared() {
     auto& s = settings();
     if (!s.shared) {
-        s.shared = std::make_shared<AdBannerView>();
+        s.shared = std::shared_ptr<AdBannerView>(new AdBannerView());
     }
     return s.shared;
 }

@@ -41,7 +41,6 @@ public:
     // The size of an identifier; zero for an unknown one.
     static ui::Size sizeFor(std::string_view identifier);
 
-    AdBannerView();
     ~AdBannerView() override;
     const char* className() const override { return "AdBannerView"; }
 
@@ -73,6 +72,7 @@ public:
     void layoutSubviews() override;
 
 protected:
+    AdBannerView();
     void didMoveToWindow() override;
 
 private:

@@ -27,7 +27,7 @@ ui::ImagePtr picture(bool loggedIn) {
 } // namespace
 
 std::shared_ptr<SocialLoginButton> SocialLoginButton::make(ui::Rect frame) {
-    return std::make_shared<SocialLoginButton>(frame);
+    return std::shared_ptr<SocialLoginButton>(new SocialLoginButton(frame));
 }
 
 SocialLoginButton::SocialLoginButton(ui::Rect frame) : ui::Button(frame) {

@@ -15,12 +15,14 @@ public:
     static constexpr const char* kLogoutImageName = "social_logout";
 
     static std::shared_ptr<SocialLoginButton> make(ui::Rect frame = ui::Rect(0, 0, 160, 40));
-    explicit SocialLoginButton(ui::Rect frame);
     const char* className() const override { return "SocialLoginButton"; }
 
     bool isLoggedIn() const { return loggedIn_; }
     void setLoggedIn(bool loggedIn) { loggedIn_ = loggedIn; }
     void updateImage();
+
+protected:
+    explicit SocialLoginButton(ui::Rect frame);
 
 private:
     bool loggedIn_ = false;

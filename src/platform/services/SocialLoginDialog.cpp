@@ -25,7 +25,7 @@ std::shared_ptr<ui::Button> makeButton(const char* title, const char* name, ui::
 } // namespace
 
 std::shared_ptr<SocialLoginDialog> SocialLoginDialog::make(Finish onFinish) {
-    auto d = std::make_shared<SocialLoginDialog>(std::move(onFinish));
+    auto d = std::shared_ptr<SocialLoginDialog>(new SocialLoginDialog(std::move(onFinish)));
     d->build();
     return d;
 }

@@ -16,7 +16,6 @@ class SocialLoginDialog : public ui::View {
 public:
     using Finish = std::function<void(bool loggedIn)>;
     static std::shared_ptr<SocialLoginDialog> make(Finish onFinish);
-    explicit SocialLoginDialog(Finish onFinish);
     const char* className() const override { return "SocialLoginDialog"; }
 
     // Into the window the application shows.
@@ -27,6 +26,9 @@ public:
 
     const std::shared_ptr<ui::Button>& loginButton() const { return login_; }
     const std::shared_ptr<ui::Button>& cancelButton() const { return cancel_; }
+
+protected:
+    explicit SocialLoginDialog(Finish onFinish);
 
 private:
     void build();

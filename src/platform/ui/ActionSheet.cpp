@@ -20,8 +20,9 @@ std::shared_ptr<ActionSheet> ActionSheet::make(std::string title, ActionSheetDel
                                                std::optional<std::string> cancelTitle,
                                                std::optional<std::string> destructiveTitle,
                                                std::vector<std::string> otherTitles) {
-    return std::make_shared<ActionSheet>(std::move(title), delegate, std::move(cancelTitle),
-                                         std::move(destructiveTitle), std::move(otherTitles));
+    return std::shared_ptr<ActionSheet>(
+        new ActionSheet(std::move(title), delegate, std::move(cancelTitle),
+                        std::move(destructiveTitle), std::move(otherTitles)));
 }
 
 ActionSheet::ActionSheet(std::string title, ActionSheetDelegate* delegate,

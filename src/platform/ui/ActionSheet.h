@@ -26,9 +26,6 @@ public:
                                              std::optional<std::string> cancelTitle,
                                              std::optional<std::string> destructiveTitle,
                                              std::vector<std::string> otherTitles = {});
-    ActionSheet(std::string title, ActionSheetDelegate* delegate,
-                std::optional<std::string> cancelTitle, std::optional<std::string> destructiveTitle,
-                std::vector<std::string> otherTitles = {});
     const char* className() const override { return "ActionSheet"; }
 
     const std::string& title() const { return title_; }
@@ -59,6 +56,9 @@ public:
     static std::shared_ptr<ActionSheet> topVisibleSheet();
 
 protected:
+    ActionSheet(std::string title, ActionSheetDelegate* delegate,
+                std::optional<std::string> cancelTitle, std::optional<std::string> destructiveTitle,
+                std::vector<std::string> otherTitles = {});
     void frameSizeChanged(Size oldSize) override;
 
 private:

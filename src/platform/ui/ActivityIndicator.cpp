@@ -7,7 +7,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<ActivityIndicator> ActivityIndicator::make(Style style, Point origin) {
-    auto view = std::make_shared<ActivityIndicator>(style);
+    auto view = std::shared_ptr<ActivityIndicator>(new ActivityIndicator(style));
     Size s = sizeForStyle(style);
     view->setFrame(Rect(origin.x, origin.y, s.width, s.height));
     return view;

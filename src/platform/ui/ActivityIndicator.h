@@ -11,7 +11,6 @@ public:
 
     // Sized for the style (37 x 37 large, 20 x 20 otherwise) at the origin.
     static std::shared_ptr<ActivityIndicator> make(Style style = Style::White, Point origin = {});
-    explicit ActivityIndicator(Style style = Style::White);
     const char* className() const override { return "ActivityIndicator"; }
 
     Style style() const { return style_; }
@@ -29,6 +28,9 @@ public:
     double phase() const;
 
     Size sizeThatFits(Size) const override { return sizeForStyle(style_); }
+
+protected:
+    explicit ActivityIndicator(Style style = Style::White);
 
 private:
     Style style_ = Style::White;

@@ -23,8 +23,9 @@ std::shared_ptr<AlertView> AlertView::make(std::string title, std::string messag
                                            AlertViewDelegate* delegate,
                                            std::optional<std::string> cancelTitle,
                                            std::vector<std::string> otherTitles) {
-    return std::make_shared<AlertView>(std::move(title), std::move(message), delegate,
-                                       std::move(cancelTitle), std::move(otherTitles));
+    return std::shared_ptr<AlertView>(new AlertView(std::move(title), std::move(message), delegate,
+                                                    std::move(cancelTitle),
+                                                    std::move(otherTitles)));
 }
 
 AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* delegate,

@@ -25,8 +25,6 @@ public:
                                            AlertViewDelegate* delegate,
                                            std::optional<std::string> cancelTitle,
                                            std::vector<std::string> otherTitles = {});
-    AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
-              std::optional<std::string> cancelTitle, std::vector<std::string> otherTitles = {});
     const char* className() const override { return "AlertView"; }
 
     const std::string& title() const { return title_; }
@@ -63,6 +61,10 @@ public:
     // Shown alerts of every window, oldest first.
     static std::vector<std::shared_ptr<AlertView>> visibleAlerts();
     static std::shared_ptr<AlertView> topVisibleAlert();
+
+protected:
+    AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
+              std::optional<std::string> cancelTitle, std::vector<std::string> otherTitles = {});
 
 private:
     void build();

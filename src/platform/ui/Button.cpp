@@ -5,7 +5,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<Button> Button::make(Rect frame) {
-    return std::make_shared<Button>(frame);
+    return std::shared_ptr<Button>(new Button(frame));
 }
 
 void Button::setTitle(std::string title, ControlState state) {

@@ -18,7 +18,6 @@ enum class ControlState { Normal, Highlighted, Disabled, Selected };
 class Button : public Control {
 public:
     static std::shared_ptr<Button> make(Rect frame = {});
-    using Control::Control;
     const char* className() const override { return "Button"; }
 
     void setTitle(std::string title, ControlState state = ControlState::Normal);
@@ -53,6 +52,9 @@ public:
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return currentTitle(); }
     std::string visibleImageName() const override;
+
+protected:
+    explicit Button(Rect frame = {}) : Control(frame) {}
 
 private:
     struct PerState {

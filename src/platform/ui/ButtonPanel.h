@@ -17,8 +17,6 @@ class Window;
 // buttons among them by index, and the window layer showing the panel.
 class ButtonPanel : public View {
 public:
-    using View::View;
-
     // Null outside the buttons, and before the first show.
     std::shared_ptr<Button> buttonAt(int index) const;
     bool visible() const { return shownIn_ != nullptr; }
@@ -26,6 +24,7 @@ public:
     virtual void clickButton(int index) = 0;
 
 protected:
+    explicit ButtonPanel(Rect frame = {}) : View(frame) {}
     // "" outside.
     static std::string titleAt(const std::vector<std::string>& titles, int index);
 

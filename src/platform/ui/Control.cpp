@@ -5,7 +5,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<Control> Control::make(Rect frame) {
-    return std::make_shared<Control>(frame);
+    return std::shared_ptr<Control>(new Control(frame));
 }
 
 void Control::setEnabled(bool e) {

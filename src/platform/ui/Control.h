@@ -27,7 +27,6 @@ public:
     using Handler = std::function<void(Control& sender)>;
 
     static std::shared_ptr<Control> make(Rect frame = {});
-    using View::View;
     const char* className() const override { return "Control"; }
 
     bool enabled() const { return enabled_; }
@@ -58,6 +57,9 @@ public:
     void touchMoved(Point p) override;
     void touchEnded(Point p) override;
     void touchCancelled() override;
+
+protected:
+    explicit Control(Rect frame = {}) : View(frame) {}
 
 private:
     struct Action {

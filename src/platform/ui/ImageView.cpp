@@ -13,7 +13,7 @@ double now() {
 } // namespace
 
 std::shared_ptr<ImageView> ImageView::make(Rect frame, ImagePtr image) {
-    auto view = std::make_shared<ImageView>(frame);
+    auto view = std::shared_ptr<ImageView>(new ImageView(frame));
     view->setImage(std::move(image));
     return view;
 }

@@ -12,8 +12,6 @@ namespace zarvo::platform::ui {
 class ImageView : public View {
 public:
     static std::shared_ptr<ImageView> make(Rect frame = {}, ImagePtr image = nullptr);
-    ImageView();
-    explicit ImageView(Rect frame);
     const char* className() const override { return "ImageView"; }
 
     ImagePtr image() const { return image_; }
@@ -38,6 +36,10 @@ public:
 
     Size sizeThatFits(Size s) const override;
     std::string visibleImageName() const override;
+
+protected:
+    ImageView();
+    explicit ImageView(Rect frame);
 
 private:
     double cycle() const;

@@ -5,7 +5,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<Label> Label::make(Rect frame, std::string text) {
-    auto label = std::make_shared<Label>(frame);
+    auto label = std::shared_ptr<Label>(new Label(frame));
     label->setText(std::move(text));
     return label;
 }

@@ -12,8 +12,6 @@ namespace zarvo::platform::ui {
 class Label : public View {
 public:
     static std::shared_ptr<Label> make(Rect frame = {}, std::string text = "");
-    Label();
-    explicit Label(Rect frame);
     const char* className() const override { return "Label"; }
 
     const std::string& text() const { return text_; }
@@ -34,6 +32,10 @@ public:
     // width and stop at numberOfLines.
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return text_; }
+
+protected:
+    Label();
+    explicit Label(Rect frame);
 
 private:
     std::string text_;

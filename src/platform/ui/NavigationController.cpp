@@ -13,17 +13,20 @@ namespace {
 // an ancestor) makes its top controller appear or disappear at once.
 class NavigationContainerView : public View {
 public:
-    using View::View;
+    static std::shared_ptr<NavigationContainerView> make(Rect frame) {
+        return std::shared_ptr<NavigationContainerView>(new NavigationContainerView(frame));
+    }
     const char* className() const override { return "NavigationContainerView"; }
 
 protected:
+    explicit NavigationContainerView(Rect frame = {}) : View(frame) {}
     void didMoveToWindow() override { ViewController::syncAppearance(); }
 };
 
 } // namespace
 
 std::shared_ptr<NavigationController> NavigationController::make(const ViewControllerPtr& root) {
-    return std::make_shared<NavigationController>(root);
+    return std::shared_ptr<NavigationController>(new NavigationController(root));
 }
 
 NavigationController::NavigationController(const ViewControllerPtr& root) {
@@ -42,7 +45,7 @@ NavigationController::~NavigationController() {
 }
 
 void NavigationController::loadView() {
-    setView(std::make_shared<NavigationContainerView>(
+    setView(NavigationContainerView::make(
         Rect(0, 0, Window::kWidth, Window::kHeight - Window::kStatusBarHeight)));
     if (auto top = topViewController()) {
         auto v = top->view();

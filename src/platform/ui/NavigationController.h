@@ -14,7 +14,6 @@ namespace zarvo::platform::ui {
 class NavigationController : public ViewController {
 public:
     static std::shared_ptr<NavigationController> make(const ViewControllerPtr& root);
-    explicit NavigationController(const ViewControllerPtr& root);
     ~NavigationController() override;
     const char* className() const override { return "NavigationController"; }
 
@@ -44,6 +43,7 @@ public:
     bool navigationBarHidden() const { return barHidden_; }
 
 protected:
+    explicit NavigationController(const ViewControllerPtr& root);
     void loadView() override;
     bool followsWindow() const override { return true; }
     bool coveredByModal() const override;

@@ -5,7 +5,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<PageControl> PageControl::make(Rect frame) {
-    return std::make_shared<PageControl>(frame);
+    return std::shared_ptr<PageControl>(new PageControl(frame));
 }
 
 void PageControl::setNumberOfPages(int n) {

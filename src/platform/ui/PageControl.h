@@ -9,7 +9,6 @@ namespace zarvo::platform::ui {
 class PageControl : public Control {
 public:
     static std::shared_ptr<PageControl> make(Rect frame = {});
-    using Control::Control;
     const char* className() const override { return "PageControl"; }
 
     int numberOfPages() const { return pages_; }
@@ -26,6 +25,9 @@ public:
     void setCurrentPageIndicatorColor(Color c) { currentDot_ = c; }
 
     void touchEnded(Point p) override;
+
+protected:
+    explicit PageControl(Rect frame = {}) : Control(frame) {}
 
 private:
     int pages_ = 0;

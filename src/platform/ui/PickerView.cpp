@@ -12,7 +12,7 @@ constexpr float kWidth = 320;
 } // namespace
 
 std::shared_ptr<PickerView> PickerView::make(Rect frame) {
-    return std::make_shared<PickerView>(frame);
+    return std::shared_ptr<PickerView>(new PickerView(frame));
 }
 
 void PickerView::setDataSource(PickerViewDataSource* dataSource,

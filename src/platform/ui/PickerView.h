@@ -30,7 +30,6 @@ public:
     static constexpr float kHeight = 216;
 
     static std::shared_ptr<PickerView> make(Rect frame = {});
-    using View::View;
     const char* className() const override { return "PickerView"; }
 
     void setDataSource(PickerViewDataSource* dataSource, const foundation::Lifetime& owner);
@@ -83,6 +82,9 @@ public:
     void touchEnded(Point p) override;
     // The titles of the selected rows, separated by " | ".
     std::string visibleText() const override;
+
+protected:
+    explicit PickerView(Rect frame = {}) : View(frame) {}
 
 private:
     // The data source and delegate take a non-const picker.

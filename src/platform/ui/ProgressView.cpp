@@ -6,7 +6,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<ProgressView> ProgressView::make(Rect frame) {
-    return std::make_shared<ProgressView>(frame);
+    return std::shared_ptr<ProgressView>(new ProgressView(frame));
 }
 
 void ProgressView::setProgress(float p) {

@@ -8,7 +8,6 @@ namespace zarvo::platform::ui {
 class ProgressView : public View {
 public:
     static std::shared_ptr<ProgressView> make(Rect frame = {});
-    using View::View;
     const char* className() const override { return "ProgressView"; }
 
     float progress() const { return progress_; }
@@ -18,6 +17,9 @@ public:
     void setProgressTintColor(Color c) { tint_ = c; }
     Color trackTintColor() const { return track_; }
     void setTrackTintColor(Color c) { track_ = c; }
+
+protected:
+    explicit ProgressView(Rect frame = {}) : View(frame) {}
 
 private:
     float progress_ = 0;

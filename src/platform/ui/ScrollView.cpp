@@ -47,7 +47,7 @@ std::shared_ptr<ScrollView> owning(const ScrollView* sv) {
 } // namespace
 
 std::shared_ptr<ScrollView> ScrollView::make(Rect frame) {
-    return std::make_shared<ScrollView>(frame);
+    return std::shared_ptr<ScrollView>(new ScrollView(frame));
 }
 
 ScrollView::ScrollView() : ScrollView(Rect{}) {}

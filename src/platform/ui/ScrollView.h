@@ -21,8 +21,6 @@ public:
     static constexpr float kDragSlop = 4;
 
     static std::shared_ptr<ScrollView> make(Rect frame = {});
-    ScrollView();
-    explicit ScrollView(Rect frame);
     ~ScrollView() override;
     const char* className() const override { return "ScrollView"; }
 
@@ -76,6 +74,8 @@ public:
     void touchCancelled() override;
 
 protected:
+    ScrollView();
+    explicit ScrollView(Rect frame);
     // Before an offset is clamped: views that size their content lazily (tables) do it here.
     virtual void updateContentSize() {}
     // After every offset change, before the delegate hears of it.

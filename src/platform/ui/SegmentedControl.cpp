@@ -7,7 +7,7 @@ namespace zarvo::platform::ui {
 
 std::shared_ptr<SegmentedControl> SegmentedControl::make(Rect frame,
                                                          std::vector<std::string> titles) {
-    return std::make_shared<SegmentedControl>(frame, std::move(titles));
+    return std::shared_ptr<SegmentedControl>(new SegmentedControl(frame, std::move(titles)));
 }
 
 SegmentedControl::SegmentedControl(Rect frame, std::vector<std::string> titles)

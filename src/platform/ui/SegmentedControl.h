@@ -19,8 +19,6 @@ public:
 
     static std::shared_ptr<SegmentedControl> make(Rect frame = {},
                                                   std::vector<std::string> titles = {});
-    SegmentedControl() = default;
-    explicit SegmentedControl(Rect frame, std::vector<std::string> titles = {});
     const char* className() const override { return "SegmentedControl"; }
 
     int numberOfSegments() const { return static_cast<int>(titles_.size()); }
@@ -54,6 +52,10 @@ public:
     void touchEnded(Point p) override;
     // The titles, separated by " | ", for dumps.
     std::string visibleText() const override;
+
+protected:
+    SegmentedControl() = default;
+    explicit SegmentedControl(Rect frame, std::vector<std::string> titles = {});
 
 private:
     std::vector<std::string> titles_;

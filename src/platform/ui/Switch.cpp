@@ -3,7 +3,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<Switch> Switch::make(Rect frame) {
-    return std::make_shared<Switch>(frame);
+    return std::shared_ptr<Switch>(new Switch(frame));
 }
 
 void Switch::setOn(bool on, bool) {

@@ -12,7 +12,6 @@ public:
     static constexpr float kHeight = 27;
 
     static std::shared_ptr<Switch> make(Rect frame = {});
-    using Control::Control;
     const char* className() const override { return "Switch"; }
 
     bool isOn() const { return on_; }
@@ -24,6 +23,9 @@ public:
 
     Size sizeThatFits(Size) const override { return {kWidth, kHeight}; }
     void touchEnded(Point p) override;
+
+protected:
+    explicit Switch(Rect frame = {}) : Control(frame) {}
 
 private:
     bool on_ = false;

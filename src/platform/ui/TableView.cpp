@@ -24,7 +24,7 @@ bool overlaps(float top, float height, const Rect& visible) {
 } // namespace
 
 std::shared_ptr<TableView> TableView::make(Rect frame, TableViewStyle style) {
-    return std::make_shared<TableView>(frame, style);
+    return std::shared_ptr<TableView>(new TableView(frame, style));
 }
 
 TableView::TableView() : TableView(Rect{}) {}

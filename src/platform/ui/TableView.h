@@ -32,8 +32,6 @@ public:
 
     static std::shared_ptr<TableView> make(Rect frame = {},
                                            TableViewStyle style = TableViewStyle::Plain);
-    TableView();
-    explicit TableView(Rect frame, TableViewStyle style = TableViewStyle::Plain);
     const char* className() const override { return "TableView"; }
 
     // Not owned; consulted only while the owner's Lifetime lasts.
@@ -108,6 +106,8 @@ public:
     void touchBegan(Point p) override;
 
 protected:
+    TableView();
+    explicit TableView(Rect frame, TableViewStyle style = TableViewStyle::Plain);
     void layoutSubviews() override;
     void updateContentSize() override { ensureGeometry(); }
     void contentOffsetDidChange() override { setNeedsLayout(); }

@@ -8,7 +8,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<TableViewCell> TableViewCell::make(std::string reuseIdentifier) {
-    auto cell = std::make_shared<TableViewCell>(std::move(reuseIdentifier));
+    auto cell = std::shared_ptr<TableViewCell>(new TableViewCell(std::move(reuseIdentifier)));
     cell->contentView();
     return cell;
 }

@@ -23,7 +23,6 @@ public:
     static constexpr float kReorderControlWidth = 38;
 
     static std::shared_ptr<TableViewCell> make(std::string reuseIdentifier = {});
-    explicit TableViewCell(std::string reuseIdentifier = {});
     const char* className() const override { return "TableViewCell"; }
 
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
@@ -73,6 +72,7 @@ public:
     void layoutSubviews() override;
 
 protected:
+    explicit TableViewCell(std::string reuseIdentifier = {});
     void didMoveToSuperview() override;
 
 private:

@@ -6,7 +6,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<TextField> TextField::make(Rect frame) {
-    return std::make_shared<TextField>(frame);
+    return std::shared_ptr<TextField>(new TextField(frame));
 }
 
 TextField::~TextField() {

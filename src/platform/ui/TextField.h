@@ -20,7 +20,6 @@ enum class ReturnKeyType { Default, Done, Go, Next, Search, Send };
 class TextField : public Control, public TextInput {
 public:
     static std::shared_ptr<TextField> make(Rect frame = {});
-    using Control::Control;
     ~TextField() override;
     const char* className() const override { return "TextField"; }
 
@@ -64,6 +63,9 @@ public:
     void touchEnded(Point p) override;
 
     std::string visibleText() const override;
+
+protected:
+    explicit TextField(Rect frame = {}) : Control(frame) {}
 
 private:
     bool offer(TextRange range, std::string_view replacement) override;

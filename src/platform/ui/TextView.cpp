@@ -8,7 +8,7 @@
 namespace zarvo::platform::ui {
 
 std::shared_ptr<TextView> TextView::make(Rect frame) {
-    return std::make_shared<TextView>(frame);
+    return std::shared_ptr<TextView>(new TextView(frame));
 }
 
 TextView::~TextView() {

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kDidBeginEditingNotification = "TextViewDidBeginEditing";
 
     static std::shared_ptr<TextView> make(Rect frame = {});
-    using View::View;
     ~TextView() override;
     const char* className() const override { return "TextView"; }
 
@@ -57,6 +56,9 @@ public:
     void touchEnded(Point p) override;
 
     std::string visibleText() const override { return text_; }
+
+protected:
+    explicit TextView(Rect frame = {}) : View(frame) {}
 
 private:
     bool offer(TextRange range, std::string_view replacement) override;

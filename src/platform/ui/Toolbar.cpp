@@ -16,7 +16,7 @@ constexpr float kWidth = 320;
 } // namespace
 
 std::shared_ptr<Toolbar> Toolbar::make(Rect frame) {
-    return std::make_shared<Toolbar>(frame);
+    return std::shared_ptr<Toolbar>(new Toolbar(frame));
 }
 
 void Toolbar::setBarStyle(BarStyle s) {

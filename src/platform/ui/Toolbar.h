@@ -20,7 +20,6 @@ public:
     static constexpr float kHeight = 44;
 
     static std::shared_ptr<Toolbar> make(Rect frame = {});
-    using View::View;
     const char* className() const override { return "Toolbar"; }
 
     BarStyle barStyle() const { return barStyle_; }
@@ -38,6 +37,7 @@ public:
     void layoutSubviews() override;
 
 protected:
+    explicit Toolbar(Rect frame = {}) : View(frame) {}
     void frameSizeChanged(Size oldSize) override;
 
 private:

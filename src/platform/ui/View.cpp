@@ -79,7 +79,7 @@ void distribute(float delta, float& margin1, float& size, float& margin2, bool f
 } // namespace
 
 std::shared_ptr<View> View::make(Rect frame) {
-    return std::make_shared<View>(frame);
+    return std::shared_ptr<View>(new View(frame));
 }
 
 View::View() = default;

@@ -28,11 +28,11 @@ enum : unsigned {
 // The base of every view. Views are shared_ptr; a superview owns its subviews,
 // the back reference is weak. A view has one superview: adding it elsewhere
 // moves it, re-adding it to the same superview brings it to the front.
+// Constructors are protected; each view class builds through its own
+// `static std::shared_ptr<T> make(...)`, so none can live outside a shared_ptr.
 class View : public std::enable_shared_from_this<View> {
 public:
     static std::shared_ptr<View> make(Rect frame = {});
-    View();
-    explicit View(Rect frame);
     virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
@@ -137,6 +137,8 @@ public:
     foundation::Lifetime& lifetime() { return lifetime_; }
 
 protected:
+    View();
+    explicit View(Rect frame);
     // Hooks for subclasses and the window.
     virtual void didMoveToSuperview() {}
     virtual void didMoveToWindow() {}

@@ -26,6 +26,10 @@ std::vector<std::weak_ptr<ViewController>>& loaded() {
 
 } // namespace
 
+std::shared_ptr<ViewController> ViewController::make(std::string layoutName) {
+    return std::shared_ptr<ViewController>(new ViewController(std::move(layoutName)));
+}
+
 ViewController::ViewController() = default;
 
 ViewController::ViewController(std::string layoutName) : layoutName_(std::move(layoutName)) {}

@@ -27,10 +27,10 @@ enum class InterfaceOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, L
 // at once (disappearing first, containers before their top), and each did-call
 // is posted to the run loop under the controller's Lifetime, so the did-calls
 // come at the end of the turn, in the order of the will-calls.
+// Like views, controllers and screens build only through their static make().
 class ViewController : public std::enable_shared_from_this<ViewController>, public LayoutOwner {
 public:
-    ViewController();
-    explicit ViewController(std::string layoutName);
+    static std::shared_ptr<ViewController> make(std::string layoutName = {});
     ~ViewController() override;
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
@@ -95,6 +95,8 @@ public:
     static void syncAppearance(bool animated = false);
 
 protected:
+    ViewController();
+    explicit ViewController(std::string layoutName);
     // Default: the layout file of the screen's layout name, whose first top-level object is the
     // view unless its builder set one; a plain 320 x 460 view without a layout name. Overrides
     // call setView.

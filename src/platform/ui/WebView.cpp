@@ -140,7 +140,7 @@ std::string removeDotSegments(std::string_view path) {
 } // namespace
 
 std::shared_ptr<WebView> WebView::make(Rect frame) {
-    return std::make_shared<WebView>(frame);
+    return std::shared_ptr<WebView>(new WebView(frame));
 }
 
 WebView::WebView() : WebView(Rect{}) {}

@@ -31,8 +31,6 @@ public:
     static constexpr std::size_t kDefaultMaxBytes = 4 * 1024 * 1024;
 
     static std::shared_ptr<WebView> make(Rect frame = {});
-    WebView();
-    explicit WebView(Rect frame);
     ~WebView() override;
     const char* className() const override { return "WebView"; }
 
@@ -89,6 +87,10 @@ public:
     // ref read against base (RFC 3986 rules for http URLs); ref as is when it
     // has a scheme of its own or base has none.
     static std::string resolveURL(const std::string& base, const std::string& ref);
+
+protected:
+    WebView();
+    explicit WebView(Rect frame);
 
 private:
     void navigate(foundation::Request request, WebNavigationType type,
