@@ -58,6 +58,18 @@ TEST_F(AppHarnessVerbs, DriveEachControlAsAPersonWould) {
     EXPECT_EQ(board.rows.size(), 1u);
 }
 
+TEST_F(AppHarnessVerbs, APickerSheetIsPickedAndClosedByItsToolbar) {
+    board.showPickerSheet();
+    h.runUntilIdle();
+    ASSERT_TRUE(h.pickRow("pkHoja", 0, 4));
+    EXPECT_EQ(board.picks, (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_FALSE(h.tapBarItem("Cancelar"));
+    ASSERT_TRUE(h.tapBarItem("Listo"));
+    EXPECT_EQ(board.sheetDismissals, std::vector<int>{0});
+    EXPECT_TRUE(board.sheetButtons.empty()) << "closed from code, not by a button";
+    EXPECT_FALSE(h.find("pkHoja")) << "the sheet is gone";
+}
+
 TEST_F(AppHarnessVerbs, TopScreenFollowsTheModalAndTheServerKeepsWhatItReceived) {
     ASSERT_TRUE(h.topScreen<shell::LoginViewController>())
         << "the login is presented over the desk";

@@ -8,6 +8,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 
 #include <memory>
 #include <string>
@@ -66,6 +67,27 @@ public:
         sheet->showInView(view.get());
     }
 
+    // A picker sheet as the screens make one: a toolbar whose "Listo" closes
+    // the sheet with index 0, and a picker below it.
+    void showPickerSheet() {
+        namespace ui = platform::ui;
+        sheet = ui::ActionSheet::make("\n", this, std::nullopt, std::nullopt);
+        auto bar = ui::Toolbar::make({0, 0, 320, 44});
+        auto done = ui::BarButtonItem::make("Listo", ui::BarButtonItemStyle::Done);
+        done->setTarget(this, "cerrarHoja", lifetime, [this](ui::BarButtonItem&) {
+            sheet->dismissWithClickedButtonIndex(0, true);
+        });
+        bar->setItems({ui::BarButtonItem::flexibleSpace(), done});
+        sheet->addSubview(bar);
+        auto picker = ui::PickerView::make({0, 44, 320, 216});
+        picker->setName("pkHoja");
+        picker->setDataSource(this, lifetime);
+        picker->setDelegate(this, lifetime);
+        sheet->addSubview(picker);
+        sheet->showInView(view.get());
+        sheet->setBounds({0, 0, 320, 464});
+    }
+
     // Table.
     int numberOfRows(platform::ui::TableView&, int) override { return 50; }
     platform::ui::TableViewCellPtr cellForRow(platform::ui::TableView& table,
@@ -92,6 +114,9 @@ public:
     void clickedButton(platform::ui::ActionSheet&, int index) override {
         sheetButtons.push_back(index);
     }
+    void didDismiss(platform::ui::ActionSheet&, int index) override {
+        sheetDismissals.push_back(index);
+    }
 
     platform::foundation::Lifetime lifetime;
     platform::ui::ViewPtr view = platform::ui::View::make({0, 0, 320, 460});
@@ -110,6 +135,7 @@ public:
     std::vector<bool> switches;             // state at each value-changed
     std::vector<std::pair<int, int>> picks; // (component, row)
     std::vector<int> sheetButtons;
+    std::vector<int> sheetDismissals;
     int returns = 0;
 };
 

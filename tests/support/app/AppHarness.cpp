@@ -150,6 +150,13 @@ AppHarness::ActionResult AppHarness::tapRow(const std::string& table, int sectio
     return settled([&](ui::Window& w) { return automation::tapRow(w, table, section, row); });
 }
 
+AppHarness::ActionResult AppHarness::moveRow(const std::string& table, int fromSection, int fromRow,
+                                             int toSection, int toRow) {
+    return settled([&](ui::Window& w) {
+        return automation::moveRow(w, table, fromSection, fromRow, toSection, toRow);
+    });
+}
+
 AppHarness::ActionResult AppHarness::pickRow(const std::string& picker, int component, int row) {
     return settled([&](ui::Window& w) { return automation::pickRow(w, picker, component, row); });
 }
@@ -182,6 +189,10 @@ AppHarness::ActionResult AppHarness::tapAlertButton(int index) {
 
 AppHarness::ActionResult AppHarness::tapAlertButton(const std::string& title) {
     return settled([&](ui::Window& w) { return automation::alertTap(w, title); });
+}
+
+AppHarness::ActionResult AppHarness::tapBarItem(const std::string& title) {
+    return settled([&](ui::Window& w) { return automation::tapBarItem(w, title); });
 }
 
 ui::ViewControllerPtr AppHarness::topScreen() const {

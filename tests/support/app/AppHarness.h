@@ -66,6 +66,9 @@ public:
     ActionResult scroll(const std::string& target, float dx, float dy);
     // Scrolls the row into view first.
     ActionResult tapRow(const std::string& table, int section, int row);
+    // Drags a row's reorder control (the table must be editing).
+    ActionResult moveRow(const std::string& table, int fromSection, int fromRow, int toSection,
+                         int toRow);
     ActionResult pickRow(const std::string& picker, int component, int row);
     ActionResult selectSegment(const std::string& control, int index);
     ActionResult selectSegment(const std::string& control, const std::string& title);
@@ -76,6 +79,8 @@ public:
     ActionResult tapSheetButton(const std::string& title);
     ActionResult tapAlertButton(int index);
     ActionResult tapAlertButton(const std::string& title);
+    // The titled item of the front-most visible toolbar that has it (a picker sheet's "done").
+    ActionResult tapBarItem(const std::string& title);
     platform::ui::AlertViewPtr topAlert() const;
 
     // The top controller of the navigation stack, or the one presented over it.
