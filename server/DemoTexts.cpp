@@ -41,6 +41,13 @@ Json spanish() {
                             {"partidos", "Partidos"},
                             {"mensajes", "Mensajes"},
                             {"mi_cuenta", "Mi cuenta"}});
+    // ---- Home desk tips ----
+    t["zuk_portada"] = section(
+        {{"zuk_tit_portada", "Consejos"},
+         {"zuk_con_portada_1", "Haz tu convocatoria antes de cada jornada: sin ella tu equipo no "
+                               "suma puntos."},
+         {"zuk_con_portada_2", "La energía se recarga sola con el tiempo. Cada reto gasta energía."},
+         {"zuk_con_portada_3", "Recoge lo que ganan tus instalaciones a menudo para no perderlo."}});
     t["continuar_partida"] = section({{"titulo", "Continuar partida"},
                                       {"btn_continuar", "Continuar"},
                                       {"txt_continuar", "Ya tienes un club en este dispositivo."}});
@@ -83,6 +90,13 @@ Json english() {
                             {"partidos", "Matches"},
                             {"mensajes", "Messages"},
                             {"mi_cuenta", "My account"}});
+    // ---- Home desk tips ----
+    t["zuk_portada"] = section(
+        {{"zuk_tit_portada", "Tips"},
+         {"zuk_con_portada_1", "Pick your squad before every match-day: without it your team scores "
+                               "no points."},
+         {"zuk_con_portada_2", "Energy refills by itself over time. Every challenge uses energy."},
+         {"zuk_con_portada_3", "Collect your facilities' takings often so that nothing is lost."}});
     t["continuar_partida"] =
         section({{"titulo", "Continue game"},
                  {"btn_continuar", "Continue"},

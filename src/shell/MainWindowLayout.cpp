@@ -35,6 +35,45 @@ ui::ViewPtr panel(const char* name, ui::Rect frame, ui::Color color) {
     return v;
 }
 
+// The tips carousel: title, paged scroll view with five page containers,
+// three recycled page views, page control.
+void tipsLayout(TipsCarousel& tips, const ui::ViewPtr& panelView, ui::Layout& layout) {
+    tips.labelConsejos = layout.add(panelView, "labelConsejos",
+                                    label("labelConsejos", ui::Rect(8, 8, 216, 28), 17, true));
+    tips.svConsejos = layout.add(
+        panelView, "svConsejos",
+        ui::ScrollView::make(ui::Rect(8, 44, TipsCarousel::kPageWidth, TipsCarousel::kPageHeight)));
+    tips.svConsejos->setPagingEnabled(true);
+    tips.svConsejos->setShowsHorizontalScrollIndicator(false);
+    for (std::size_t i = 0; i < tips.containers.size(); ++i) {
+        const std::string name = "view" + std::to_string(i + 1);
+        tips.containers[i] = layout.add(
+            tips.svConsejos, name,
+            ui::View::make(ui::Rect(static_cast<float>(i) * TipsCarousel::kPageWidth, 0,
+                                    TipsCarousel::kPageWidth, TipsCarousel::kPageHeight)));
+    }
+    auto page = [](const char* viewName, const char* textName,
+                   std::shared_ptr<ui::TextView>& text) {
+        auto v =
+            ui::View::make(ui::Rect(0, 0, TipsCarousel::kPageWidth, TipsCarousel::kPageHeight));
+        v->setName(viewName);
+        text = ui::TextView::make(
+            ui::Rect(4, 0, TipsCarousel::kPageWidth - 8, TipsCarousel::kPageHeight));
+        text->setName(textName);
+        text->setEditable(false);
+        text->setTextColor(ui::Color::whiteColor());
+        text->setBackgroundColor(ui::Color::clear());
+        text->setFont(ui::Font::system(14));
+        v->addSubview(text);
+        return v;
+    };
+    tips.prevView = page("prevView", "textViewConsejos1", tips.textViewConsejos1);
+    tips.currView = page("currView", "textViewConsejos2", tips.textViewConsejos2);
+    tips.nextView = page("nextView", "textViewConsejos3", tips.textViewConsejos3);
+    tips.pcConsejos =
+        layout.add(panelView, "pcConsejos", ui::PageControl::make(ui::Rect(8, 206, 256, 36)));
+}
+
 } // namespace
 
 void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
@@ -142,9 +181,10 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(280, 4, 36, 36), "X");
     owner.helpView->addSubview(owner.cerrarAyuda);
     owner.consejosView = layout.top(
-        panel("consejosView", ui::Rect(24, 90, 272, 240), ui::Color::white(0.15f, 0.95f)));
-    owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(236, 4, 32, 32), "X");
+        panel("consejosView", ui::Rect(24, 90, 272, 250), ui::Color::rgb255(24, 40, 86, 0.94f)));
+    owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(228, 0, 44, 44), "X");
     owner.consejosView->addSubview(owner.cerrarConsejos);
+    tipsLayout(owner.tips, owner.consejosView, layout);
 
     // The account-deletion panel, laid on the root view when asked.
     owner.BajaUserView =

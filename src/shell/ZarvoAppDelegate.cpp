@@ -630,14 +630,31 @@ void ZarvoAppDelegate::stopLoadingView() {
 // ---------------------------------------------------------------------------
 // Panels, navigation, logout (filled in by the shell screens)
 
+// ---- Help page and tips panels -----------------------------------------------
+
 void ZarvoAppDelegate::mostrarAyuda() {
+    if (!currentView) {
+        return;
+    }
     if (helpView->superview()) {
-        helpView->removeFromSuperview();
-        cabeceraNoData->setHidden(false);
-    } else if (currentView) {
+        ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromLeft, 0.5, [this] {
+            helpView->removeFromSuperview();
+            cabeceraNoData->setHidden(false);
+            if (spinner) {
+                spinner->stopAnimating();
+            }
+        });
+        return;
+    }
+    ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromRight, 0.5, [this] {
+        webViewHelp->loadRequest(formPost(
+            url_conexion + "help_iphone/ayuda_seccion.php",
+            fd::FormBody().add("seccion", "ayuda_" + seccion + "_" + currentLanguage).str()));
+        webViewHelp->setOpaque(false);
+        webViewHelp->setBackgroundColor(ui::Color::clear());
         currentView->addSubview(helpView);
         cabeceraNoData->setHidden(true);
-    }
+    });
 }
 
 void ZarvoAppDelegate::muestraConsejo() {
@@ -645,10 +662,13 @@ void ZarvoAppDelegate::muestraConsejo() {
         consejosView->removeFromSuperview();
         cabeceraNoData->setHidden(false);
     } else if (currentView) {
+        setupPage();
         currentView->addSubview(consejosView);
         cabeceraNoData->setHidden(true);
     }
 }
+
+// -----------------------------------------------------------------------------
 
 bool ZarvoAppDelegate::shouldStartLoad(ui::WebView&, const fd::Request& request,
                                        ui::WebNavigationType type) {

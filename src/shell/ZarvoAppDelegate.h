@@ -21,6 +21,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/WebViewDelegate.h"
 #include "shell/EnergyCountdown.h"
+#include "shell/TipsCarousel.h"
 
 #include <memory>
 #include <optional>
@@ -102,9 +103,18 @@ public:
     void showLoadingView() override;
     void stopLoadingView() override;
 
-    // Help page and tips panels.
+    // ---- Help page and tips panels ---------------------------------------------
+    // Each opens the panel of the current screen's section, or closes it.
     void mostrarAyuda();
     void muestraConsejo();
+    void setSeccion(std::string name) { seccion = std::move(name); }
+    void setSecConsejos(std::string name) { secConsejos = std::move(name); }
+    void setupPage() { tips.setupPage(secConsejos, seccion); }
+    void changePage() { tips.changePage(); }
+    std::string seccion;
+    std::string secConsejos;
+    TipsCarousel tips;
+    // ---------------------------------------------------------------------------
 
     // The help page's web view: a spinner while it loads, tapped links to the
     // system browser while the panel keeps its page.
