@@ -1,12 +1,32 @@
 #pragma once
 
+#include "platform/ui/Image.h"
+
+#include <string>
+#include <string_view>
+
 namespace zarvo::shell {
 
-// Image lookup through the file cache of the app's caches folder.
+// Image lookup by name: the app's resources first, else the server's image
+// folder through the file cache of the app's own caches folder. No state;
+// nothing is held in memory between lookups.
 class Utilities {
 public:
+    // Every ".png" and ".jpg" is removed from the name; the resources are
+    // searched as JPEG, then PNG; otherwise "<base>.<extension>" is fetched
+    // from "config_cdn_ruta_iphone" through the cache. Null when there is no
+    // such image, or when the name is not a single file name.
+    platform::ui::ImagePtr getImageNaty(std::string_view name, std::string_view extension);
+    // The image of the URL through the cache file of that name.
+    platform::ui::ImagePtr getCachedImage(const std::string& url, std::string_view fileName);
+    // Downloads the URL into the cache file unless it exists; written only as
+    // PNG or JPEG, chosen by the URL.
+    void cacheImage(const std::string& url, std::string_view fileName);
     // Empties the app's own caches folder: its regular files, nothing else.
     void clearCache();
+
+    // The name with every ".png" and ".jpg" removed, wherever they stand.
+    static std::string baseName(std::string_view name);
 };
 
 } // namespace zarvo::shell
