@@ -15,6 +15,8 @@ public:
     static Value section(const std::string& name);
     // One text of a section ("" when missing).
     static std::string text(const Value& section, const std::string& key);
+    // Equal as dictionaries: the same texts in another member order are the same.
+    static bool same(const Value& a, const Value& b);
 };
 
 } // namespace zarvo::common

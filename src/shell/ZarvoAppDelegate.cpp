@@ -2,6 +2,8 @@
 
 #include "common/Banner.h"
 #include "common/FailureAlert.h"
+#include "common/MoneyText.h"
+#include "common/PortraitRule.h"
 #include "common/SessionStore.h"
 #include "common/StoreLink.h"
 #include "common/Texts.h"
@@ -343,7 +345,7 @@ void ZarvoAppDelegate::getTextosApp() {
     auto& defaults = fd::UserDefaults::standard();
     const Value* stored = defaults.object("textosApp");
     const Value storedTexts = stored ? *stored : Value::object();
-    if (!dictTextos.empty() && dictTextos != storedTexts) {
+    if (!dictTextos.empty() && !common::Texts::same(dictTextos, storedTexts)) {
         defaults.set("textosApp", dictTextos);
         defaults.synchronize();
     }
@@ -718,6 +720,18 @@ void ZarvoAppDelegate::goBack() {
         navController->pop(true);
     }
 }
+
+// ---- Shared shell services ---------------------------------------------------
+
+std::string ZarvoAppDelegate::getformatedNumber(std::int64_t number) const {
+    return common::getformatedNumber(number);
+}
+
+bool ZarvoAppDelegate::coprobarEquipoCorp(const std::string& teamId) const {
+    return common::coprobarEquipoCorp(teamId);
+}
+
+// -----------------------------------------------------------------------------
 
 // ---- Logout and account deletion --------------------------------------------
 

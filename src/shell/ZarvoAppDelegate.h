@@ -23,8 +23,10 @@
 #include "shell/EnergyCountdown.h"
 #include "shell/TipsCarousel.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zarvo::shell {
@@ -129,6 +131,16 @@ public:
     // Navigation.
     void goHome();
     void goBack();
+
+    // ---- Shared shell services ---------------------------------------------------
+    std::string getformatedNumber(std::int64_t number) const;
+    bool coprobarEquipoCorp(const std::string& teamId) const;
+    // The store products to prefetch: none, so no purchase ever starts.
+    std::set<std::string> getProductsID() const { return {}; }
+    // A home-desk button kept for the second desk.
+    void setBtnRoot(platform::ui::ButtonPtr button) { btnRoot = std::move(button); }
+    platform::ui::ButtonPtr btnRoot;
+    // ---------------------------------------------------------------------------
 
     // ---- Logout and account deletion ------------------------------------------
     // The logout confirmation; its accept button logs out at once.

@@ -216,21 +216,38 @@ TEST_F(StartUp, TextsOfTheLastElementAreStoredOnFirstStart) {
     EXPECT_EQ(*reread, section("tres"));
 }
 
-TEST_F(StartUp, SameTextsAsStoredWriteNothing) {
-    const Json texts = {{"comun", {{"btn_aceptar", "Aceptar"}}}};
-    h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", texts}}})}});
-    auto& defaults = fd::UserDefaults::standard();
-    defaults.set("textosApp", texts);
-    ASSERT_TRUE(defaults.synchronize());
-    // A value in memory only: a write at start-up would put it on disk too.
-    defaults.set("marca", "solo en memoria");
+TEST(StartUpTexts, SameTextsAsStoredWriteNothingWhateverTheirOrder) {
+    const Json stored = {{"comun", {{"btn_aceptar", "Aceptar"}, {"atras", "Atrás"}}},
+                         {"portada", {{"btn_nuevo", "Nuevo"}}}};
+    const Json reordered = {{"portada", {{"btn_nuevo", "Nuevo"}}},
+                            {"comun", {{"atras", "Atrás"}, {"btn_aceptar", "Aceptar"}}}};
+    for (const Json& sent : {stored, reordered}) {
+        SCOPED_TRACE(sent.dump());
+        AppHarness h;
+        h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", sent}}})}});
+        auto& defaults = fd::UserDefaults::standard();
+        defaults.set("textosApp", stored);
+        ASSERT_TRUE(defaults.synchronize());
+        // A value in memory only: a write at start-up would put it on disk too.
+        defaults.set("marca", "solo en memoria");
 
+        h.launchToLogin();
+        ASSERT_TRUE(h.isVisible("Login"));
+        fd::UserDefaults::resetForTesting();
+        EXPECT_EQ(fd::UserDefaults::standard().object("marca"), nullptr);
+        ASSERT_NE(fd::UserDefaults::standard().object("textosApp"), nullptr);
+        EXPECT_EQ(fd::UserDefaults::standard().object("textosApp")->dump(), stored.dump());
+    }
+}
+
+TEST_F(StartUp, ChangedTextsAreWrittenAgain) {
+    const Json fresh = {{"comun", {{"btn_aceptar", "Accept"}}}};
+    h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", fresh}}})}});
+    fd::UserDefaults::standard().set("textosApp", Json{{"comun", {{"btn_aceptar", "Aceptar"}}}});
     h.launchToLogin();
-    ASSERT_TRUE(h.isVisible("Login"));
     fd::UserDefaults::resetForTesting();
-    EXPECT_EQ(fd::UserDefaults::standard().object("marca"), nullptr);
     ASSERT_NE(fd::UserDefaults::standard().object("textosApp"), nullptr);
-    EXPECT_EQ(*fd::UserDefaults::standard().object("textosApp"), texts);
+    EXPECT_EQ(*fd::UserDefaults::standard().object("textosApp"), fresh);
 }
 
 TEST_F(StartUp, TextsAreFetchedInTheStoredRecordsLanguage) {

@@ -1,5 +1,6 @@
 #include "support/app/AppHarness.h"
 
+#include "club/StoreKitManager.h"
 #include "common/AppContext.h"
 #include "platform/automation/ChoiceActions.h"
 #include "platform/automation/TableActions.h"
@@ -45,6 +46,7 @@ void AppHarness::resetServices() {
     services::AdBannerView::resetForTesting();
     services::AdBannerView::setTestMode();
     services::StoreBackend::shared().resetForTesting();
+    club::StoreKitManager::resetForTesting();
     services::SocialBackend::shared().resetForTesting();
 }
 
