@@ -1,5 +1,9 @@
 #include "common/StoreLink.h"
 
+#include "common/SessionStore.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Application.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -16,6 +20,13 @@ std::string storeLink(const std::string& idItunes) {
         });
     return std::string("itms-apps://") + kStoreHost +
            "/WebObjects/MZStore.woa/wa/viewSoftware?id=" + (digits ? idItunes : std::string());
+}
+
+void openStorePage() {
+    const std::string link = storeLink(SessionStore::text("config_id_itunes"));
+    if (!platform::ui::Application::shared().openURL(link)) {
+        platform::foundation::logf("Failed to open url:%s", link.c_str());
+    }
 }
 
 } // namespace zarvo::common

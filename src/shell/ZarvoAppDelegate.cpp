@@ -297,10 +297,7 @@ void ZarvoAppDelegate::configureAccess(services::ConnectionMonitor& monitor) {
 }
 
 void ZarvoAppDelegate::openAppStore() {
-    const std::string link = common::storeLink(common::SessionStore::text("config_id_itunes"));
-    if (!ui::Application::shared().openURL(link)) {
-        fd::logf("Failed to open url:%s", link.c_str());
-    }
+    common::openStorePage();
 }
 
 void ZarvoAppDelegate::applicationWillTerminate() {
