@@ -28,6 +28,9 @@
 //   // Layouts.cpp of the folder:
 //   //   ui::registerLayout("Perfil", &buildPerfilLayout);
 //   //   ui::registerLayout("TableCellPerfil", &buildTableCellPerfilLayout);
+//   // In the screen: a cell when the table has none to reuse, and a notice (the last object).
+//   //   ui::loadLayout("TableCellPerfil", *this); cell = tblCell;
+//   //   if (auto tops = ui::loadLayout("DescatalogedView", *this); !tops.empty()) { ... }
 
 #include "platform/ui/Control.h"
 #include "platform/ui/View.h"
