@@ -166,6 +166,12 @@ Reply Reply::redirect(std::string location, std::string firstBody) {
     return r;
 }
 
+Reply Reply::truncated(std::string body) {
+    Reply r = bytes(std::move(body));
+    r.kind = Kind::TruncatedBody;
+    return r;
+}
+
 struct FixtureServer::Impl {
     struct Programmed {
         Handler handler;
@@ -303,6 +309,21 @@ struct FixtureServer::Impl {
             [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     }
 
+    // The headers promise the whole body; the connection ends halfway through it.
+    static void sendTruncated(const Reply& reply, httplib::Response& res) {
+        res.status = reply.status;
+        const std::string body = reply.body;
+        res.set_content_provider(body.size(), reply.contentType,
+                                 [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     const std::size_t half = body.size() / 2;
+                                     if (offset < half) {
+                                         sink.write(body.data() + offset, half - offset);
+                                         return true;
+                                     }
+                                     return false;
+                                 });
+    }
+
     void serve(const httplib::Request& req, httplib::Response& res) {
         const RecordedRequest request = record(req);
         const bool underBase = scriptOf(req.path).second;
@@ -326,6 +347,9 @@ struct FixtureServer::Impl {
         case Reply::Kind::Bytes:
             res.status = reply.status;
             break;
+        case Reply::Kind::TruncatedBody:
+            sendTruncated(reply, res);
+            return;
         }
         if (reply.contentType.empty())
             res.body = reply.body;

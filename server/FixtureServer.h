@@ -36,6 +36,7 @@ struct Reply {
         Bytes,           // status + body
         CloseConnection, // no reply: the connection is dropped before any byte
         Redirect,        // 302 to `location` with `body` as the first body
+        TruncatedBody,   // promises all of `body`, sends its first half, then closes
     };
     Kind kind = Kind::Bytes;
     int status = 200;
@@ -48,6 +49,7 @@ struct Reply {
     static Reply bytes(std::string body, std::string contentType = "application/json");
     static Reply closeConnection();
     static Reply redirect(std::string location, std::string firstBody = "moved");
+    static Reply truncated(std::string body);
 };
 
 using Handler = std::function<Reply(const RecordedRequest&)>;
