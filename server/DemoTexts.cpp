@@ -41,13 +41,32 @@ Json spanish() {
                             {"partidos", "Partidos"},
                             {"mensajes", "Mensajes"},
                             {"mi_cuenta", "Mi cuenta"}});
-    // ---- Home desk tips ----
+    // ---- Home desk ----
+    t["comun"].update(
+        section({{"equipo", "Equipo"},
+                 {"cab_club", "Club"},
+                 {"cab_fichajes", "Fichajes"},
+                 {"mensajes", "Mensajes"},
+                 {"cab_tienda", "Tienda"},
+                 {"cab_trabajos", "Trabajos"},
+                 {"cab_instalaciones", "Instalaciones"},
+                 {"cab_cuenta", "Mi cuenta"},
+                 {"bases_premios", "Bases y premios"},
+                 {"cerrar_ses", "Cerrar sesión"},
+                 {"borrar_part", "Borrar partida"},
+                 {"mantenimiento", "Estamos mejorando el juego. Vuelve en un rato."},
+                 {"version_obsoleta", "Esta versión ya no se puede usar. Descarga la nueva."}}));
+    t["cabecera_iphone"].update(
+        section({{"nivel", "Nivel"}, {"res_ult_jornada", "Última jornada"}}));
+    t["portada"].update(section({{"jug_partido", "Partidos"}}));
     t["zuk_portada"] = section(
         {{"zuk_tit_portada", "Consejos"},
          {"zuk_con_portada_1", "Haz tu convocatoria antes de cada jornada: sin ella tu equipo no "
                                "suma puntos."},
-         {"zuk_con_portada_2", "La energía se recarga sola con el tiempo. Cada reto gasta energía."},
-         {"zuk_con_portada_3", "Recoge lo que ganan tus instalaciones a menudo para no perderlo."}});
+         {"zuk_con_portada_2",
+          "La energía se recarga sola con el tiempo. Cada reto gasta energía."},
+         {"zuk_con_portada_3",
+          "Recoge lo que ganan tus instalaciones a menudo para no perderlo."}});
     t["continuar_partida"] = section({{"titulo", "Continuar partida"},
                                       {"btn_continuar", "Continuar"},
                                       {"txt_continuar", "Ya tienes un club en este dispositivo."}});
@@ -90,11 +109,29 @@ Json english() {
                             {"partidos", "Matches"},
                             {"mensajes", "Messages"},
                             {"mi_cuenta", "My account"}});
-    // ---- Home desk tips ----
+    // ---- Home desk ----
+    t["comun"].update(
+        section({{"equipo", "Team"},
+                 {"cab_club", "Club"},
+                 {"cab_fichajes", "Transfers"},
+                 {"mensajes", "Messages"},
+                 {"cab_tienda", "Shop"},
+                 {"cab_trabajos", "Jobs"},
+                 {"cab_instalaciones", "Facilities"},
+                 {"cab_cuenta", "My account"},
+                 {"bases_premios", "Rules & prizes"},
+                 {"cerrar_ses", "Log out"},
+                 {"borrar_part", "Delete game"},
+                 {"mantenimiento", "We are improving the game. Come back soon."},
+                 {"version_obsoleta", "This version can no longer be used. Get the new one."}}));
+    t["cabecera_iphone"].update(
+        section({{"nivel", "Level"}, {"res_ult_jornada", "Last match-day"}}));
+    t["portada"].update(section({{"jug_partido", "Matches"}}));
     t["zuk_portada"] = section(
         {{"zuk_tit_portada", "Tips"},
-         {"zuk_con_portada_1", "Pick your squad before every match-day: without it your team scores "
-                               "no points."},
+         {"zuk_con_portada_1",
+          "Pick your squad before every match-day: without it your team scores "
+          "no points."},
          {"zuk_con_portada_2", "Energy refills by itself over time. Every challenge uses energy."},
          {"zuk_con_portada_3", "Collect your facilities' takings often so that nothing is lost."}});
     t["continuar_partida"] =

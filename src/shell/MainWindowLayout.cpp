@@ -89,7 +89,9 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.lblEscudos = label("lblEscudos", ui::Rect(120, 16, 60, 18), 14, true);
     owner.txtSocios = label("txtSocios", ui::Rect(184, 4, 60, 12), 10);
     owner.lblSocios = label("lblSocios", ui::Rect(184, 16, 60, 18), 14, true);
-    owner.lblNivel = label("lblNivel", ui::Rect(250, 4, 64, 30), 22, true);
+    owner.txtNivel = label("txtNivel", ui::Rect(250, 3, 64, 12), 10);
+    owner.txtNivel->setTextAlignment(ui::TextAlignment::Right);
+    owner.lblNivel = label("lblNivel", ui::Rect(250, 12, 64, 24), 22, true);
     owner.lblNivel->setTextAlignment(ui::TextAlignment::Right);
     owner.txtExperiencia = label("txtExperiencia", ui::Rect(6, 36, 70, 12), 10);
     owner.lblExp_user = label("lblExp_user", ui::Rect(76, 36, 40, 12), 10, true);
@@ -106,7 +108,7 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.imgDravik->setHidden(true);
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
              owner.txtPresupuesto, owner.lblPresupuesto, owner.txtEscudos, owner.lblEscudos,
-             owner.txtSocios, owner.lblSocios, owner.lblNivel, owner.txtExperiencia,
+             owner.txtSocios, owner.lblSocios, owner.txtNivel, owner.lblNivel, owner.txtExperiencia,
              owner.lblExp_user, owner.lblExp, owner.barraExperiencia, owner.txtTiempoEnergia,
              owner.lblEnergia_user, owner.lblEnergia, owner.lblTiempoEnergia, owner.imgDravik}) {
         owner.cabecera->addSubview(v);
@@ -175,10 +177,12 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     // The help page and tips panels, laid on the current view when opened.
     owner.helpView =
         layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f)));
-    owner.webViewHelp = ui::WebView::make(ui::Rect(0, 44, 320, 416));
+    // Below the club header, which screens keep over the panel.
+    owner.webViewHelp = ui::WebView::make(ui::Rect(0, 62, 320, 350));
     owner.webViewHelp->setName("webViewHelp");
     owner.helpView->addSubview(owner.webViewHelp);
-    owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(280, 4, 36, 36), "X");
+    owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(0, 414, 320, 46), "X");
+    owner.cerrarAyuda->setBackgroundColor(ui::Color::rgb255(16, 40, 72));
     owner.helpView->addSubview(owner.cerrarAyuda);
     owner.consejosView = layout.top(
         panel("consejosView", ui::Rect(24, 90, 272, 250), ui::Color::rgb255(24, 40, 86, 0.94f)));

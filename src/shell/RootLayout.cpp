@@ -43,27 +43,71 @@ void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
     root->setName("Root");
     root->setBackgroundColor(ui::Color::rgb255(14, 52, 30));
     const ui::Color header = ui::Color::rgb255(16, 40, 72);
+    // What the banner layout resizes: everything below the club header.
+    owner.contentView = layout.add(root, "contentView", ui::View::make(ui::Rect(0, 0, 320, 460)));
+    const ui::ViewPtr& content = owner.contentView;
 
-    // The match-day result and the next step, under the club header.
+    owner.lblNombreUsu =
+        layout.add(content, "lblNombreUsu", deskLabel(ui::Rect(8, 66, 196, 24), 15, true));
+    owner.btnLogoff =
+        layout.add(content, "btnLogoff",
+                   deskButton(ui::Rect(210, 64, 102, 30), ui::Color::white(1.0f, 0.15f)));
+    owner.btnLogoff->setTitleFont(ui::Font::system(12));
+
+    // The match-day result and the next step.
+    owner.txtResUltJornada =
+        layout.add(content, "txtResUltJornada", deskLabel(ui::Rect(8, 96, 200, 14), 11, false));
     owner.btnEnfrentamiento =
-        layout.add(root, "btnEnfrentamiento", deskButton(ui::Rect(8, 70, 160, 44), header));
+        layout.add(content, "btnEnfrentamiento", deskButton(ui::Rect(8, 112, 160, 44), header));
+    owner.btnEnfrentamiento->setTitleFont(ui::Font::boldSystem(14));
     owner.lblPuntosJornada =
-        layout.add(root, "lblPuntosJornada", deskLabel(ui::Rect(176, 70, 100, 44), 20, true));
+        layout.add(content, "lblPuntosJornada", deskLabel(ui::Rect(176, 112, 100, 44), 20, true));
     owner.imgFlecha =
-        layout.add(root, "imgFlecha",
-                   ui::ImageView::make(ui::Rect(284, 80, 24, 24), ui::Image::named("flecha.png")));
+        layout.add(content, "imgFlecha",
+                   ui::ImageView::make(ui::Rect(284, 122, 24, 24), ui::Image::named("flecha.png")));
     owner.imgFlecha->setHidden(true);
-    owner.btnAccion = layout.add(
-        root, "btnAccion", deskButton(ui::Rect(8, 122, 304, 44), ui::Color::rgb255(0, 122, 255)));
+    owner.btnAccion =
+        layout.add(content, "btnAccion",
+                   deskButton(ui::Rect(8, 164, 304, 44), ui::Color::rgb255(0, 122, 255)));
+    owner.btnAccion->setTitleFont(ui::Font::boldSystem(15));
 
-    owner.btnMensajes =
-        layout.add(root, "btnMensajes", deskButton(ui::Rect(8, 180, 148, 44), header));
-    badge(layout, root, owner.btnMensajes, owner.lblMsgSinLeer, owner.imgMsgSinLeer,
+    // The menu, two columns.
+    struct Item {
+        const char* name;
+        ui::ButtonPtr* outlet;
+    };
+    const Item menu[] = {
+        {"btnEquipo", &owner.btnEquipo},       {"btnClub", &owner.btnClub},
+        {"btnPartidos", &owner.btnPartidos},   {"btnMercado", &owner.btnMercado},
+        {"btnMensajes", &owner.btnMensajes},   {"btnInstalaciones", &owner.btnInstalaciones},
+        {"btnDirectiva", &owner.btnDirectiva}, {"btnTrabajos", &owner.btnTrabajos}};
+    for (std::size_t i = 0; i < std::size(menu); ++i) {
+        const float x = i % 2 == 0 ? 8.0f : 164.0f;
+        const float y = 218.0f + 50.0f * static_cast<float>(i / 2);
+        *menu[i].outlet =
+            layout.add(content, menu[i].name, deskButton(ui::Rect(x, y, 148, 44), header));
+        (*menu[i].outlet)->setTitleFont(ui::Font::boldSystem(14));
+    }
+    badge(layout, content, owner.btnMensajes, owner.lblMsgSinLeer, owner.imgMsgSinLeer,
           "lblMsgSinLeer", "imgMsgSinLeer");
-    auto instalaciones =
-        layout.add(root, "btnInstalaciones", deskButton(ui::Rect(164, 180, 148, 44), header));
-    badge(layout, root, instalaciones, owner.lblInstSinRecoger, owner.imgInstSinRecoger,
+    badge(layout, content, owner.btnInstalaciones, owner.lblInstSinRecoger, owner.imgInstSinRecoger,
           "lblInstSinRecoger", "imgInstSinRecoger");
+
+    // The bottom bar: account, rules and prizes, help, tips.
+    const ui::Color bar = ui::Color::white(1.0f, 0.15f);
+    owner.btnMiCuenta =
+        layout.add(content, "btnMiCuenta", deskButton(ui::Rect(8, 416, 112, 40), bar));
+    owner.btnBases = layout.add(content, "btnBases", deskButton(ui::Rect(124, 416, 92, 40), bar));
+    owner.btnInfo = layout.add(content, "btnInfo", deskButton(ui::Rect(220, 416, 44, 40), bar));
+    owner.btnInfo->setTitle("i");
+    owner.btnConsejos =
+        layout.add(content, "btnConsejos", deskButton(ui::Rect(268, 416, 44, 40), bar));
+    owner.btnConsejos->setTitle("?");
+    for (const auto& b : {owner.btnMiCuenta, owner.btnBases}) {
+        b->setTitleFont(ui::Font::system(12));
+    }
+    layout.connect(owner.btnBases, owner, "showBases",
+                   [&owner](ui::Control& sender) { owner.showBases(sender); });
 }
 
 } // namespace zarvo::shell

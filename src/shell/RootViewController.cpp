@@ -1,23 +1,252 @@
 #include "shell/RootViewController.h"
 
+#include "common/SessionStore.h"
 #include "common/Texts.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/ZarvoAppDelegate.h"
 
 namespace zarvo::shell {
 
+namespace fd = platform::foundation;
 namespace ui = platform::ui;
+using common::Texts;
 
 std::shared_ptr<RootViewController> RootViewController::make() {
     return std::shared_ptr<RootViewController>(new RootViewController());
 }
 
+namespace {
+
+void wire(const ui::ButtonPtr& button, RootViewController& desk, const char* action,
+          void (RootViewController::*handler)(ui::Control&)) {
+    button->addTarget(&desk, action, ui::ControlEvent::TouchUpInside, desk.lifetime(),
+                      [&desk, handler](ui::Control& c) { (desk.*handler)(c); });
+}
+
+} // namespace
+
 void RootViewController::viewDidLoad() {
-    textosComun = common::Texts::section("comun");
-    textosCabecera = common::Texts::section("cabecera_iphone");
-    textosPortada = common::Texts::section("portada");
+    appDelegate = ZarvoAppDelegate::shared();
+    textosComun = Texts::section("comun");
+    textosCabecera = Texts::section("cabecera_iphone");
+    textosPortada = Texts::section("portada");
+    btnBases->setTitle(Texts::text(textosComun, "bases_premios"));
+
+    if (common::SessionStore::hasRecord()) {
+        usu_vq = common::SessionStore::integer("user_vq");
+        id_fb = common::SessionStore::integer("id_fb");
+    }
+    wireLogoutButton(false);
+
+    btnMiCuenta->setTitle(Texts::text(textosComun, "cab_cuenta"));
+    wire(btnMiCuenta, *this, "miCuentaView", &RootViewController::miCuentaView);
+    wire(btnPartidos, *this, "partidosView", &RootViewController::partidosView);
+    wire(btnTrabajos, *this, "trabajosView", &RootViewController::trabajosView);
+    wire(btnMensajes, *this, "mensajesView", &RootViewController::mensajesView);
+    wire(btnDirectiva, *this, "directivaView", &RootViewController::directivaView);
+    wire(btnInstalaciones, *this, "instalacionesView", &RootViewController::instalacionesView);
+    wire(btnMercado, *this, "mercadoView", &RootViewController::mercadoView);
+
+    if (appDelegate) {
+        appDelegate->cabecera->setHidden(false);
+    }
+    btnEquipo->setTitle(Texts::text(textosComun, "equipo"));
+    btnClub->setTitle(Texts::text(textosComun, "cab_club"));
+    btnMercado->setTitle(Texts::text(textosComun, "cab_fichajes"));
+    btnMensajes->setTitle(Texts::text(textosComun, "mensajes"));
+    btnDirectiva->setTitle(Texts::text(textosComun, "cab_tienda"));
+    btnTrabajos->setTitle(Texts::text(textosComun, "cab_trabajos"));
+    btnInstalaciones->setTitle(Texts::text(textosComun, "cab_instalaciones"));
+    btnPartidos->setTitle(Texts::text(textosPortada, "jug_partido"));
+    if (appDelegate) {
+        appDelegate->txtNivel->setText(Texts::text(textosCabecera, "nivel"));
+    }
+    wire(btnInfo, *this, "showHelp", &RootViewController::showHelp);
+    wire(btnConsejos, *this, "showHelp", &RootViewController::showHelp);
+    yaHePasado = 0;
+}
+
+void RootViewController::wireLogoutButton(bool removeFirst) {
+    if (!appDelegate) {
+        return;
+    }
+    ZarvoAppDelegate& app = *appDelegate;
+    const bool social = id_fb >= 1;
+    const bool device = usu_vq != 0 && id_fb == 0;
+    if (!social && !device) {
+        return;
+    }
+    if (removeFirst) {
+        btnLogoff->removeTarget(&app, "logoff", ui::ControlEvent::TouchUpInside);
+        btnLogoff->removeTarget(&app, "bajaUsu", ui::ControlEvent::TouchUpInside);
+    }
+    if (social) {
+        app.btnLogout2->setHidden(false);
+        btnLogoff->addTarget(&app, "logoff", ui::ControlEvent::TouchUpInside, lifetime(),
+                             [&app](ui::Control&) { app.logoff(); });
+        btnLogoff->setTitle(Texts::text(textosComun, "cerrar_ses"));
+    } else {
+        app.btnLogout2->setHidden(true);
+        btnLogoff->addTarget(&app, "bajaUsu", ui::ControlEvent::TouchUpInside, lifetime(),
+                             [&app](ui::Control&) { app.bajaUsu(); });
+        btnLogoff->setTitle(Texts::text(textosComun, "borrar_part"));
+    }
+}
+
+void RootViewController::viewWillAppear(bool) {
+    // 1. Without a record nothing is known: no name, not playing, no gate.
+    std::string nombre;
+    int jugando = 0;
+    bool abierto = true;
+    double obsoleta = 0;
+    bool conObsoleta = false;
+    const fd::Value record = common::SessionStore::record();
+    if (!record.empty()) {
+        nombre = fd::textValue(fd::find(record, "nombre"));
+        jugando = fd::intValue(fd::find(record, "jugando"));
+        usu_vq = fd::intValue(fd::find(record, "user_vq"));
+        id_fb = fd::intValue(fd::find(record, "id_fb"));
+        // A record without the flag says nothing of maintenance.
+        const fd::Value* flag = fd::find(record, "config_iphone_abierto");
+        abierto = !flag || flag->is_null() || fd::intValue(flag) != 0;
+        const fd::Value* v = fd::find(record, "version_obsoleta");
+        conObsoleta = v && !v->is_null();
+        obsoleta = fd::doubleValue(v);
+    }
+    // 2.
+    lblNombreUsu->setText(nombre);
+    if (!appDelegate) {
+        return;
+    }
+    ZarvoAppDelegate& app = *appDelegate;
+    // 3.
+    const double version = fd::doubleValue(fd::Value(app.appVersion));
+    // 4. The gates; the steps after them run in every case.
+    if (!abierto) {
+        app.lblClosed->setText(Texts::text(textosComun, "mantenimiento"));
+        app.showClosedView();
+    } else if (conObsoleta && obsoleta >= version) {
+        app.lblAppStore->setText(Texts::text(textosComun, "version_obsoleta"));
+        app.btnAppStore->setHidden(false);
+        app.showClosedView();
+    } else if (jugando != 0) {
+        app.cabeceraNoData->setHidden(true);
+        app.cabeceraNoData->removeFromSuperview();
+        app.cabecera->setHidden(false);
+    }
+    // 5.
+    wireLogoutButton(true);
+    // 6.
+    if (auto nav = navigationController()) {
+        nav->setNavigationBarHidden(true, false);
+    }
+    // 7.
+    app.datosCabeceraEscritorio();
+    // 8.
+    txtResUltJornada->setText(Texts::text(textosCabecera, "res_ult_jornada") + ":");
+    // 9.
+    app.setSeccion("portada");
+    app.setSecConsejos("portada");
+    app.setCurrentView(view());
+    // 10. The tips once, after the first squad.
+    auto& defaults = fd::UserDefaults::standard();
+    if (jugando != 0 && fd::intValue(defaults.object("aparece_zuk")) != 0) {
+        showHelp(*btnConsejos);
+        defaults.set("aparece_zuk", "0");
+        defaults.synchronize();
+    }
+    // 11.
+    if (common::bannerAllowed()) {
+        if (dailyYet == 1 && newsYet == 1) {
+            checkiAdReady();
+        } else {
+            startTime();
+        }
+    }
+    // 12.
+    configNewsPaperView();
+}
+
+void RootViewController::showHelp(ui::Control& sender) {
+    if (!appDelegate) {
+        return;
+    }
+    appDelegate->setSeccion("portada");
+    appDelegate->setSecConsejos("portada");
+    appDelegate->setCurrentView(view());
+    if (&sender == btnInfo.get()) {
+        appDelegate->mostrarAyuda();
+    } else if (&sender == btnConsejos.get()) {
+        appDelegate->muestraConsejo();
+    }
+}
+
+void RootViewController::showBases(ui::Control&) {
+    if (!appDelegate) {
+        return;
+    }
+    appDelegate->setSeccion("bases");
+    appDelegate->setCurrentView(view());
+    appDelegate->mostrarAyuda();
+}
+
+void RootViewController::startTime() {
+    timerStop();
+    thetimer = scheduleTimer(1.0, true, [this] { checkiAdReady(); });
+}
+
+void RootViewController::timerStop() {
+    if (thetimer.isValid()) {
+        thetimer.invalidate();
+    }
+    thetimer = {};
+}
+
+void RootViewController::checkiAdReady() {
+    dailyYet = 1;
+    if (newsYet != 1) {
+        return;
+    }
+    timerStop();
+    if (common::bannerAllowed()) {
+        attachSharedBanner();
+    }
+}
+
+void RootViewController::layoutForCurrentOrientation(bool animated) {
+    if (dailyYet != 1 || newsYet != 1 || !iADBannerView) {
+        return;
+    }
+    const ui::Rect f = iADBannerView->frame();
+    iADBannerView->setFrame(ui::Rect(f.x(), f.y(), 320, 50));
+    placeSharedBanner(animated);
+}
+
+void RootViewController::configNewsPaperView() {
+    // The notice comes with the new-version notices.
+}
+
+void RootViewController::continuePlaying2(ui::Control*) {
+    if (descatalogedView) {
+        descatalogedView->removeFromSuperview();
+    }
+    newsYet = 1;
+    if (appDelegate) {
+        appDelegate->setUpdateHeader(1);
+        appDelegate->datosCabecera();
+    }
+    checkiAdReady();
 }
 
 void RootViewController::convocatoriaView(ui::Control&) {}
-
 void RootViewController::alineacionView(ui::Control&) {}
+void RootViewController::miCuentaView(ui::Control&) {}
+void RootViewController::partidosView(ui::Control&) {}
+void RootViewController::trabajosView(ui::Control&) {}
+void RootViewController::mensajesView(ui::Control&) {}
+void RootViewController::directivaView(ui::Control&) {}
+void RootViewController::instalacionesView(ui::Control&) {}
+void RootViewController::mercadoView(ui::Control&) {}
 
 } // namespace zarvo::shell

@@ -6,6 +6,7 @@
 #include "common/PortraitRule.h"
 #include "common/SessionStore.h"
 #include "common/StoreLink.h"
+#include "common/TagViews.h"
 #include "common/Texts.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Connection.h"
@@ -524,11 +525,8 @@ void ZarvoAppDelegate::rechargeEnergy() {
 }
 
 void ZarvoAppDelegate::changeColorOfLabelWithTag(int tag, ui::Color color, ui::View& view) {
-    for (const auto& sub : view.subviews()) {
-        if (auto* label = dynamic_cast<ui::Label*>(sub.get()); label && sub->tag() == tag) {
-            label->setTextColor(color);
-            return;
-        }
+    if (auto label = common::directSubviewWithTag<ui::Label>(&view, tag)) {
+        label->setTextColor(color);
     }
 }
 

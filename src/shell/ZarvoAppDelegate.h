@@ -69,6 +69,8 @@ public:
     std::optional<std::string> getUrlServer();
     void startAnimacionLoading();
     void NoInternetMsg();
+    // Covers the app with the closed view, above the login and anything later.
+    void showClosedView();
     void InMaintenenceMsg();
     void connectionChanged(const platform::foundation::Notification& note);
     void updateInterfaceWithMonitor(platform::services::ConnectionMonitor& monitor);
@@ -211,7 +213,7 @@ public:
     platform::ui::ViewPtr cabecera;
     platform::ui::LabelPtr txtPresupuesto, txtExperiencia, txtSocios, txtEscudos, txtTiempoEnergia;
     platform::ui::LabelPtr lblPresupuesto, lblEnergia_user, lblEnergia, lblExp_user, lblExp,
-        lblNivel, lblEscudos, lblSocios, lblTiempoEnergia;
+        lblNivel, lblEscudos, lblSocios, lblTiempoEnergia, txtNivel;
     std::shared_ptr<platform::ui::ProgressView> barraExperiencia;
     platform::ui::ImageViewPtr imgDravik;
 
@@ -243,7 +245,6 @@ private:
     void forgetPlayer();
     void showLoginAgain();
     std::weak_ptr<platform::ui::AlertView> logoutAlert_;
-    void showClosedView();
     // The one spinner of the overlay and the help page, centred at (160, 200).
     void makeSpinner();
     // A synchronous form POST to the base URL plus a script, in the hold.

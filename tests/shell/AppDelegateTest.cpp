@@ -45,6 +45,9 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
         "textos_secciones_iphone.php",
         Json{{"textos", Json::array({Json{{"textos", {{"comun", {{"btn_aceptar", "Vale"}}}}}}})}});
     h.launchToLogin();
+    // The desk's appearance at start-up has refreshed the header once already.
+    h.runUntilIdle();
+    h.server().clearRequests();
     h.server().reply("session_iphone.php", Reply::closeConnection());
     ASSERT_EQ(h.app().updateHeader, 1);
 
@@ -85,7 +88,8 @@ TEST(AppDelegateLog, HoldsNoSessionValueNorDeviceId) {
     h.launchToLogin();
     h.app().datosCabecera();
     h.runUntilIdle();
-    ASSERT_EQ(h.server().countTo("session_iphone.php"), 1u);
+    // Once for the desk's appearance at start-up, once asked here.
+    ASSERT_EQ(h.server().countTo("session_iphone.php"), 2u);
     ASSERT_EQ(h.server().countTo("apns.php"), 1u);
     ASSERT_TRUE(h.logContains("Everything Loaded!!!"));
 

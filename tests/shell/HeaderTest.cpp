@@ -53,6 +53,9 @@ Json stored() {
 void launchAndFill(AppHarness& h, const Json& r) {
     storeRecord(r);
     h.launchToLogin();
+    // The desk's appearance at start-up refreshes from the server.
+    h.runUntilIdle();
+    h.server().clearRequests();
     h.app().headerFillFromStoredRecord();
     h.runUntilIdle();
 }
@@ -149,6 +152,9 @@ TEST(HeaderRefresh, APatchFillsFromTheStoreAndTheNextRefreshAsksTheServer) {
     h.server().reply("session_iphone.php",
                      Json{{"session", Json::array({record({{"escudos", "31"}})})}});
     h.launchToLogin();
+    h.runUntilIdle();
+    storeRecord(record());
+    h.server().clearRequests();
 
     common::SessionStore::patch({{"escudos", "99"}});
     h.runUntilIdle();
