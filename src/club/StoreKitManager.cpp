@@ -56,6 +56,8 @@ std::string currencyOf(const std::string& localeId) {
 StoreKitManager& StoreKitManager::sharedStoreKitManager() {
     // Only one instance, made under the class's lock.
     std::lock_guard<std::mutex> guard(classLock());
+    // The queue made first goes last at exit, after the manager has left it.
+    services::PaymentQueue::defaultQueue();
     auto& shared = instance();
     if (!shared) {
         shared.reset(new StoreKitManager());

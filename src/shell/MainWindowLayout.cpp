@@ -1,4 +1,5 @@
 // The main layout file: the app delegate's outlets and panels.
+#include "common/Look.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "shell/ShakeWindow.h"
@@ -182,10 +183,10 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.webViewHelp->setName("webViewHelp");
     owner.helpView->addSubview(owner.webViewHelp);
     owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(0, 414, 320, 46), "X");
-    owner.cerrarAyuda->setBackgroundColor(ui::Color::rgb255(16, 40, 72));
+    owner.cerrarAyuda->setBackgroundColor(common::look::header());
     owner.helpView->addSubview(owner.cerrarAyuda);
-    owner.consejosView = layout.top(
-        panel("consejosView", ui::Rect(24, 90, 272, 250), ui::Color::rgb255(24, 40, 86, 0.94f)));
+    owner.consejosView =
+        layout.top(panel("consejosView", ui::Rect(24, 90, 272, 250), common::look::panel()));
     owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(228, 0, 44, 44), "X");
     owner.consejosView->addSubview(owner.cerrarConsejos);
     tipsLayout(owner.tips, owner.consejosView, layout);
@@ -193,16 +194,15 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     // The account-deletion panel, laid on the root view when asked.
     owner.BajaUserView =
         layout.top(panel("BajaUserView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.0f, 0.6f)));
-    auto box = layout.add(
-        owner.BajaUserView, "cajaBaja",
-        panel("cajaBaja", ui::Rect(20, 130, 280, 190), ui::Color::rgb255(24, 40, 86, 0.94f)));
+    auto box = layout.add(owner.BajaUserView, "cajaBaja",
+                          panel("cajaBaja", ui::Rect(20, 130, 280, 190), common::look::panel()));
     owner.txtBaja = layout.add(box, "txtBaja", label("txtBaja", ui::Rect(16, 16, 248, 96), 15));
     owner.txtBaja->setTextAlignment(ui::TextAlignment::Center);
     owner.txtBaja->setNumberOfLines(0);
     owner.txtBaja->setLineBreakMode(ui::LineBreak::WordWrap);
     owner.btnAceptarBaja =
         layout.add(box, "btnAceptarBaja", button("btnAceptarBaja", ui::Rect(16, 128, 120, 44)));
-    owner.btnAceptarBaja->setBackgroundColor(ui::Color::rgb255(0, 122, 255));
+    owner.btnAceptarBaja->setBackgroundColor(common::look::accent());
     owner.btnCancelarBaja =
         layout.add(box, "btnCancelarBaja", button("btnCancelarBaja", ui::Rect(144, 128, 120, 44)));
     owner.btnCancelarBaja->setBackgroundColor(ui::Color::white(1.0f, 0.2f));

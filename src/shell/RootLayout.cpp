@@ -1,4 +1,5 @@
 // The "Root" layout file: the home desk.
+#include "common/Look.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "shell/RootViewController.h"
@@ -11,7 +12,7 @@ namespace {
 
 ui::LabelPtr deskLabel(ui::Rect frame, float size, bool bold) {
     auto l = ui::Label::make(frame);
-    l->setTextColor(ui::Color::whiteColor());
+    l->setTextColor(common::look::text());
     l->setFont(bold ? ui::Font::boldSystem(size) : ui::Font::system(size));
     return l;
 }
@@ -41,8 +42,8 @@ void badge(ui::Layout& layout, const ui::ViewPtr& root, const ui::ButtonPtr& but
 void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
     auto root = layout.top(ui::View::make(ui::Rect(0, 0, 320, 460)));
     root->setName("Root");
-    root->setBackgroundColor(ui::Color::rgb255(14, 52, 30));
-    const ui::Color header = ui::Color::rgb255(16, 40, 72);
+    root->setBackgroundColor(common::look::pitch());
+    const ui::Color header = common::look::header();
     // What the banner layout resizes: everything below the club header.
     owner.contentView = layout.add(root, "contentView", ui::View::make(ui::Rect(0, 0, 320, 460)));
     const ui::ViewPtr& content = owner.contentView;
@@ -66,9 +67,8 @@ void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
         layout.add(content, "imgFlecha",
                    ui::ImageView::make(ui::Rect(284, 122, 24, 24), ui::Image::named("flecha.png")));
     owner.imgFlecha->setHidden(true);
-    owner.btnAccion =
-        layout.add(content, "btnAccion",
-                   deskButton(ui::Rect(8, 164, 304, 44), ui::Color::rgb255(0, 122, 255)));
+    owner.btnAccion = layout.add(content, "btnAccion",
+                                 deskButton(ui::Rect(8, 164, 304, 44), common::look::accent()));
     owner.btnAccion->setTitleFont(ui::Font::boldSystem(15));
 
     // The menu, two columns.

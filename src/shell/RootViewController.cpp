@@ -1,5 +1,6 @@
 #include "shell/RootViewController.h"
 
+#include "club/StoreKitManager.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/UserDefaults.h"
@@ -64,6 +65,9 @@ void RootViewController::viewDidLoad() {
     }
     wire(btnInfo, *this, "showHelp", &RootViewController::showHelp);
     wire(btnConsejos, *this, "showHelp", &RootViewController::showHelp);
+    // The product list is empty, so nothing is fetched; the answer is not used.
+    club::StoreKitManager::sharedStoreKitManager().fetchProducts(
+        appDelegate ? appDelegate->getProductsID() : std::set<std::string>{});
     yaHePasado = 0;
 }
 
