@@ -18,9 +18,11 @@ test: dev
 	ctest --preset dev
 
 bench: deps
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=OFF
-	cmake --build build/bench
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=ON
+	cmake --build build/bench --target benchmarks
+	build/bench/bin/bench_frames
 	build/bench/bin/bench_wire
+	build/bench/bin/bench_requests
 
 run: build
 	@scripts/run.sh

@@ -1,0 +1,164 @@
+// Frames as the window shows them: every screen built so far, and a long
+// table of player rows. Each frame is the whole window drawn in software.
+//
+// A new screen adds one line to kScreens: its class name and the steps that
+// bring a freshly launched client to it, written with AppHarness as a test
+// would (launch, tap, advance the clock). Its frame is then measured as
+// BM_Frame/<name>.
+#include "platform/foundation/Lifetime.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/ConnectionMonitor.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutQueue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "shell/ShakeWindow.h"
+#include "support/app/AppHarness.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace ui = zarvo::platform::ui;
+namespace render = zarvo::platform::render;
+using zarvo::platform::services::NetworkStatus;
+using zarvo::testing::AppHarness;
+
+struct ScreenCase {
+    const char* name;
+    std::function<void(AppHarness&)> reach;
+};
+
+const ScreenCase kScreens[] = {
+    {"ClosedView",
+     [](AppHarness& h) {
+         AppHarness::Launch offline;
+         offline.network = NetworkStatus::NotReachable;
+         h.launch(offline);
+     }},
+    {"LoadingView", [](AppHarness& h) { h.launch(); }},
+    {"LoginViewController", [](AppHarness& h) { h.launchToLogin(); }},
+};
+
+void frameOf(benchmark::State& state, const ScreenCase& screen) {
+    AppHarness h;
+    screen.reach(h);
+    render::Renderer renderer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderer.render(h.window()));
+    }
+}
+
+// A squad list row: shirt number, name, position, club and four ratings.
+class PlayerRows : public ui::TableViewDataSource {
+public:
+    static constexpr int kRows = 300;
+
+    int numberOfRows(ui::TableView&, int) override { return kRows; }
+    ui::TableViewCellPtr cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = table.dequeueReusableCell("jugador");
+        if (!cell) {
+            cell = makeCell();
+        }
+        const auto& parts = cell->contentView()->subviews();
+        const int id = p.row + 1;
+        label(parts[0]).setText(std::to_string(id));
+        label(parts[1]).setText("Jugador Número " + std::to_string(id));
+        label(parts[2]).setText(kPositions[p.row % 4]);
+        label(parts[3]).setText("Norvia");
+        for (int i = 0; i < 4; ++i) {
+            label(parts[static_cast<std::size_t>(4 + i)])
+                .setText(std::to_string(40 + (id * (i + 3)) % 60));
+        }
+        cell->setBackgroundColor(p.row % 2 == 0 ? ui::Color::whiteColor()
+                                                : ui::Color::rgb255(238, 242, 248));
+        return cell;
+    }
+
+    zarvo::platform::foundation::Lifetime lifetime;
+
+private:
+    static constexpr const char* kPositions[] = {"POR", "DEF", "MED", "DEL"};
+
+    static ui::Label& label(const ui::ViewPtr& v) { return static_cast<ui::Label&>(*v); }
+
+    static ui::TableViewCellPtr makeCell() {
+        auto cell = ui::TableViewCell::make("jugador");
+        const auto& content = cell->contentView();
+        auto add = [&](ui::Rect frame, ui::Font font, ui::Color color) {
+            auto l = ui::Label::make(frame);
+            l->setFont(std::move(font));
+            l->setTextColor(color);
+            l->setBackgroundColor(ui::Color::clear());
+            content->addSubview(l);
+        };
+        const ui::Color ink = ui::Color::black();
+        const ui::Color grey = ui::Color::white(0.4f);
+        add({4, 4, 26, 36}, ui::Font::boldSystem(15), ink);
+        add({34, 3, 170, 20}, ui::Font::boldSystem(14), ink);
+        add({34, 23, 40, 17}, ui::Font::system(12), grey);
+        add({78, 23, 120, 17}, ui::Font::system(12), grey);
+        for (int i = 0; i < 4; ++i) {
+            add({206 + 28 * static_cast<float>(i), 12, 26, 20}, ui::Font::system(13), ink);
+        }
+        return cell;
+    }
+};
+
+struct PlayerTable {
+    ui::Window window;
+    PlayerRows rows;
+    ui::TableViewPtr table;
+
+    PlayerTable() {
+        table = ui::TableView::make({0, 0, 320, 460});
+        table->setDataSource(&rows, rows.lifetime);
+        window.contentView()->addSubview(table);
+        ui::LayoutQueue::shared().run();
+    }
+};
+
+void BM_PlayerTableBuildAndLayout(benchmark::State& state) {
+    AppHarness h; // the loop, paths and hooks a screen has
+    for (auto _ : state) {
+        PlayerTable t;
+        benchmark::DoNotOptimize(t.table->visibleCells().size());
+    }
+}
+BENCHMARK(BM_PlayerTableBuildAndLayout);
+
+// Each frame moves the table by a page, down then back, lays it out and draws it.
+void BM_PlayerTableFrameScrolledByPage(benchmark::State& state) {
+    AppHarness h;
+    PlayerTable t;
+    render::Renderer renderer;
+    const float page = t.table->frame().height();
+    int step = 0;
+    for (auto _ : state) {
+        t.table->setContentOffset({0, page * static_cast<float>(1 + step % 2)});
+        ++step;
+        ui::LayoutQueue::shared().run();
+        benchmark::DoNotOptimize(renderer.render(t.window));
+    }
+}
+BENCHMARK(BM_PlayerTableFrameScrolledByPage);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const auto& screen : kScreens) {
+        benchmark::RegisterBenchmark((std::string("BM_Frame/") + screen.name).c_str(),
+                                     [&screen](benchmark::State& s) { frameOf(s, screen); });
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
