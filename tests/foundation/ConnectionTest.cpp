@@ -322,6 +322,46 @@ TEST_F(ConnectionTest, BrokenRepliesFailAfterWhatArrived) {
     }
 }
 
+TEST_F(ConnectionTest, AsksForGzipOrDeflateAndTakesEitherOrAPlainReply) {
+    const std::string json = R"({"resultado":"1"})";
+    server.replyBytes("texto_iphone.php", json);
+    Recorder served;
+    ASSERT_TRUE(start(get("texto_iphone.php"), served));
+    ASSERT_TRUE(pump());
+    EXPECT_EQ(served.body, json);
+    ASSERT_TRUE(server.lastTo("texto_iphone.php"));
+    EXPECT_EQ(server.lastTo("texto_iphone.php")->header("Accept-Encoding"), "gzip, deflate");
+
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "", json},
+        {"gzip", "Content-Encoding: gzip\r\n",
+         std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\x2a\x4a\x2d\x2e\xcd\x29"
+                     "\x49\x4c\xc9\x57\xb2\x52\x32\x54\xaa\x05\x00\x03\x98\x77\x55\x11\x00\x00\x00",
+                     37)},
+        {"deflate", "Content-Encoding: deflate\r\n",
+         std::string("\x78\x9c\xab\x56\x2a\x4a\x2d\x2e\xcd\x29\x49\x4c\xc9\x57\xb2\x52\x32\x54"
+                     "\xaa\x05\x00\x38\x6b\x05\xbf",
+                     25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer raw("HTTP/1.1 200 OK\r\n" + c.head +
+                      "Content-Length: " + std::to_string(c.bytes.size()) + "\r\n\r\n" + c.bytes);
+        Recorder rec;
+        Request r;
+        r.url = raw.url("/x");
+        ASSERT_TRUE(start(r, rec));
+        ASSERT_TRUE(pump());
+        EXPECT_FALSE(rec.error);
+        EXPECT_EQ(rec.body, json);
+    }
+}
+
 TEST_F(ConnectionTest, ByteCapFailsAsBadReply) {
     server.replyBytes("big_iphone.php", std::string(5000, 'x'));
     Recorder rec;

@@ -336,7 +336,9 @@ bool configure(Transfer& t, bool synchronous) {
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_SHARE, process.share);
     set(CURLOPT_COOKIEFILE, ""); // in-memory cookie engine, nothing read or written
-    set(CURLOPT_ACCEPT_ENCODING, "");
+    // Like the phone: brotli and zstd cost a server far more for our small replies.
+    // An uncompressed reply is taken as it is.
+    set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     set(CURLOPT_USERAGENT, "Zarvo/" ZARVO_VERSION);
     set(CURLOPT_HEADERFUNCTION, &onHeader);
