@@ -1,7 +1,9 @@
 // 200 sequential form posts to the fixture server on loopback, through
 // Connection on the run loop as a screen sends them, next to the same posts
-// through libcurl's easy interface with one reused handle. Both run in turn in
-// every iteration, so the ratio holds while the machine's speed drifts.
+// through libcurl's easy interface with one reused handle (same body, form
+// type and accepted encodings, so the server does the same work for both).
+// Both run in turn in every iteration, so the ratio holds while the machine's
+// speed drifts.
 #include "platform/foundation/Connection.h"
 #include "platform/foundation/FormBody.h"
 #include "support/Harness.h"
@@ -74,6 +76,7 @@ double throughCurl(CURL* easy, const fd::Request& request) {
         std::size_t bytes = 0;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &countBytes);

@@ -1,9 +1,11 @@
 #include "render/RenderFixture.h"
 
+#include "platform/render/FontCache.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zarvo::testing {
@@ -45,6 +47,39 @@ TEST_F(TextMeasureTest, MeasuresWithTheFontFilesAndWraps) {
     EXPECT_GT(ui::Font::boldSystem(17).sizeForText("Plantilla", {}, ui::LineBreak::Clip).width,
               font.sizeForText("Plantilla", {}, ui::LineBreak::Clip).width);
     EXPECT_EQ(font.sizeForText("", {}, ui::LineBreak::WordWrap), ui::Size{});
+}
+
+TEST_F(TextMeasureTest, AnOpenFaceIsFoundAgainWithoutTheDiskAndPerResourcesFolder) {
+    auto& cache = render::FontCache::shared();
+    const auto boldFile = cache.fileFor(ui::Font::boldSystem(14));
+    const auto regularFile = cache.fileFor(ui::Font::system(14));
+    ASSERT_FALSE(boldFile.empty());
+    ASSERT_NE(boldFile, regularFile);
+    std::filesystem::copy_file(boldFile, resources() / "Marcador.ttf");
+    const ui::Font scoreboard = ui::Font::fromResource("Marcador.ttf", 14);
+    TTF_Font* first = cache.face(scoreboard);
+    ASSERT_TRUE(first);
+    EXPECT_STREQ(TTF_FontFaceStyleName(first), "Bold");
+
+    // Found again by what the font asks for: the file is not looked at again.
+    std::filesystem::remove(resources() / "Marcador.ttf");
+    EXPECT_EQ(cache.face(scoreboard), first);
+
+    // The same name in another resources folder is that folder's file.
+    TempDir other;
+    std::filesystem::copy_file(regularFile, other.path() / "Marcador.ttf");
+    platform::foundation::AppPaths::shared().setResourcesDir(other.path());
+    TTF_Font* second = cache.face(scoreboard);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_STREQ(TTF_FontFaceStyleName(second), "Book");
+
+    // Size and weight pick their own faces.
+    TTF_Font* regular14 = cache.face(ui::Font::system(14));
+    EXPECT_EQ(cache.face(ui::Font::system(14.2f)), regular14);
+    EXPECT_NE(cache.face(ui::Font::system(15)), regular14);
+    EXPECT_NE(cache.face(ui::Font::boldSystem(14)), regular14);
+    cache.clear();
 }
 
 using ImageCodecTest = RenderFixture;

@@ -89,6 +89,13 @@ void Canvas::fillPixels(SDL_Rect px, ui::Color c) {
         return;
     }
     const int r = toByte(c.r), g = toByte(c.g), b = toByte(c.b);
+    if (a >= 255) {
+        // Opaque: what blending would write anyway, in one bulk fill.
+        SDL_FillRect(target_, &area,
+                     SDL_MapRGBA(target_->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
+                                 static_cast<Uint8>(b), 255));
+        return;
+    }
     SDL_LockSurface(target_);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row =

@@ -54,6 +54,7 @@ void FontCache::clear() {
         }
     }
     faces_.clear();
+    byFont_.clear();
     ++generation_;
 }
 
@@ -78,6 +79,15 @@ TTF_Font* FontCache::face(const ui::Font& font) {
     if (!Sdl::init()) {
         return nullptr;
     }
+    const float wanted = std::isfinite(font.size) ? font.size : 17.0f;
+    Wanted key{font.file, font.bold, std::clamp(static_cast<int>(std::lround(wanted)), 1, 512)};
+    if (!font.file.empty()) {
+        // The same name may stand for another file once the resources folder moves.
+        key.file.insert(0, foundation::Bundle::main().resourcePath().string() + "/");
+    }
+    if (auto it = byFont_.find(key); it != byFont_.end()) {
+        return it->second;
+    }
     const auto path = fileFor(font);
     if (path.empty()) {
         static bool warned = false;
@@ -87,21 +97,23 @@ TTF_Font* FontCache::face(const ui::Font& font) {
         }
         return nullptr;
     }
-    const float wanted = std::isfinite(font.size) ? font.size : 17.0f;
-    const int px = std::clamp(static_cast<int>(std::lround(wanted)), 1, 512);
-    auto key = std::make_pair(path.string(), px);
-    if (auto it = faces_.find(key); it != faces_.end()) {
-        return it->second;
-    }
-    TTF_Font* f = TTF_OpenFont(key.first.c_str(), px);
-    if (f == nullptr) {
-        static std::set<std::string> reported;
-        if (reported.insert(key.first).second) {
-            foundation::logf("render: cannot open font %s: %s", key.first.c_str(), TTF_GetError());
+    auto fileKey = std::make_pair(path.string(), key.px);
+    TTF_Font* f = nullptr;
+    if (auto it = faces_.find(fileKey); it != faces_.end()) {
+        f = it->second;
+    } else {
+        f = TTF_OpenFont(fileKey.first.c_str(), key.px);
+        if (f == nullptr) {
+            static std::set<std::string> reported;
+            if (reported.insert(fileKey.first).second) {
+                foundation::logf("render: cannot open font %s: %s", fileKey.first.c_str(),
+                                 TTF_GetError());
+            }
+            return nullptr;
         }
-        return nullptr;
+        faces_.emplace(std::move(fileKey), f);
     }
-    faces_.emplace(std::move(key), f);
+    byFont_.emplace(std::move(key), f);
     return f;
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <compare>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,8 +31,19 @@ public:
     unsigned generation() const { return generation_; }
 
 private:
+    // What a font asks for: its resource file (with the folder it came from),
+    // weight and pixel size. Looked up before any file-system call.
+    struct Wanted {
+        std::string file;
+        bool bold = false;
+        int px = 0;
+        auto operator<=>(const Wanted&) const = default;
+    };
+
     FontCache() = default;
     unsigned generation_ = 0;
+    std::map<Wanted, TTF_Font*> byFont_;
+    // The open faces by resolved file and size; several fonts may share one.
     std::map<std::pair<std::string, int>, TTF_Font*> faces_;
 };
 

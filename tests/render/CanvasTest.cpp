@@ -1,0 +1,107 @@
+// Fills against the per-pixel blend that defines them: opaque colours go in
+// bulk, translucent ones blend, and both must leave exactly those pixels.
+#include "platform/render/Canvas.h"
+#include "platform/render/Sdl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace zarvo::platform::render {
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+// Every pixel its own colour, some of them translucent, so an overwrite and a
+// blend can never agree by chance.
+SurfacePtr patterned() {
+    SurfacePtr s = Sdl::makeSurface(kW, kH);
+    for (int y = 0; y < kH; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = row + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 4);
+            p[1] = static_cast<std::uint8_t>(y * 5);
+            p[2] = static_cast<std::uint8_t>((x * y) % 256);
+            p[3] = static_cast<std::uint8_t>(y % 3 == 0 ? 128 : 255);
+        }
+    }
+    return s;
+}
+
+int byteOf(float v) {
+    return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255);
+}
+
+// Each pixel of the clipped area blended in turn.
+void blendEachPixel(SDL_Surface* s, SDL_Rect area, ui::Color c, float alpha) {
+    const int a = byteOf(c.a * alpha);
+    const int r = byteOf(c.r), g = byteOf(c.g), b = byteOf(c.b), inv = 255 - a;
+    if (a == 0) {
+        return;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<std::uint8_t>((r * a + p[0] * inv + 127) / 255);
+            p[1] = static_cast<std::uint8_t>((g * a + p[1] * inv + 127) / 255);
+            p[2] = static_cast<std::uint8_t>((b * a + p[2] * inv + 127) / 255);
+            p[3] = static_cast<std::uint8_t>(a + (p[3] * inv + 127) / 255);
+        }
+    }
+}
+
+TEST(CanvasFill, LeavesThePixelsOfBlendingEachPixelInTurn) {
+    struct Case {
+        const char* name;
+        ui::Rect rect;
+        ui::Color color;
+        Canvas::State state;
+    };
+    const ui::Color opaque = ui::Color::rgb255(200, 30, 90);
+    const Canvas::State plain{};
+    const Canvas::State clipped{1, 1, 0, 0, {10, 5, 20, 30}, 1};
+    const Canvas::State moved{1, 1, 7.5f, 3.25f, {0, 0, kW, kH}, 1};
+    const Canvas::State scaled{2, 2, 4, 4, {0, 0, kW, kH}, 1};
+    const Canvas::State faded{1, 1, 0, 0, {0, 0, kW, kH}, 0.5f};
+    const Case cases[] = {
+        {"opaque", {4, 4, 30, 20}, opaque, plain},
+        {"opaque, clipped", {0, 0, kW, kH}, opaque, clipped},
+        {"opaque, half pixels", {2.4f, 1.6f, 10.2f, 9.7f}, opaque, moved},
+        {"opaque, scaled", {1, 1, 12, 8}, opaque, scaled},
+        {"opaque, partly off the surface", {-10, 40, 30, 30}, opaque, plain},
+        {"opaque, fully off the surface", {kW + 5, 0, 10, 10}, opaque, plain},
+        {"opaque colour under a faded view", {4, 4, 30, 20}, opaque, faded},
+        {"translucent", {4, 4, 30, 20}, ui::Color::white(0, 0.25f), plain},
+        {"translucent, clipped", {0, 0, kW, kH}, ui::Color::rgb255(0, 122, 255, 0.6f), clipped},
+        {"nearly opaque", {4, 4, 30, 20}, ui::Color::rgb255(10, 20, 30, 0.999f), plain},
+        {"clear", {0, 0, kW, kH}, ui::Color::clear(), plain},
+        {"empty clip", {0, 0, kW, kH}, opaque, Canvas::State{1, 1, 0, 0, {5, 5, 0, 0}, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr drawn = patterned();
+        SurfacePtr expected = patterned();
+        Canvas canvas(drawn.get());
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_IntersectRect(&canvas.state().clip, &c.state.clip, &clip);
+        canvas.state() = c.state;
+        canvas.state().clip = clip;
+        canvas.fillRect(c.rect, c.color);
+
+        SDL_Rect area{0, 0, 0, 0};
+        const SDL_Rect px = canvas.toPixels(c.rect);
+        if (SDL_IntersectRect(&px, &clip, &area) == SDL_TRUE) {
+            blendEachPixel(expected.get(), area, c.color, c.state.alpha);
+        }
+        EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels,
+                              static_cast<std::size_t>(drawn->pitch) * kH),
+                  0);
+    }
+}
+
+} // namespace
+} // namespace zarvo::platform::render
