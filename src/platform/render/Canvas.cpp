@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zarvo::platform::render {
 
@@ -24,6 +25,28 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
         return {0, 0, 0, 0};
     }
     return out;
+}
+
+// One pixel copied over the area by doubling copies, so the work is done by
+// memcpy (the surface's own fill is about half as fast); rows that follow one
+// another in memory are filled as one block.
+void fillOpaque(SDL_Surface* s, const SDL_Rect& area, const Uint8 (&pixel)[4]) {
+    auto* start = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(area.y) * s->pitch +
+                  static_cast<std::ptrdiff_t>(area.x) * 4;
+    const auto row = static_cast<std::size_t>(area.w) * 4;
+    const bool contiguous = row == static_cast<std::size_t>(s->pitch);
+    const std::size_t span = contiguous ? row * static_cast<std::size_t>(area.h) : row;
+    std::memcpy(start, pixel, 4);
+    for (std::size_t done = 4; done < span;) {
+        const std::size_t n = std::min(done, span - done);
+        std::memcpy(start + done, start, n);
+        done += n;
+    }
+    if (!contiguous) {
+        for (int y = 1; y < area.h; ++y) {
+            std::memcpy(start + static_cast<std::ptrdiff_t>(y) * s->pitch, start, row);
+        }
+    }
 }
 
 } // namespace
@@ -90,10 +113,12 @@ void Canvas::fillPixels(SDL_Rect px, ui::Color c) {
     }
     const int r = toByte(c.r), g = toByte(c.g), b = toByte(c.b);
     if (a >= 255) {
-        // Opaque: what blending would write anyway, in one bulk fill.
-        SDL_FillRect(target_, &area,
-                     SDL_MapRGBA(target_->format, static_cast<Uint8>(r), static_cast<Uint8>(g),
-                                 static_cast<Uint8>(b), 255));
+        // Opaque: what blending would write anyway, in bulk.
+        const Uint8 pixel[4] = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                                255};
+        SDL_LockSurface(target_);
+        fillOpaque(target_, area, pixel);
+        SDL_UnlockSurface(target_);
         return;
     }
     SDL_LockSurface(target_);

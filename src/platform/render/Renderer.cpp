@@ -112,8 +112,8 @@ void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
     if (target == nullptr) {
         return;
     }
-    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 0, 0, 0, 255));
     Canvas canvas(target);
+    canvas.fillPixels(canvas.state().clip, ui::Color::black());
     for (const auto& layer : window.layers()) {
         if (layer) {
             drawView(*layer, canvas);
