@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace zarvo::platform::render {
 
@@ -43,12 +45,30 @@ int TextLayout::width(TTF_Font* face, std::string_view text) {
     if (face == nullptr || text.empty()) {
         return 0;
     }
-    std::string s(text);
+    // Shaping a line costs more than drawing it: every frame measures the same
+    // labels again, so widths are kept by face and text. Faces close only with
+    // a new font generation, which drops them all.
+    struct Widths {
+        unsigned generation = 0;
+        std::unordered_map<std::string, int> byText;
+    };
+    static Widths memo;
+    if (memo.generation != FontCache::shared().generation() || memo.byText.size() >= 4096) {
+        memo.generation = FontCache::shared().generation();
+        memo.byText.clear();
+    }
+    std::string key(reinterpret_cast<const char*>(&face), sizeof face);
+    key.append(text);
+    if (auto it = memo.byText.find(key); it != memo.byText.end()) {
+        return it->second;
+    }
+    const std::string s(text);
     int w = 0;
     int h = 0;
     if (TTF_SizeUTF8(face, s.c_str(), &w, &h) != 0) {
         return 0;
     }
+    memo.byText.emplace(std::move(key), w);
     return w;
 }
 
