@@ -9,6 +9,8 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Window.h"
 
+#include <cstring>
+
 namespace zarvo::testing {
 namespace {
 
@@ -84,6 +86,34 @@ TEST_F(ScreenshotTest, AnimatedChangesDrawOnTheirWayByTheClock) {
     EXPECT_LT(grey[0], 215);
     harness().advance(0.6);
     EXPECT_EQ(countOther(renderer.render(window), {0, 20, 320, 120}, 255, 255, 255), 0);
+}
+
+TEST_F(ScreenshotTest, TheFileHoldsExactlyThePixelsDrawn) {
+    writePng("verde.png", 4, 4, 0, 200, 0);
+    ui::Window window;
+    auto screen = addWhiteScreen(window);
+    auto label = ui::Label::make({10, 80, 200, 30}, "Plantilla del Norvia");
+    screen->addSubview(label);
+    auto veil = ui::View::make({0, 100, 320, 200});
+    veil->setBackgroundColor(ui::Color::rgb255(0, 90, 200, 0.4f));
+    screen->addSubview(veil);
+    screen->addSubview(ui::ImageView::make({10, 130, 40, 40}, ui::Image::named("verde")));
+
+    auto shot = screenshot(window, "exact.png");
+    ASSERT_TRUE(shot);
+    render::Renderer renderer;
+    SDL_Surface* drawn = renderer.render(window);
+    ASSERT_EQ(shot->w, drawn->w);
+    ASSERT_EQ(shot->h, drawn->h);
+    int differing = 0;
+    for (int y = 0; y < drawn->h; ++y) {
+        differing += std::memcmp(static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch,
+                                 static_cast<const std::uint8_t*>(drawn->pixels) + y * drawn->pitch,
+                                 static_cast<std::size_t>(drawn->w) * 4) != 0
+                         ? 1
+                         : 0;
+    }
+    EXPECT_EQ(differing, 0) << "rows that differ after the PNG round trip";
 }
 
 TEST_F(ScreenshotTest, UnwritablePathFails) {

@@ -4,6 +4,8 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Window.h"
 
 #include <filesystem>
 #include <string>
@@ -106,6 +108,33 @@ TEST_F(ImageCodecTest, DecodesResourcesAndRoundTripsThroughPng) {
     auto fromJpeg = ui::Image::fromData(*jpeg);
     ASSERT_TRUE(fromJpeg);
     EXPECT_EQ(fromJpeg->size(), (ui::Size{3, 2}));
+    EXPECT_EQ(fromJpeg->pixels()[3], 255) << "a picture without alpha is opaque";
+}
+
+TEST_F(ImageCodecTest, FilePicturesDecodeWhenFirstDrawnAndOnce) {
+    writePng("telon.png", 320, 460, 30, 60, 90);
+    writePng("oculto.png", 8, 8, 200, 0, 0);
+    int decodes = 0;
+    ui::Image::setDecoder([&decodes](std::string_view bytes) {
+        ++decodes;
+        return render::ImageCodec::decode(bytes);
+    });
+    auto shown = ui::ImageView::make({0, 0, 320, 460}, ui::Image::named("telon"));
+    auto hidden = ui::ImageView::make({0, 0, 8, 8}, ui::Image::named("oculto"));
+    hidden->setHidden(true);
+    EXPECT_EQ(decodes, 0) << "decoded before anything was drawn";
+    EXPECT_EQ(shown->image()->size(), (ui::Size{320, 460}));
+
+    ui::Window window;
+    window.contentView()->addSubview(shown);
+    window.contentView()->addSubview(hidden);
+    render::Renderer renderer;
+    SDL_Surface* frame = renderer.render(window);
+    EXPECT_TRUE(near(pixelAt(frame, 160, 240), 30, 60, 90));
+    renderer.render(window);
+    EXPECT_EQ(ui::Image::named("telon")->pixels().size(), 320u * 460u * 4u);
+    EXPECT_EQ(decodes, 1) << "only the shown picture, and only once";
+    ui::Image::setDecoder(&render::ImageCodec::decode);
 }
 
 TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {

@@ -99,7 +99,13 @@ TEST_F(Images, DecodingGoesThroughTheHook) {
     write("bueno.png", "IMG\x04\x01");
     ASSERT_NE(Image::named("bueno"), nullptr);
     EXPECT_TRUE(Image::named("bueno")->hasPixels());
-    EXPECT_EQ(Image::named("balon1"), nullptr); // a header alone does not decode
+    // A picture's header is enough to be named; the body is decoded when first
+    // drawn, and one that does not decode draws nothing.
+    auto headerOnly = Image::named("balon1");
+    ASSERT_NE(headerOnly, nullptr);
+    EXPECT_EQ(headerOnly->size(), (Size{3, 2}));
+    EXPECT_FALSE(headerOnly->hasPixels());
+    EXPECT_TRUE(harness.logContains("Image unreadable: balon1.png"));
     ASSERT_NE(Image::fromFile(resources.path() / "bueno.png"), nullptr);
     EXPECT_EQ(Image::fromFile(resources.path() / "none.png"), nullptr);
 }

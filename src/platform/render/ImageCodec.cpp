@@ -114,16 +114,33 @@ std::optional<ui::Image::Decoded> ImageCodec::decode(std::string_view bytes) {
     if (!loaded) {
         return std::nullopt;
     }
-    SurfacePtr rgba = Sdl::toRGBA(loaded.get());
-    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > ui::Image::kMaxDimension ||
-        rgba->h > ui::Image::kMaxDimension) {
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > ui::Image::kMaxDimension ||
+        loaded->h > ui::Image::kMaxDimension) {
         return std::nullopt;
     }
     ui::Image::Decoded out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    out.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+    out.width = loaded->w;
+    out.height = loaded->h;
+    const std::size_t row = static_cast<std::size_t>(loaded->w) * 4;
+    out.rgba.resize(row * static_cast<std::size_t>(loaded->h));
+    // Straight into our buffer, with no converted copy in between; palettes and
+    // colour keys need the surface conversion, which turns keys into alpha.
+    if (loaded->format->palette == nullptr && SDL_HasColorKey(loaded.get()) == SDL_FALSE) {
+        SDL_LockSurface(loaded.get());
+        const int rc = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format,
+                                         loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                         out.rgba.data(), static_cast<int>(row));
+        SDL_UnlockSurface(loaded.get());
+        if (rc != 0) {
+            return std::nullopt;
+        }
+        return out;
+    }
+    SurfacePtr rgba = Sdl::toRGBA(loaded.get());
+    loaded.reset();
+    if (!rgba) {
+        return std::nullopt;
+    }
     SDL_LockSurface(rgba.get());
     for (int y = 0; y < rgba->h; ++y) {
         const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) +

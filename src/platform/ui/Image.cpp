@@ -72,15 +72,45 @@ std::string lower(std::string_view s) {
 Image::Image(Key, std::string name, Size size, Decoded pixels)
     : name_(std::move(name)), size_(size), pixels_(std::move(pixels)) {}
 
+Image::Image(Key, std::string name, Size size, std::string encoded)
+    : name_(std::move(name)), size_(size), encoded_(std::move(encoded)) {}
+
+const Image::Decoded& Image::decoded() const {
+    if (encoded_.empty()) {
+        return pixels_;
+    }
+    // Whatever the outcome, the bytes go: one copy of the picture stays.
+    const std::string bytes = std::move(encoded_);
+    encoded_.clear();
+    std::optional<Decoded> d;
+    if (hooks().decoder) {
+        d = hooks().decoder(bytes);
+    }
+    if (d && valid(*d)) {
+        pixels_ = std::move(*d);
+    } else {
+        reportOnce("Image unreadable: " + name_);
+    }
+    return pixels_;
+}
+
 ImagePtr Image::load(const std::filesystem::path& path, std::string name) {
     auto bytes = readFile(path);
     if (!bytes) {
         return nullptr;
     }
+    const std::optional<Size> header = sniffSize(*bytes);
     if (!hasDecoder()) {
-        Size size = sniffSize(*bytes).value_or(Size{});
-        return std::make_shared<const Image>(Key{}, std::move(name), size, Decoded{});
+        return std::make_shared<const Image>(Key{}, std::move(name), header.value_or(Size{}),
+                                             Decoded{});
     }
+    const auto cap = static_cast<float>(kMaxDimension);
+    if (header && header->width > 0 && header->height > 0 && header->width <= cap &&
+        header->height <= cap) {
+        // Decoded when first drawn: many pictures are made long before they show.
+        return std::make_shared<const Image>(Key{}, std::move(name), *header, std::move(*bytes));
+    }
+    // No header we can read: only the decoder can tell.
     auto decoded = hooks().decoder(*bytes);
     if (!decoded || !valid(*decoded)) {
         reportOnce("Image unreadable: " + name);

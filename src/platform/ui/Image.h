@@ -50,10 +50,11 @@ public:
     const std::string& name() const { return name_; }
     // In points (one pixel per point); zero when the size is unknown.
     Size size() const { return size_; }
-    bool hasPixels() const { return !pixels_.rgba.empty(); }
-    int pixelWidth() const { return pixels_.width; }
-    int pixelHeight() const { return pixels_.height; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_.rgba; }
+    // Images from files are decoded here, on first use (drawing), once.
+    bool hasPixels() const { return !decoded().rgba.empty(); }
+    int pixelWidth() const { return decoded().width; }
+    int pixelHeight() const { return decoded().height; }
+    const std::vector<std::uint8_t>& pixels() const { return decoded().rgba; }
 
     // Null without an encoder or without pixels.
     std::optional<std::string> encodePNG() const;
@@ -68,12 +69,18 @@ public:
     // Width and height from a PNG, GIF or JPEG header.
     static std::optional<Size> sniffSize(std::string_view bytes);
 
+    // A file's bytes, decoded on first use; the size is the header's.
+    Image(Key, std::string name, Size size, std::string encoded);
+
 private:
     static std::shared_ptr<const Image> load(const std::filesystem::path& path, std::string name);
+    const Decoded& decoded() const;
 
     std::string name_;
     Size size_;
-    Decoded pixels_;
+    // Until the first use: the file's bytes; after it, only the pixels.
+    mutable std::string encoded_;
+    mutable Decoded pixels_;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;
