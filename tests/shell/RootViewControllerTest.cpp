@@ -96,11 +96,17 @@ TEST(HomeDeskGates, MaintenanceObsoleteVersionAndAFinishedGame) {
          false},
         {"older version", {{"version_obsoleta", "2.4"}}, "", "", true},
         {"finished game", {{"jugando", "0"}}, "", "", false},
+        // A record without the flag says nothing of maintenance.
+        {"no flag", Json::object(), "", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppHarness h;
-        launchToDesk(h, record(c.changes));
+        Json r = record(c.changes);
+        if (std::string(c.name) == "no flag") {
+            r.erase("config_iphone_abierto");
+        }
+        launchToDesk(h, r);
         auto& app = h.app();
         const bool closed = !c.closed.empty() || !c.appStore.empty();
         EXPECT_EQ(h.isVisible("closedView"), closed);
