@@ -31,7 +31,7 @@ using testing::Harness;
 struct ClientRun {
     int status = -1;
     std::string err;
-    double seconds = 0; // from start to exit
+    double seconds = 0; // from the given start to exit
 };
 
 double realSeconds() {
@@ -253,12 +253,14 @@ TEST_F(CommandLineRun, ASignalEndsABlockedRunPromptlyAndNeverAsAPass) {
         args[4] = data.string();
         args.insert(args.end(), {"--script", script.string()});
 
-        const double started = realSeconds();
         const pid_t pid = spawnClient(h.dataDir(), args);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::seconds(1));
+        // Counted from the signal: the held request would keep it for 60 s, while
+        // the sanitizers' exit work on a loaded machine takes part of a second.
+        const double signalled = realSeconds();
         kill(pid, signal);
-        const ClientRun run = waitForClient(pid, h.dataDir(), started);
+        const ClientRun run = waitForClient(pid, h.dataDir(), signalled);
 
         EXPECT_EQ(run.status, 128 + signal) << run.err;
         EXPECT_LT(run.seconds, 2.0) << run.err;
