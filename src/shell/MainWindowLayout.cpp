@@ -95,13 +95,21 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.lblNivel = label("lblNivel", ui::Rect(250, 12, 64, 24), 22, true);
     owner.lblNivel->setTextAlignment(ui::TextAlignment::Right);
     owner.txtExperiencia = label("txtExperiencia", ui::Rect(6, 36, 70, 12), 10);
-    owner.lblExp_user = label("lblExp_user", ui::Rect(76, 36, 40, 12), 10, true);
-    owner.lblExp = label("lblExp", ui::Rect(116, 36, 44, 12), 10);
+    owner.lblExp_user = label("lblExp_user", ui::Rect(76, 36, 38, 12), 10, true);
+    owner.lblExp_user->setTextAlignment(ui::TextAlignment::Right);
+    owner.lblExp = label("lblExp", ui::Rect(122, 36, 38, 12), 10);
     owner.barraExperiencia = ui::ProgressView::make(ui::Rect(6, 52, 150, 6));
     owner.barraExperiencia->setName("barraExperiencia");
     owner.txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(170, 36, 90, 12), 10);
-    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(170, 48, 24, 12), 10, true);
-    owner.lblEnergia = label("lblEnergia", ui::Rect(196, 48, 24, 12), 10);
+    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(170, 48, 22, 12), 10, true);
+    owner.lblEnergia_user->setTextAlignment(ui::TextAlignment::Right);
+    owner.lblEnergia = label("lblEnergia", ui::Rect(200, 48, 24, 12), 10);
+    // "120 / 200" and "8 / 10": value of the player over the level's or the maximum.
+    for (const ui::Rect at : {ui::Rect(115, 36, 6, 12), ui::Rect(193, 48, 6, 12)}) {
+        auto slash = label("", at, 10);
+        slash->setText("/");
+        owner.cabecera->addSubview(slash);
+    }
     owner.lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
     owner.imgDravik =
         ui::ImageView::make(ui::Rect(226, 38, 22, 22), ui::Image::named("carnet_director.png"));
