@@ -487,6 +487,110 @@ bool drawAll(const std::string& dir) {
 } // namespace squad
 // ---- end of player rows and line-ups
 
+// ---- Inbox rows and the screens' bar: row grounds, the eight message icons by
+// sender kind and read state, and the home, help and tips buttons.
+namespace inbox {
+
+struct Rgb {
+    Uint8 r, g, b;
+};
+
+bool save(SDL_Surface* s, const std::string& path) {
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A row ground 320 x 70: light with a thin rule at the foot; unread rows tinted.
+bool rowGround(const std::string& path, Rgb ground, Rgb rule) {
+    SDL_Surface* s = makeSurface(320, 70);
+    fill(s, SDL_Rect{0, 0, 320, 70}, ground.r, ground.g, ground.b, 255);
+    fill(s, SDL_Rect{0, 69, 320, 1}, rule.r, rule.g, rule.b, 255);
+    return save(s, path);
+}
+
+// An envelope 40 x 40 on a round ground of the sender's colour: closed and
+// bright while unread, open and faded once read.
+bool messageIcon(const std::string& path, Rgb c, bool read) {
+    SDL_Surface* s = makeSurface(40, 40);
+    fill(s, SDL_Rect{0, 0, 40, 40}, 0, 0, 0, 0);
+    const double r = 19.5;
+    const double fade = read ? 0.45 : 1.0;
+    auto mix = [fade](Uint8 v) { return static_cast<Uint8>(v * fade + 235 * (1 - fade)); };
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (std::hypot(x - r, y - r) <= r) {
+                put(s, x, y, mix(c.r), mix(c.g), mix(c.b), 255);
+            }
+        }
+    }
+    // The envelope's body, and its flap down (closed) or up (open).
+    const int left = 9, top = read ? 15 : 12, w = 22, h = 15;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool edge = y == 0 || y == h - 1 || x == 0 || x == w - 1;
+            const int fold = read ? (h - 1) - std::abs(x - w / 2) * (h - 1) / (w / 2) : 0;
+            const bool flap = !read && std::abs(y - std::min(x, w - 1 - x) * 7 / 11) < 1;
+            const bool seam = read && y == std::max(0, h - 1 - fold) && y > 0;
+            const Uint8 v = edge || flap || seam ? 60 : 255;
+            put(s, left + x, top + y, v, v, v, 255);
+        }
+    }
+    if (read) {
+        for (int x = 0; x < w; ++x) {
+            const int up = 6 - std::abs(x - w / 2) * 6 / (w / 2);
+            put(s, left + x, top - up, 60, 60, 60, 255);
+        }
+    }
+    return save(s, path);
+}
+
+// A bar button 44 x 44: a rounded square in the accent colour with a symbol.
+bool barButton(const std::string& path, const char* symbol) {
+    SDL_Surface* s = makeSurface(44, 44);
+    fill(s, SDL_Rect{0, 0, 44, 44}, 0, 0, 0, 0);
+    fill(s, SDL_Rect{6, 4, 32, 36}, 0, 122, 255, 255);
+    fill(s, SDL_Rect{4, 6, 36, 32}, 0, 122, 255, 255);
+    if (std::string(symbol) == "home") {
+        // A house: a roof over a square with a door.
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 22 - y - 2; x <= 22 + y + 1; ++x) {
+                put(s, x, 10 + y, 255, 255, 255, 255);
+            }
+        }
+        fill(s, SDL_Rect{14, 20, 17, 13}, 255, 255, 255, 255);
+        fill(s, SDL_Rect{20, 25, 5, 8}, 0, 122, 255, 255);
+    } else if (TTF_Font* font = TTF_OpenFont(kFont, 22)) {
+        text(s, font, symbol, 8);
+        TTF_CloseFont(font);
+    }
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = rowGround(dir + "/celda70.png", Rgb{255, 255, 255}, Rgb{210, 214, 222});
+    ok = rowGround(dir + "/fondo_celda_mensajes_off.png", Rgb{222, 234, 252}, Rgb{0, 122, 255}) &&
+         ok;
+    const struct {
+        const char* suffix;
+        Rgb colour;
+    } kinds[] = {{"", Rgb{120, 130, 150}},
+                 {"_sis", Rgb{16, 40, 72}},
+                 {"_2", Rgb{150, 189, 13}},
+                 {"_3", Rgb{230, 140, 20}}};
+    for (const auto& k : kinds) {
+        ok = messageIcon(dir + "/leido" + k.suffix + ".png", k.colour, true) && ok;
+        ok = messageIcon(dir + "/no_leido" + k.suffix + ".png", k.colour, false) && ok;
+    }
+    ok = barButton(dir + "/boton_home.png", "home") && ok;
+    ok = barButton(dir + "/boton_info.png", "?") && ok;
+    ok = barButton(dir + "/boton_consejos.png", "i") && ok;
+    return ok;
+}
+
+} // namespace inbox
+// ---- end of inbox rows and the screens' bar
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -512,6 +616,7 @@ int main(int argc, char** argv) {
     ok = transition(dir + "/transicion.png") && ok;
     ok = headerAndDesk(dir) && ok;
     ok = squad::drawAll(dir) && ok;
+    ok = inbox::drawAll(dir) && ok;
     TTF_Quit();
     return ok ? 0 : 1;
 }

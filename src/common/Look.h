@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Label.h"
 
 namespace zarvo::common::look {
 
@@ -43,5 +45,19 @@ inline platform::ui::Font caption() {
 inline platform::ui::Font bigNumber() {
     return platform::ui::Font::boldSystem(20);
 }
+
+// Text on the light table rows.
+inline platform::ui::Color ink() {
+    return platform::ui::Color::rgb255(20, 24, 36);
+}
+
+// The bar at the foot of the screens that carry the banner just above it.
+constexpr float kBarHeight = 44;
+
+// A label in the look's font and colour; a long text is cut with an ellipsis.
+platform::ui::LabelPtr label(platform::ui::Rect frame, platform::ui::Font font,
+                             platform::ui::Color color = text());
+// A plain button with a white title on a ground colour.
+platform::ui::ButtonPtr button(platform::ui::Rect frame, platform::ui::Color ground = header());
 
 } // namespace zarvo::common::look

@@ -1,8 +1,12 @@
 #include "shell/Layouts.h"
 
 #include "common/Layouts.h"
+#include "matches/Layouts.h"
 #include "platform/ui/Layout.h"
 #include "shell/LoginViewController.h"
+#include "shell/MensajesDetalleViewController.h"
+#include "shell/MensajesViewController.h"
+#include "shell/MiCuentaViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 
@@ -14,15 +18,24 @@ namespace ui = platform::ui;
 void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout);
 void buildLoginLayout(LoginViewController& owner, ui::Layout& layout);
 void buildRootLayout(RootViewController& owner, ui::Layout& layout);
+void buildMensajesLayout(MensajesViewController& owner, ui::Layout& layout);
+void buildTableCellMensajesLayout(MensajesViewController& owner, ui::Layout& layout);
+void buildMensajesDetalleLayout(MensajesDetalleViewController& owner, ui::Layout& layout);
+void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("MainWindow", &buildMainWindowLayout);
     ui::registerLayout("Login", &buildLoginLayout);
     ui::registerLayout("Root", &buildRootLayout);
+    ui::registerLayout("Mensajes", &buildMensajesLayout);
+    ui::registerLayout("TableCellMensajes", &buildTableCellMensajesLayout);
+    ui::registerLayout("MensajesDetalle", &buildMensajesDetalleLayout);
+    ui::registerLayout("MiCuenta", &buildMiCuentaLayout);
 }
 
 void registerAllLayouts() {
     common::registerLayouts();
+    matches::registerLayouts();
     registerLayouts();
 }
 

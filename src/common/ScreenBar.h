@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/View.h"
+
+namespace zarvo::common {
+
+// The bar at the foot of the shell's screens, below the banner's place: back
+// at the left, the title in the middle, home at the right, and on screens
+// with help the help and tips buttons either side of the title.
+struct ScreenBar {
+    platform::ui::ViewPtr bar;
+    platform::ui::ButtonPtr btnAtras, btnHome, btnInfo, btnConsejos;
+    platform::ui::LabelPtr txtTituloPantalla;
+};
+ScreenBar addScreenBar(platform::ui::Layout& layout, const platform::ui::ViewPtr& root,
+                       bool withHelp);
+
+} // namespace zarvo::common

@@ -1,0 +1,83 @@
+// The "MiCuenta" layout file: the account screen.
+#include "common/Look.h"
+#include "common/ScreenBar.h"
+#include "platform/ui/Layout.h"
+#include "shell/MiCuentaViewController.h"
+
+namespace zarvo::shell {
+
+namespace ui = platform::ui;
+namespace look = common::look;
+
+namespace {
+
+ui::LabelPtr caption(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, float y) {
+    return layout.add(parent, name,
+                      look::label({12, y, 296, 16}, look::caption(), look::secondaryText()));
+}
+
+ui::LabelPtr value(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, float y) {
+    return layout.add(parent, name, look::label({12, y, 208, 30}, ui::Font::boldSystem(16)));
+}
+
+ui::ButtonPtr change(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, float y) {
+    auto b = layout.add(parent, name, look::button({228, y, 80, 36}, look::accent()));
+    b->setTitleFont(ui::Font::boldSystem(13));
+    return b;
+}
+
+} // namespace
+
+void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
+    auto root = layout.top(ui::View::make({0, 0, 320, 460}));
+    root->setName("MiCuenta");
+    root->setBackgroundColor(look::pitch());
+    auto content = layout.add(root, "contentView", ui::View::make(root->bounds()));
+    owner.contentView = content;
+    // A tap beside the rows closes the keyboard.
+    auto background = layout.add(content, "fondo", ui::Button::make(content->bounds()));
+    background->setAutoresizingMask(ui::Autoresizing::FlexibleHeight);
+    layout.connect(background, owner, "backgroundTap",
+                   [&owner](ui::Control& sender) { owner.backgroundTap(sender); });
+
+    // Under the club header: one row per setting, each on a panel.
+    const float rows[3] = {70, 134, 198};
+    for (const float y : rows) {
+        auto panel = layout.add(content, "", ui::View::make({6, y, 308, 58}));
+        panel->setBackgroundColor(look::header());
+        panel->setUserInteractionEnabled(false);
+    }
+    owner.txtTit1 = caption(layout, content, "txtTit1", rows[0] + 4);
+    owner.lblId = value(layout, content, "lblId", rows[0] + 22);
+    owner.txtTit2 = caption(layout, content, "txtTit2", rows[1] + 4);
+    owner.lblNombre = value(layout, content, "lblNombre", rows[1] + 22);
+    owner.txtNewNombre =
+        layout.add(content, "txtNewNombre", ui::TextField::make({12, rows[1] + 22, 208, 30}));
+    owner.txtNewNombre->setBackgroundColor(ui::Color::whiteColor());
+    owner.txtNewNombre->setTextColor(look::ink());
+    owner.txtNewNombre->setFont(look::body());
+    owner.txtNewNombre->setReturnKeyType(ui::ReturnKeyType::Done);
+    owner.txtNewNombre->setHidden(true);
+    layout.connect(
+        owner.txtNewNombre, owner, "textFieldDoneEditing",
+        [&owner](ui::Control& sender) { owner.textFieldDoneEditing(sender); },
+        ui::ControlEvent::EditingDidEndOnExit);
+    owner.btnMod1 = change(layout, content, "btnMod1", rows[1] + 11);
+    owner.txtTit3 = caption(layout, content, "txtTit3", rows[2] + 4);
+    owner.lblIdioma = value(layout, content, "lblIdioma", rows[2] + 22);
+    owner.btnMod2 = change(layout, content, "btnMod2", rows[2] + 11);
+    layout.connect(owner.btnMod2, owner, "createPicker",
+                   [&owner](ui::Control& sender) { owner.createPicker(sender); });
+
+    owner.lblLogoutDelete =
+        layout.add(content, "lblLogoutDelete", look::label({12, 268, 296, 20}, look::body()));
+    owner.btnMod3 = layout.add(content, "btnMod3",
+                               look::button({12, 292, 296, 44}, ui::Color::rgb255(170, 30, 30)));
+
+    const auto bar = common::addScreenBar(layout, root, false);
+    owner.btnAtras = bar.btnAtras;
+    owner.btnHome = bar.btnHome;
+    owner.txtTituloPantalla = bar.txtTituloPantalla;
+}
+
+} // namespace zarvo::shell
