@@ -151,7 +151,8 @@ void MensajesViewController::cambiarCategoria(ui::Control*) {
 
 void MensajesViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
     if (tag == "filtrar") {
-        setDict(reply);
+        // A reply that cannot be read lists nothing.
+        setDict(reply ? reply : common::Reply(fd::Value::object()));
         cargarDatos();
     } else if (tag == "mensaje_detalle") {
         dictMensajes = reply;

@@ -40,15 +40,20 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
     layout.connect(background, owner, "backgroundTap",
                    [&owner](ui::Control& sender) { owner.backgroundTap(sender); });
 
-    // Under the club header: one row per setting, each on a panel.
-    const float rows[3] = {70, 134, 198};
-    for (const float y : rows) {
-        auto panel = layout.add(content, "", ui::View::make({6, y, 308, 58}));
+    // Under the club header: the user id on a card of its own, then one row
+    // per setting. The name row sits low enough to stay in sight when the view
+    // rises for the keyboard.
+    const float rows[3] = {74, 206, 270};
+    const float heights[3] = {124, 58, 58};
+    for (int i = 0; i < 3; ++i) {
+        auto panel = layout.add(content, "", ui::View::make({6, rows[i], 308, heights[i]}));
         panel->setBackgroundColor(look::header());
         panel->setUserInteractionEnabled(false);
     }
-    owner.txtTit1 = caption(layout, content, "txtTit1", rows[0] + 4);
-    owner.lblId = value(layout, content, "lblId", rows[0] + 22);
+    owner.txtTit1 = caption(layout, content, "txtTit1", rows[0] + 8);
+    owner.lblId = layout.add(content, "lblId",
+                             look::label({12, rows[0] + 40, 296, 48}, ui::Font::boldSystem(36)));
+    owner.lblId->setTextAlignment(ui::TextAlignment::Center);
     owner.txtTit2 = caption(layout, content, "txtTit2", rows[1] + 4);
     owner.lblNombre = value(layout, content, "lblNombre", rows[1] + 22);
     owner.txtNewNombre =
@@ -70,9 +75,9 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
                    [&owner](ui::Control& sender) { owner.createPicker(sender); });
 
     owner.lblLogoutDelete =
-        layout.add(content, "lblLogoutDelete", look::label({12, 268, 296, 20}, look::body()));
+        layout.add(content, "lblLogoutDelete", look::label({12, 340, 296, 20}, look::body()));
     owner.btnMod3 = layout.add(content, "btnMod3",
-                               look::button({12, 292, 296, 44}, ui::Color::rgb255(170, 30, 30)));
+                               look::button({12, 364, 296, 44}, ui::Color::rgb255(170, 30, 30)));
 
     const auto bar = common::addScreenBar(layout, root, false);
     owner.btnAtras = bar.btnAtras;
