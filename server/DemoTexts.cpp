@@ -78,6 +78,24 @@ Json spanish() {
         section({{"titulo", "Asociar cuenta"},
                  {"txt_asocia", "Asocia tu club a tu cuenta social para no perderlo."},
                  {"btn_asocia", "Asociar"}});
+    // ---- Inbox, message and account ----
+    t["comun"].update(section({{"atras", "Atrás"},
+                               {"tit_todos", "Todos"},
+                               {"cab_sistema", "Sistema"},
+                               {"finanzas", "Finanzas"},
+                               {"cab_partidos", "Partidos"},
+                               {"btn_eliminar", "Eliminar"}}));
+    t["mensajes"] =
+        section({{"remitente", "Remitente"}, {"fecha", "Fecha"}, {"ver_reto", "Ver reto"}});
+    t["mi_cuenta"] = section({{"mi_cuenta_id", "Id. de usuario"},
+                              {"entrenado", "Entrenador"},
+                              {"idioma_juego", "Idioma del juego"},
+                              {"cambiar", "Cambiar"},
+                              {"logout_cuenta", "Salir de esta cuenta"},
+                              {"borrar_cuenta", "Borrar tu club"},
+                              {"idioma_ko", "Elige un idioma de la lista."},
+                              {"es", "Español"},
+                              {"en", "Inglés"}});
     return t;
 }
 
@@ -146,6 +164,23 @@ Json english() {
         section({{"titulo", "Link account"},
                  {"txt_asocia", "Link your club to your social account to keep it safe."},
                  {"btn_asocia", "Link"}});
+    // ---- Inbox, message and account ----
+    t["comun"].update(section({{"atras", "Back"},
+                               {"tit_todos", "All"},
+                               {"cab_sistema", "System"},
+                               {"finanzas", "Finances"},
+                               {"cab_partidos", "Matches"},
+                               {"btn_eliminar", "Delete"}}));
+    t["mensajes"] = section({{"remitente", "From"}, {"fecha", "Date"}, {"ver_reto", "See match"}});
+    t["mi_cuenta"] = section({{"mi_cuenta_id", "User id"},
+                              {"entrenado", "Coach"},
+                              {"idioma_juego", "Game language"},
+                              {"cambiar", "Change"},
+                              {"logout_cuenta", "Leave this account"},
+                              {"borrar_cuenta", "Delete your club"},
+                              {"idioma_ko", "Choose a language from the list."},
+                              {"es", "Spanish"},
+                              {"en", "English"}});
     return t;
 }
 
