@@ -1,5 +1,8 @@
 # The two commands of the README: `make run` and `make test` do all set-up.
-.PHONY: all deps build dev run test bench clean
+.PHONY: all deps build dev fuzz-build fuzz run test bench clean
+
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -14,8 +17,18 @@ dev: deps
 	cmake --preset dev
 	cmake --build --preset dev
 
-test: dev
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzz_all
+
+fuzz: fuzz-build
+	scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The fuzz targets run a few seconds each on their seed corpus, so a parser
+# that regressed fails here too.
+test: dev fuzz-build
 	ctest --preset dev
+	scripts/fuzz.sh --smoke 3
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=ON

@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core
   libcpp-httplib-dev liblitehtml-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  clang libclang-rt-14-dev
+  xvfb xdotool
 )
 
 missing=()

@@ -109,3 +109,21 @@ TEST(PropertyListTest, MissingOrGarbageFilesGiveNothing) {
         EXPECT_EQ(fd::readPropertyList(tmp.root() / "g.plist"), std::nullopt) << garbage;
     }
 }
+
+// libplist asserts on a binary key or string holding a NUL; such a file must
+// read like any other, not end the process.
+TEST(PropertyListTest, ABinaryListWithNulBytesInKeysAndStringsIsRead) {
+    // {"a\0b": "x\0y", "url_game": "127.0.0.1"}, the NUL strings in UTF-16.
+    const std::string binary(
+        "\x62\x70\x6c\x69\x73\x74\x30\x30\xd2\x01\x02\x03\x04\x63\x00\x61\x00\x00\x00\x62"
+        "\x58\x75\x72\x6c\x5f\x67\x61\x6d\x65\x63\x00\x78\x00\x00\x00\x79\x59\x31\x32\x37"
+        "\x2e\x30\x2e\x30\x2e\x31\x08\x0d\x14\x1d\x24\x00\x00\x00\x00\x00\x00\x01\x01\x00"
+        "\x00\x00\x00\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x2e",
+        83);
+    const auto read = fd::parsePropertyList(binary);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->is_object());
+    EXPECT_EQ(read->size(), 2u);
+    EXPECT_EQ(fd::textValue(fd::find(*read, "url_game")), "127.0.0.1");
+}

@@ -96,9 +96,11 @@ std::optional<Value> convert(plist_t node, int depth) {
         return Value(d);
     }
     case PLIST_STRING: {
-        char* s = nullptr;
-        plist_get_string_val(node, &s);
-        return Value(takeString(s));
+        // Not plist_get_string_val: it asserts on a string holding a NUL,
+        // which a binary list can carry.
+        std::uint64_t n = 0;
+        const char* p = plist_get_string_ptr(node, &n);
+        return Value(p ? std::string(p, static_cast<std::size_t>(n)) : std::string());
     }
     case PLIST_KEY: {
         char* s = nullptr;
@@ -173,7 +175,20 @@ std::optional<Value> parsePropertyList(std::string_view bytes) {
     plist_t root = nullptr;
     const auto length = static_cast<std::uint32_t>(bytes.size());
     if (bytes.starts_with("bplist")) {
-        plist_from_bin(bytes.data(), length, &root);
+        // libplist aborts the process on reading a binary key that holds a NUL;
+        // its XML reader never makes one, so binary lists go through XML.
+        plist_t binary = nullptr;
+        plist_from_bin(bytes.data(), length, &binary);
+        PlistPtr binaryOwner(binary);
+        if (!binary)
+            return std::nullopt;
+        char* xml = nullptr;
+        std::uint32_t xmlLength = 0;
+        plist_to_xml(binary, &xml, &xmlLength);
+        if (!xml)
+            return std::nullopt;
+        plist_from_xml(xml, xmlLength, &root);
+        plist_to_xml_free(xml);
     } else {
         plist_from_xml(bytes.data(), length, &root);
     }
