@@ -159,6 +159,11 @@ TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
         {"png header of zero size", png(0, 0)},
         {"broken png body", png(4, 4)},
         {"gif signature only", "GIF89a"},
+        // A 1 x 1 screen whose first frame claims 65534 x 48895 pixels.
+        {"gif frame over the cap",
+         std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x29\x00\xff\xff\x21\xf9\x04\x01\x00"
+                     "\x00\x00\x2c\x00\x00\x00\x00\xfe\xff\xff\xbe\x00\x02\x02\x44\x01\x00\x3b",
+                     41)},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(render::ImageCodec::decode(c.bytes)) << c.what;
