@@ -252,6 +252,34 @@ struct FixtureServer::Impl {
         return handler(request);
     }
 
+    // World files name the server's own address as "{{base_url}}", since the
+    // port is only known once it is bound.
+    std::string withBaseUrl(std::string body) const {
+        static const std::string kMark = "{{base_url}}";
+        const std::string base = baseUrl();
+        for (auto at = body.find(kMark); at != std::string::npos;
+             at = body.find(kMark, at + base.size()))
+            body.replace(at, kMark.size(), base);
+        return body;
+    }
+
+    // The server's image folder: the world's "imagenes/" files, served as they are.
+    std::optional<Reply> worldImage(const std::string& script) const {
+        static const std::pair<const char*, const char*> kTypes[] = {
+            {".png", "image/png"}, {".jpg", "image/jpeg"}, {".gif", "image/gif"}};
+        if (script.rfind("imagenes/", 0) != 0)
+            return std::nullopt;
+        for (const auto& [ext, type] : kTypes) {
+            const std::string e(ext);
+            if (script.size() > e.size() &&
+                script.compare(script.size() - e.size(), e.size(), e) == 0) {
+                if (auto body = readFile(std::filesystem::path(options.worldDir) / script))
+                    return Reply::bytes(std::move(*body), type);
+            }
+        }
+        return std::nullopt;
+    }
+
     Reply answer(const RecordedRequest& request, bool underBase) {
         if (auto r = programmedReply(request))
             return *r;
@@ -263,7 +291,9 @@ struct FixtureServer::Impl {
                 const auto file =
                     std::filesystem::path(options.worldDir) / (request.script + ".json");
                 if (auto body = readFile(file))
-                    return Reply::bytes(std::move(*body));
+                    return Reply::bytes(withBaseUrl(std::move(*body)));
+                if (auto image = worldImage(request.script))
+                    return *image;
             }
             if (request.script == kTextsScript) {
                 Json element = Json::object();

@@ -1,6 +1,6 @@
 // Draws the client's own images into resources/: the loading balls, the store
 // buttons and the overlay backdrop. Run it again after changing a drawing:
-//   build/dev/bin/zarvo-make-resources resources/
+//   build/dev/bin/zarvo-make-resources resources/ fixtures/demo/imagenes/
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -591,11 +591,69 @@ bool drawAll(const std::string& dir) {
 } // namespace inbox
 // ---- end of inbox rows and the screens' bar
 
+// ---- The demo world's image folder (fixtures/demo/imagenes): pictures the
+// server hands out by name, fetched through the client's image cache.
+namespace world {
+
+bool save(SDL_Surface* s, const std::string& path, bool jpeg) {
+    const bool ok = (jpeg ? IMG_SaveJPG(s, path.c_str(), 95) : IMG_SavePNG(s, path.c_str())) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A club crest: a shield in two colours with a ball at its heart.
+bool crest(const std::string& path, SDL_Color a, SDL_Color b) {
+    SDL_Surface* s = makeSurface(60, 70);
+    fill(s, SDL_Rect{0, 0, 60, 70}, 0, 0, 0, 0);
+    for (int y = 0; y < 70; ++y) {
+        const int half = y < 40 ? 28 : static_cast<int>(28 * std::sqrt(1.0 - (y - 40) / 30.0));
+        for (int x = 30 - half; x < 30 + half; ++x) {
+            const bool rim = x < 30 - half + 2 || x >= 30 + half - 2 || y < 2;
+            const SDL_Color c = rim ? SDL_Color{255, 255, 255, 255} : (x < 30 ? a : b);
+            put(s, x, y, c.r, c.g, c.b, 255);
+        }
+    }
+    for (int y = 0; y < 18; ++y) {
+        for (int x = 0; x < 18; ++x) {
+            if (std::hypot(x - 8.5, y - 8.5) <= 8.5) {
+                put(s, 21 + x, 22 + y, 255, 255, 255, 255);
+            }
+        }
+    }
+    return save(s, path, false);
+}
+
+// A prize cup on a light ground, as a photograph would come (JPEG).
+bool cup(const std::string& path) {
+    SDL_Surface* s = makeSurface(80, 80);
+    fill(s, SDL_Rect{0, 0, 80, 80}, 230, 236, 245, 255);
+    for (int y = 12; y < 44; ++y) {
+        const int half = 20 - (y - 12) * 12 / 32;
+        fill(s, SDL_Rect{40 - half, y, half * 2, 1}, 220, 170, 30, 255);
+    }
+    fill(s, SDL_Rect{36, 44, 8, 14}, 200, 150, 20, 255);
+    fill(s, SDL_Rect{26, 58, 28, 8}, 120, 80, 20, 255);
+    return save(s, path, true);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok =
+        crest(dir + "/escudo_demo.png", SDL_Color{200, 30, 40, 255}, SDL_Color{250, 200, 40, 255});
+    ok = crest(dir + "/escudo_rival.png", SDL_Color{16, 40, 72, 255},
+               SDL_Color{150, 189, 13, 255}) &&
+         ok;
+    ok = cup(dir + "/premio_1.jpg") && ok;
+    return ok;
+}
+
+} // namespace world
+// ---- end of the demo world's image folder
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -617,6 +675,9 @@ int main(int argc, char** argv) {
     ok = headerAndDesk(dir) && ok;
     ok = squad::drawAll(dir) && ok;
     ok = inbox::drawAll(dir) && ok;
+    if (argc == 3) {
+        ok = world::drawAll(argv[2]) && ok;
+    }
     TTF_Quit();
     return ok ? 0 : 1;
 }

@@ -265,6 +265,38 @@ TEST(FixtureServerWorld, DemoWorldHasLoginAndSession) {
     }
 }
 
+TEST(FixtureServerWorld, ServesItsImageFolderAndNamesItsOwnAddress) {
+    zarvo::testing::TempDir world;
+    std::filesystem::create_directories(world.path() / "imagenes");
+    std::ofstream(world.path() / "imagenes" / "escudo.png", std::ios::binary) << "\x89PNG-bytes";
+    std::ofstream(world.path() / "imagenes" / "notas.txt") << "not served";
+    std::ofstream(world.path() / "secret.png") << "outside";
+    std::ofstream(world.path() / "session_iphone.php.json")
+        << R"({"cdn":"{{base_url}}imagenes/","again":"{{base_url}}"})";
+    FixtureOptions options;
+    options.worldDir = world.path().string();
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    httplib::Client http("127.0.0.1", server.port());
+
+    auto res = http.Get("/game/imagenes/escudo.png");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(res->body, "\x89PNG-bytes");
+    for (const char* path : {"/game/imagenes/notas.txt", "/game/imagenes/..%2Fsecret.png",
+                             "/game/secret.png", "/game/imagenes/falta.png"}) {
+        res = http.Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 404) << path;
+    }
+
+    res = http.Post("/game/session_iphone.php", "", kForm);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(Json::parse(res->body),
+              (Json{{"cdn", server.baseUrl() + "imagenes/"}, {"again", server.baseUrl()}}));
+}
+
 TEST_F(FixtureServerTest, UnknownScriptIsJson404) {
     for (const std::string path : {"/game/nada_iphone.php", "/otra.php"}) {
         auto res = client->Post(path.c_str(), "", kForm);

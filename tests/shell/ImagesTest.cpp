@@ -1,6 +1,7 @@
 // Image lookup by name (resources, then the server's folder through the file
 // cache) and the asynchronous image view.
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Connection.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/render/ImageCodec.h"
@@ -234,6 +235,32 @@ TEST_F(AsyncImage, AViewThatGoesCancelsItsDownload) {
     view.reset();
     h.server().release("img/e.png");
     EXPECT_TRUE(h.runUntilIdle());
+}
+
+} // namespace
+} // namespace zarvo::shell
+
+namespace zarvo::shell {
+namespace {
+
+TEST(DemoWorldImages, TheSessionNamesTheServersFolderAndItsPicturesComeThroughTheCache) {
+    AppHarness h(AppHarness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    // The record as the demo world's header reply hands it out.
+    auto got = fd::sendSynchronous(
+        fd::Request{h.server().baseUrl() + "session_iphone.php", "POST", {}, "", 10.0, {}});
+    ASSERT_TRUE(std::holds_alternative<fd::SyncResult>(got));
+    const auto reply = Json::parse(std::get<fd::SyncResult>(got).body);
+    fd::UserDefaults::standard().set("session", reply["session"]);
+
+    Utilities u;
+    const auto crest = u.getImageNaty("escudo_demo.png", "png");
+    ASSERT_TRUE(crest);
+    EXPECT_EQ(crest->size().width, 60);
+    EXPECT_TRUE(u.getImageNaty("premio_1", "jpg"));
+    EXPECT_TRUE(u.getImageNaty("escudo_demo", "png"));
+    EXPECT_EQ(h.server().requestsTo("imagenes/escudo_demo.png").size(), 1u);
+    EXPECT_EQ(fd::Files::listFolder(fd::AppPaths::shared().cachesDir()),
+              (std::vector<std::string>{"escudo_demo.png", "premio_1.jpg"}));
 }
 
 } // namespace
