@@ -96,6 +96,26 @@ Json spanish() {
                               {"idioma_ko", "Elige un idioma de la lista."},
                               {"es", "Español"},
                               {"en", "Inglés"}});
+    // ---- Login, new-version notices, level-up notice ----
+    t["comun"].update(
+        section({{"atras", "Atrás"},
+                 {"new_pre", "¡Novedad!"},
+                 {"new_tit", "Ya está aquí la nueva versión"},
+                 {"new_txt", "Esta versión del juego ya no admite nuevos clubes. Descarga la nueva "
+                             "versión gratis en la tienda y sigue jugando."},
+                 {"new_bt", "Descargar"},
+                 {"MSG_FB_nivel_titulo", "¡Has subido de nivel!"},
+                 {"MSG_FB_nivel", "Ya eres nivel"},
+                 {"publish_muro", "Publicar en el muro"}}));
+    t["portada"].update(section({{"btn_nuevo", "Nuevo club"}}));
+    t["alta"].update(
+        section({{"usuario", "Usuario"},
+                 {"desc_alta", "Elige el nombre de tu entrenador para empezar a jugar."}}));
+    t["publicaciones"].update(section({{"has_desbloqueado", "Has desbloqueado"},
+                                       {"has_obtenido", "Has obtenido"},
+                                       {"tit_user_level_up", "¡Mi club sube de nivel!"},
+                                       {"des_user_level_up", "Mi club ya es de nivel $$$."}}));
+    // ----
     return t;
 }
 
@@ -181,6 +201,25 @@ Json english() {
                               {"idioma_ko", "Choose a language from the list."},
                               {"es", "Spanish"},
                               {"en", "English"}});
+    // ---- Login, new-version notices, level-up notice ----
+    t["comun"].update(section(
+        {{"atras", "Back"},
+         {"new_pre", "News!"},
+         {"new_tit", "The new version is here"},
+         {"new_txt", "This version of the game takes no new clubs. Download the new version "
+                     "for free from the store and keep playing."},
+         {"new_bt", "Download"},
+         {"MSG_FB_nivel_titulo", "Level up!"},
+         {"MSG_FB_nivel", "You are now level"},
+         {"publish_muro", "Post on the wall"}}));
+    t["portada"].update(section({{"btn_nuevo", "New club"}}));
+    t["alta"].update(section(
+        {{"usuario", "User"}, {"desc_alta", "Choose your coach's name to start playing."}}));
+    t["publicaciones"].update(section({{"has_desbloqueado", "You unlocked"},
+                                       {"has_obtenido", "You won"},
+                                       {"tit_user_level_up", "My club levels up!"},
+                                       {"des_user_level_up", "My club reached level $$$."}}));
+    // ----
     return t;
 }
 

@@ -22,6 +22,9 @@ void buildMensajesLayout(MensajesViewController& owner, ui::Layout& layout);
 void buildTableCellMensajesLayout(MensajesViewController& owner, ui::Layout& layout);
 void buildMensajesDetalleLayout(MensajesDetalleViewController& owner, ui::Layout& layout);
 void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout);
+// Notices any screen loads, whatever the owner.
+void buildDescatalogedViewLayout(ui::Layout& layout);
+void buildChangeVersionViewLayout(ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("MainWindow", &buildMainWindowLayout);
@@ -31,6 +34,12 @@ void registerLayouts() {
     ui::registerLayout("TableCellMensajes", &buildTableCellMensajesLayout);
     ui::registerLayout("MensajesDetalle", &buildMensajesDetalleLayout);
     ui::registerLayout("MiCuenta", &buildMiCuentaLayout);
+    ui::registerLayout("DescatalogedView", [](ui::LayoutOwner&, ui::Layout& layout) {
+        buildDescatalogedViewLayout(layout);
+    });
+    ui::registerLayout("ChangeVersionView", [](ui::LayoutOwner&, ui::Layout& layout) {
+        buildChangeVersionViewLayout(layout);
+    });
 }
 
 void registerAllLayouts() {

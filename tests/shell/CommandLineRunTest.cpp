@@ -115,7 +115,7 @@ private:
 std::string configFor(const std::string& host) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
            "<key>url_game</key><string>" +
-           host + "</string></dict></plist>\n";
+           host + "</string><key>app_id_fb</key><string>100000000000001</string></dict></plist>\n";
 }
 
 class CommandLineRun : public ::testing::Test {
@@ -160,6 +160,42 @@ TEST_F(CommandLineRun, APassingScriptReachesTheLoginAndWritesTheScreenshot) {
     // What the program logged went through the redactor.
     EXPECT_EQ(run.err.find(h.server().lastTo("url_iphone.php")->field("deviceuid")),
               std::string::npos);
+}
+
+TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path script = world.dataDir() / "home.zvs";
+    std::ofstream(script) << "wait 3\nexpect-not Login\nexpect btnAccion\nexpect cabecera\n";
+    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "StartUpToHome.png";
+    fs::create_directories(shot.parent_path());
+    fs::remove(shot);
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string(), "--screenshot", shot.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(shot));
+    auto login = world.server().lastTo("index_iphone.php");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->field("idioma"), "es");
+    EXPECT_TRUE(login->field("user_fb").empty());
+}
+
+TEST_F(CommandLineRun, WithoutTheSocialAppIdTheClientEndsWithOne) {
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config(),
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>url_game</key><string>" +
+            h.server().host() + "</string></dict></plist>\n",
+        0600));
+    const ClientRun run = runClient(h.dataDir(), base());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("missing app id!"), std::string::npos) << run.err;
+    EXPECT_EQ(h.server().countTo("index_iphone.php"), 0u);
 }
 
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {

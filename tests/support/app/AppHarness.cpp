@@ -39,6 +39,16 @@ AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
     resetServices();
     // Screens made before the launch find their layouts too.
     shell::registerAllLayouts();
+    // Programmed here, so a test's own reply for the script replaces it.
+    server().handle("index_iphone.php",
+                    [lock = storedLock_, session = storedSession_](const server::RecordedRequest&) {
+                        std::lock_guard<std::mutex> guard(*lock);
+                        server::Json reply = server::Json::object();
+                        if (session->is_array()) {
+                            reply["session"] = *session;
+                        }
+                        return server::Reply::json(reply);
+                    });
 }
 
 void AppHarness::resetServices() {
@@ -88,6 +98,11 @@ void AppHarness::writeConfig(const std::string& urlGame) {
 }
 
 void AppHarness::launch(Launch options) {
+    {
+        std::lock_guard<std::mutex> guard(*storedLock_);
+        const fd::Value* stored = fd::UserDefaults::standard().object("session");
+        *storedSession_ = stored ? *stored : server::Json();
+    }
     writeConfig(options.urlGame.empty() ? server().host() : options.urlGame);
     fd::UserDefaults::standard().setPreferredLanguages({options.language});
     services::ConnectionMonitor::setForcedStatus(options.network);
@@ -117,6 +132,40 @@ void AppHarness::launch(Launch options) {
 void AppHarness::launchToLogin(Launch options) {
     launch(options);
     advance(0.2);
+}
+
+server::Json AppHarness::homeRecord() {
+    return server::Json{{"user_vq", "1001"},
+                        {"nombre", "Casimiro Oculto"},
+                        {"idioma", "en"},
+                        {"login_i", "1"},
+                        {"login_fb", "0"},
+                        {"alta_fb", "0"},
+                        {"user_fb", "0"},
+                        {"jugando", "1"},
+                        {"textos", ""},
+                        {"id_fb", "0"},
+                        {"nivel", "2"},
+                        {"user_lvl", "2"},
+                        {"presupuesto", "1.200.000"},
+                        {"escudos", "25"},
+                        {"socios", "340"},
+                        {"experiencia", "120"},
+                        {"siguiente_nivel", "200"},
+                        {"energia", "8"},
+                        {"energia_maxima", "10"},
+                        {"config_energia_time", "5"},
+                        {"config_iphone_abierto", "1"},
+                        {"config_id_itunes", "123456789"}};
+}
+
+void AppHarness::launchToHome(Launch options, const server::Json& record) {
+    server().reply("index_iphone.php", server::Json{{"session", server::Json::array({record})}});
+    launchToLogin(std::move(options));
+    // The login's reply, then its dismissal.
+    runUntilIdle();
+    advance(1.0);
+    EXPECT_FALSE(isVisible("Login")) << "the device login did not reach the home desk";
 }
 
 ui::ViewPtr AppHarness::find(const std::string& target) const {
@@ -237,6 +286,18 @@ std::filesystem::path AppHarness::screenshot(const std::string& name) {
         std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
+    return path;
+}
+
+std::filesystem::path AppHarness::screensDir() {
+    return std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
+}
+
+std::filesystem::path AppHarness::screenshotOf(const std::string& className) {
+    std::error_code ec;
+    std::filesystem::create_directories(screensDir(), ec);
+    const auto path = screensDir() / (className + ".png");
+    EXPECT_TRUE(platform::render::writeScreenshot(*window_, path)) << path;
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include "support/Harness.h"
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -43,9 +44,18 @@ public:
     // First stage only; the second runs when the clock reaches 0.2 s.
     void launch(Launch options);
     void launch() { launch(Launch{}); }
-    // Launches and runs start-up to the login screen.
+    // Launches and runs start-up to the login screen. Unless the test
+    // programs "index_iphone.php", the device login's reply carries the
+    // session stored at launch (none: no rows), so a stored record stays.
     void launchToLogin(Launch options);
     void launchToLogin() { launchToLogin(Launch{}); }
+    // Launches logged in by device: "index_iphone.php" answers with the
+    // record (an active game), and the login is dismissed over the home desk.
+    void launchToHome(Launch options, const server::Json& record);
+    void launchToHome(Launch options) { launchToHome(std::move(options), homeRecord()); }
+    void launchToHome() { launchToHome(Launch{}, homeRecord()); }
+    // A plausible record of a device account with an active game.
+    static server::Json homeRecord();
 
     shell::ZarvoAppDelegate& app() { return *delegate_; }
     shell::ShakeWindow& window() { return *window_; }
@@ -103,6 +113,9 @@ public:
     std::filesystem::path configPath() const;
     // Renders the window to a PNG in the test's folder.
     std::filesystem::path screenshot(const std::string& name);
+    // Renders the window to build/screens/<ClassName>.png, for a person to look at.
+    std::filesystem::path screenshotOf(const std::string& className);
+    static std::filesystem::path screensDir();
 
 private:
     // Runs the action on the window, then settles.
@@ -111,6 +124,9 @@ private:
     static void resetServices();
     void writeConfig(const std::string& urlGame);
 
+    // The session the default device-login reply carries.
+    std::shared_ptr<std::mutex> storedLock_ = std::make_shared<std::mutex>();
+    std::shared_ptr<server::Json> storedSession_ = std::make_shared<server::Json>();
     std::shared_ptr<shell::ShakeWindow> window_;
     std::shared_ptr<shell::ZarvoAppDelegate> delegate_;
 };
