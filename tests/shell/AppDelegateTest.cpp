@@ -26,8 +26,6 @@ void storeSessionAndTexts() {
     auto& defaults = fd::UserDefaults::standard();
     defaults.set("session", Json::array({kRecord}));
     defaults.set("textosApp", Json{{"comun", {{"btn_aceptar", "Vale"}}}});
-    // The last login was by device: the login screen sends nothing of its own.
-    defaults.set("inicioIphone", 1);
 }
 
 std::string afterPrefix(const AppHarness& h, const std::string& prefix) {

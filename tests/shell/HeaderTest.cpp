@@ -43,8 +43,6 @@ Json record(Json changes = Json::object()) {
 
 void storeRecord(const Json& r) {
     fd::UserDefaults::standard().set("session", Json::array({r}));
-    // The last login was by device: the login screen sends nothing of its own.
-    fd::UserDefaults::standard().set("inicioIphone", 1);
 }
 
 Json stored() {

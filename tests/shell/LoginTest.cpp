@@ -73,7 +73,8 @@ TEST(LoginDevice, AnActiveGameStoresTheSessionAndShowsTheHomeDesk) {
     EXPECT_TRUE(h.isVisible("cabecera"));
     EXPECT_EQ(common::SessionStore::sessionArray(), Json::array({row()}));
     EXPECT_EQ(defaults().integer("login_i"), 1);
-    EXPECT_EQ(h.app().updateHeader, 0);
+    // The header was filled from the stored rows, without asking the server.
+    EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
     EXPECT_EQ(h.app().loginViewController->lblNameLoged->text(), "User: Casimiro");
 }
 

@@ -227,8 +227,6 @@ TEST(StartUpTexts, SameTextsAsStoredWriteNothingWhateverTheirOrder) {
         h.server().reply(kTexts, Json{{"textos", Json::array({Json{{"textos", sent}}})}});
         auto& defaults = fd::UserDefaults::standard();
         defaults.set("textosApp", stored);
-        // No automatic login, whose reply would be written too.
-        defaults.set("inicioIphone", 1);
         ASSERT_TRUE(defaults.synchronize());
         // A value in memory only: a write at start-up would put it on disk too.
         defaults.set("marca", "solo en memoria");

@@ -39,16 +39,10 @@ AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
     resetServices();
     // Screens made before the launch find their layouts too.
     shell::registerAllLayouts();
-    // Programmed here, so a test's own reply for the script replaces it.
-    server().handle("index_iphone.php",
-                    [lock = storedLock_, session = storedSession_](const server::RecordedRequest&) {
-                        std::lock_guard<std::mutex> guard(*lock);
-                        server::Json reply = server::Json::object();
-                        if (session->is_array()) {
-                            reply["session"] = *session;
-                        }
-                        return server::Reply::json(reply);
-                    });
+    // Programmed here, so a test's own reply for the script replaces it: an
+    // empty reply, which the login cannot read, so the stored session and
+    // the header flag stay as the test set them.
+    server().reply("index_iphone.php", server::Reply::bytes(""));
 }
 
 void AppHarness::resetServices() {
@@ -98,11 +92,6 @@ void AppHarness::writeConfig(const std::string& urlGame) {
 }
 
 void AppHarness::launch(Launch options) {
-    {
-        std::lock_guard<std::mutex> guard(*storedLock_);
-        const fd::Value* stored = fd::UserDefaults::standard().object("session");
-        *storedSession_ = stored ? *stored : server::Json();
-    }
     writeConfig(options.urlGame.empty() ? server().host() : options.urlGame);
     fd::UserDefaults::standard().setPreferredLanguages({options.language});
     services::ConnectionMonitor::setForcedStatus(options.network);

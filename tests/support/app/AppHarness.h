@@ -10,7 +10,6 @@
 #include "support/Harness.h"
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -45,8 +44,8 @@ public:
     void launch(Launch options);
     void launch() { launch(Launch{}); }
     // Launches and runs start-up to the login screen. Unless the test
-    // programs "index_iphone.php", the device login's reply carries the
-    // session stored at launch (none: no rows), so a stored record stays.
+    // programs "index_iphone.php", the device login gets a reply it cannot
+    // read: it shows its buttons and leaves the stored session alone.
     void launchToLogin(Launch options);
     void launchToLogin() { launchToLogin(Launch{}); }
     // Launches logged in by device: "index_iphone.php" answers with the
@@ -124,9 +123,6 @@ private:
     static void resetServices();
     void writeConfig(const std::string& urlGame);
 
-    // The session the default device-login reply carries.
-    std::shared_ptr<std::mutex> storedLock_ = std::make_shared<std::mutex>();
-    std::shared_ptr<server::Json> storedSession_ = std::make_shared<server::Json>();
     std::shared_ptr<shell::ShakeWindow> window_;
     std::shared_ptr<shell::ZarvoAppDelegate> delegate_;
 };
