@@ -30,7 +30,7 @@ void LanzarRetoViewController::viewDidLoad() {
 void LanzarRetoViewController::viewWillAppear(bool) {
     const auto comun = Texts::section("comun");
     btnAtras->setTitle(Texts::text(comun, "atras"));
-    txtTituloPantalla->setText(Texts::text(Texts::section("partidos"), "resultado"));
+    txtTituloPantalla->setText(Texts::text(comun, "cab_partidos"));
 }
 
 } // namespace zarvo::matches

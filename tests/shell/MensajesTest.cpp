@@ -11,6 +11,7 @@
 namespace zarvo::shell {
 namespace {
 
+namespace fd = platform::foundation;
 namespace ui = platform::ui;
 using messages_test::launchToDesk;
 using messages_test::push;
@@ -225,6 +226,30 @@ TEST_F(Inbox, TheDeskRefetchesTheKeptTabAndPushesAtOnce) {
     EXPECT_EQ(subjects(), std::vector<std::string>{"fresh"});
 }
 
+TEST_F(Inbox, TheBannerTakesItsPlaceAboveTheBarAndTheTableGivesWay) {
+    Json rec = messages_test::record();
+    rec["config_iad_abierto"] = "1";
+    rec["config_iad_min_version"] = "4.0";
+    fd::UserDefaults::standard().set("session", Json::array({rec}));
+    open(list(Json::array({row(1, 1, 0, "a")})));
+    const auto banner = inbox->iADBannerView;
+    ASSERT_TRUE(banner);
+    EXPECT_FLOAT_EQ(inbox->tablaMensajes->frame().height(), 302);
+    banner->simulateLoad();
+    h.advance(0.3);
+    EXPECT_FLOAT_EQ(banner->center().y, 460 - 25 - 44);
+    EXPECT_FLOAT_EQ(inbox->tablaMensajes->frame().height(), 252);
+    EXPECT_FLOAT_EQ(inbox->contentView->frame().height(), 410);
+}
+
+TEST_F(Inbox, HelpAndTipsOpenTheMessagesSection) {
+    open(list(Json::array()));
+    ASSERT_TRUE(h.tap("btnConsejos"));
+    EXPECT_EQ(h.app().secConsejos, "mensajes");
+    EXPECT_EQ(h.app().seccion, "mensajes");
+    EXPECT_EQ(h.app().consejosView->superview(), inbox->view());
+}
+
 TEST_F(Inbox, Screenshot) {
     open(list(Json::array({row(1, 1, 0, "Welcome to the club"), row(2, 2, 1, "Gate receipts"),
                            row(3, 3, 0, "Challenge result"), row(4, 7, 1, "A note")})));
@@ -353,8 +378,11 @@ TEST_F(Detail, TheMatchOpensTheResultScreenWithTheFiveValuesInOrder) {
     EXPECT_EQ(reto->error_ret, 0);
     EXPECT_EQ(reto->idMensaje, 42);
     EXPECT_EQ(reto->idRemitente, 3);
-    EXPECT_TRUE(h.isVisible("btnAtras"));
+    EXPECT_TRUE(h.isVisible("\"Matches\""));
     EXPECT_TRUE(h.isVisible("btnHome"));
+    messages_test::keepScreenshot(h, "LanzarRetoViewController");
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(h.topScreen(), detail);
 }
 
 TEST_F(Detail, AMatchResultWithAnErrorStays) {
