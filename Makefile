@@ -36,6 +36,7 @@ bench: deps
 	build/bench/bin/bench_frames
 	build/bench/bin/bench_wire
 	build/bench/bin/bench_requests
+	bench/peak-memory.sh build/bench/bin
 
 run: build
 	@scripts/run.sh

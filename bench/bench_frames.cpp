@@ -2,9 +2,9 @@
 // table of player rows. Each frame is the whole window drawn in software.
 //
 // A new screen adds one line to kScreens: its class name and the steps that
-// bring a freshly launched client to it, written with AppHarness as a test
-// would (launch, tap, advance the clock). Its frame is then measured as
-// BM_Frame/<name>.
+// bring a freshly launched client to it, written with AppHarness as its tests
+// do (launch, log in to the desk, push or tap, advance the clock). Its frame
+// is then measured as BM_Frame/<name>.
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ConnectionMonitor.h"
@@ -12,6 +12,9 @@
 #include "platform/ui/LayoutQueue.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "shell/MensajesViewController.h"
+#include "shell/MessagesSupport.h"
+#include "shell/MiCuentaViewController.h"
 #include "shell/ShakeWindow.h"
 #include "support/app/AppHarness.h"
 
@@ -26,12 +29,41 @@ namespace {
 namespace ui = zarvo::platform::ui;
 namespace render = zarvo::platform::render;
 using zarvo::platform::services::NetworkStatus;
+using zarvo::server::Json;
 using zarvo::testing::AppHarness;
+namespace desk = zarvo::shell::messages_test;
 
 struct ScreenCase {
     const char* name;
     std::function<void(AppHarness&)> reach;
 };
+
+// An inbox row and list as the messages script answers them.
+Json inboxRow(int id, int sender, int read, const std::string& subject) {
+    return {{"id", id},
+            {"id_remitente", sender},
+            {"leido", read},
+            {"fecha", "12/03"},
+            {"titulo", subject},
+            {"desc", "About " + subject},
+            {"remitente", "The board"}};
+}
+
+Json inbox() {
+    return {{"salida",
+             {{"error", 0},
+              {"mensajes",
+               Json::array(
+                   {inboxRow(1, 1, 0, "Welcome to the club"), inboxRow(2, 2, 1, "Gate receipts"),
+                    inboxRow(3, 3, 0, "Challenge result"), inboxRow(4, 7, 1, "A note")})}}}};
+}
+
+void toInbox(AppHarness& h) {
+    desk::launchToDesk(h);
+    auto screen = zarvo::shell::MensajesViewController::make();
+    screen->setDict(inbox());
+    desk::push(h, screen);
+}
 
 const ScreenCase kScreens[] = {
     {"ClosedView",
@@ -42,6 +74,29 @@ const ScreenCase kScreens[] = {
      }},
     {"LoadingView", [](AppHarness& h) { h.launch(); }},
     {"LoginViewController", [](AppHarness& h) { h.launchToLogin(); }},
+    {"RootViewController", [](AppHarness& h) { desk::launchToDesk(h); }},
+    {"MensajesViewController", toInbox},
+    {"MensajesDetalleViewController",
+     [](AppHarness& h) {
+         toInbox(h);
+         h.server().reply("mensajes_leer_iphone.php",
+                          Json{{"salida",
+                                {{"id", "0042"},
+                                 {"id_remitente", "3"},
+                                 {"pestana", 3},
+                                 {"remitente", "The board"},
+                                 {"fecha", "12/03/2026"},
+                                 {"titulo", "Challenge result"},
+                                 {"desc", "Your challenge ended 2 - 1."},
+                                 {"param_name", "partido"},
+                                 {"param_valor", 17}}}});
+         h.tapRow("tablaMensajes", 0, 0);
+     }},
+    {"MiCuentaViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         desk::push(h, zarvo::shell::MiCuentaViewController::make());
+     }},
 };
 
 void frameOf(benchmark::State& state, const ScreenCase& screen) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace zarvo::platform::render {
@@ -100,6 +101,70 @@ TEST(CanvasFill, LeavesThePixelsOfBlendingEachPixelInTurn) {
         EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels,
                               static_cast<std::size_t>(drawn->pitch) * kH),
                   0);
+    }
+}
+
+// A picture with every kind of alpha: clear, faint, half, nearly and fully opaque.
+SurfacePtr picture(Uint32 format) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, format));
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            static const Uint8 alphas[] = {0, 1, 64, 128, 200, 254, 255};
+            const Uint32 px =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 12), static_cast<Uint8>(250 - y * 20),
+                            static_cast<Uint8>((x + y) * 9), alphas[(x + y) % 7]);
+            std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, &px, 4);
+        }
+    }
+    return s;
+}
+
+// Pictures and text drawn at their own size blend as SDL's blitter blends them,
+// whatever the source's byte order, inside the clip and under a faded view.
+TEST(CanvasPicture, BlendsAsTheSurfaceBlitDoes) {
+    struct Case {
+        const char* name;
+        Uint32 format;
+        float alpha;
+        SDL_Rect clip;
+        SDL_Rect part;
+        ui::Point at;
+    };
+    const Case cases[] = {
+        {"picture", SDL_PIXELFORMAT_RGBA32, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {5, 5}},
+        {"text", SDL_PIXELFORMAT_ARGB8888, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {5, 5}},
+        {"faded", SDL_PIXELFORMAT_RGBA32, 0.5f, {0, 0, kW, kH}, {0, 0, 20, 10}, {5, 5}},
+        {"faded text", SDL_PIXELFORMAT_ARGB8888, 0.3f, {0, 0, kW, kH}, {0, 0, 20, 10}, {5, 5}},
+        {"clipped", SDL_PIXELFORMAT_RGBA32, 1, {8, 7, 9, 4}, {0, 0, 20, 10}, {5, 5}},
+        {"part", SDL_PIXELFORMAT_ARGB8888, 1, {0, 0, kW, kH}, {3, 2, 10, 6}, {40, 30}},
+        {"off the edge", SDL_PIXELFORMAT_RGBA32, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {-6, 42}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr source = picture(c.format);
+        SurfacePtr drawn = patterned();
+        Canvas canvas(drawn.get());
+        canvas.state().alpha = c.alpha;
+        canvas.state().clip = c.clip;
+        canvas.drawSurface(
+            source.get(), &c.part,
+            {c.at.x, c.at.y, static_cast<float>(c.part.w), static_cast<float>(c.part.h)});
+
+        SurfacePtr expected = patterned();
+        SDL_SetClipRect(expected.get(), &c.clip);
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceAlphaMod(source.get(), static_cast<Uint8>(byteOf(c.alpha)));
+        SDL_Rect part = c.part;
+        SDL_Rect to{static_cast<int>(c.at.x), static_cast<int>(c.at.y), 0, 0};
+        SDL_BlitSurface(source.get(), &part, expected.get(), &to);
+
+        int worst = 0;
+        for (int i = 0; i < drawn->pitch * kH; ++i) {
+            worst =
+                std::max(worst, std::abs(static_cast<const std::uint8_t*>(drawn->pixels)[i] -
+                                         static_cast<const std::uint8_t*>(expected->pixels)[i]));
+        }
+        EXPECT_LE(worst, 2) << "largest difference of a channel from SDL's blend";
     }
 }
 

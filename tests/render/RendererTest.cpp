@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 
 #include <cstring>
+#include <functional>
 
 namespace zarvo::testing {
 namespace {
@@ -114,6 +115,63 @@ TEST_F(ScreenshotTest, TheFileHoldsExactlyThePixelsDrawn) {
                          : 0;
     }
     EXPECT_EQ(differing, 0) << "rows that differ after the PNG round trip";
+}
+
+// What lies under a view that paints over all of it is not drawn; anything
+// that lets it show through must still show it.
+TEST_F(ScreenshotTest, ViewsUnderAnOpaqueCoverShowOnlyWhenTheCoverLetsThem) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::View& cover)> change;
+        bool redShows;
+    };
+    const Case cases[] = {
+        {"opaque cover", [](ui::View&) {}, false},
+        {"clear cover with an opaque child",
+         [](ui::View& v) {
+             v.setBackgroundColor(ui::Color::clear());
+             auto child = ui::View::make({0, 0, 320, 460});
+             child->setBackgroundColor(ui::Color::rgb255(0, 0, 200));
+             v.addSubview(child);
+         },
+         false},
+        {"translucent colour",
+         [](ui::View& v) { v.setBackgroundColor(ui::Color::rgb255(0, 0, 200, 0.5f)); }, true},
+        {"faded", [](ui::View& v) { v.setAlpha(0.5f); }, true},
+        {"hidden", [](ui::View& v) { v.setHidden(true); }, true},
+        {"moved aside",
+         [](ui::View& v) {
+             v.setFrame({30, 0, 320, 460});
+         },
+         true},
+        {"shrunk", [](ui::View& v) { v.setTransform(ui::AffineTransform::scale(0.5f, 0.5f)); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Window window;
+        auto screen = addWhiteScreen(window);
+        auto red = ui::View::make({0, 0, 320, 460});
+        red->setBackgroundColor(ui::Color::red());
+        red->addSubview(ui::Label::make({10, 10, 200, 30}, "Debajo"));
+        screen->addSubview(red);
+        auto cover = ui::View::make({0, 0, 320, 460});
+        cover->setBackgroundColor(ui::Color::rgb255(0, 0, 200));
+        screen->addSubview(cover);
+        c.change(*cover);
+        render::Renderer renderer;
+        SDL_Surface* frame = renderer.render(window);
+        const int reddish = countOther(frame, {0, 20, 320, 460}, 0, 0, 200);
+        if (c.redShows) {
+            // Red under it, not the white screen: much red, no green.
+            const auto p = pixelAt(frame, 15, 25);
+            EXPECT_GT(reddish, 0);
+            EXPECT_GT(p[0], 100) << "the red view is missing";
+            EXPECT_LT(p[1], 60) << "the red view is missing";
+        } else {
+            EXPECT_EQ(reddish, 0);
+        }
+    }
 }
 
 TEST_F(ScreenshotTest, UnwritablePathFails) {

@@ -49,6 +49,92 @@ void fillOpaque(SDL_Surface* s, const SDL_Rect& area, const Uint8 (&pixel)[4]) {
     }
 }
 
+// Byte offsets of R, G, B and A in a 32-bit pixel of 8-bit channels, or
+// false for any other layout.
+bool byteLayout(const SDL_PixelFormat* f, int (&at)[4]) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || f->BytesPerPixel != 4 || f->Amask == 0 ||
+        f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0 || f->Aloss != 0) {
+        return false;
+    }
+    const Uint8 shifts[4] = {f->Rshift, f->Gshift, f->Bshift, f->Ashift};
+    for (int i = 0; i < 4; ++i) {
+        if (shifts[i] % 8 != 0) {
+            return false;
+        }
+        at[i] = shifts[i] / 8;
+    }
+    return true;
+}
+
+// Source-over of an unscaled picture at `to`, inside the clip, with its alpha
+// multiplied by `alpha`: text and pictures are mostly fully clear or fully
+// opaque pixels, which this skips or copies. False when the surfaces are of a
+// kind it does not read (SDL blits those).
+bool blendUnscaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_Point to,
+                   const SDL_Rect& clip, int alpha) {
+    int at[4];
+    if (target->format->format != SDL_PIXELFORMAT_RGBA32 || !byteLayout(source->format, at) ||
+        SDL_HasColorKey(source) == SDL_TRUE) {
+        return false;
+    }
+    // The part inside the source, then inside the clip.
+    const int sx0 = std::max(src.x, 0), sy0 = std::max(src.y, 0);
+    const int sx1 = std::min(src.x + src.w, source->w), sy1 = std::min(src.y + src.h, source->h);
+    SDL_Rect dst{to.x + sx0 - src.x, to.y + sy0 - src.y, sx1 - sx0, sy1 - sy0};
+    SDL_Rect area = intersect(dst, clip);
+    if (area.w <= 0 || area.h <= 0) {
+        return true;
+    }
+    const int offX = sx0 + area.x - dst.x, offY = sy0 + area.y - dst.y;
+    // Pictures in our own byte order copy their opaque runs whole.
+    const bool sameOrder = at[0] == 0 && at[1] == 1 && at[2] == 2 && at[3] == 3 && alpha == 255;
+    SDL_LockSurface(source);
+    SDL_LockSurface(target);
+    for (int y = 0; y < area.h; ++y) {
+        const auto* s = static_cast<const Uint8*>(source->pixels) +
+                        static_cast<std::ptrdiff_t>(offY + y) * source->pitch +
+                        static_cast<std::ptrdiff_t>(offX) * 4;
+        auto* d = static_cast<Uint8*>(target->pixels) +
+                  static_cast<std::ptrdiff_t>(area.y + y) * target->pitch +
+                  static_cast<std::ptrdiff_t>(area.x) * 4;
+        for (int x = 0; x < area.w; ++x, s += 4, d += 4) {
+            if (sameOrder && s[3] == 255) {
+                int run = 1;
+                while (x + run < area.w && s[run * 4 + 3] == 255) {
+                    ++run;
+                }
+                std::memcpy(d, s, static_cast<std::size_t>(run) * 4);
+                x += run - 1;
+                s += (run - 1) * 4;
+                d += (run - 1) * 4;
+                continue;
+            }
+            int a = s[at[3]];
+            if (alpha < 255) {
+                a = (a * alpha + 127) / 255;
+            }
+            if (a == 0) {
+                continue;
+            }
+            if (a == 255) {
+                d[0] = s[at[0]];
+                d[1] = s[at[1]];
+                d[2] = s[at[2]];
+                d[3] = 255;
+                continue;
+            }
+            const int inv = 255 - a;
+            d[0] = static_cast<Uint8>((s[at[0]] * a + d[0] * inv + 127) / 255);
+            d[1] = static_cast<Uint8>((s[at[1]] * a + d[1] * inv + 127) / 255);
+            d[2] = static_cast<Uint8>((s[at[2]] * a + d[2] * inv + 127) / 255);
+            d[3] = static_cast<Uint8>(a + (d[3] * inv + 127) / 255);
+        }
+    }
+    SDL_UnlockSurface(target);
+    SDL_UnlockSurface(source);
+    return true;
+}
+
 } // namespace
 
 Canvas::Canvas(SDL_Surface* target) : target_(target) {
@@ -163,10 +249,14 @@ void Canvas::drawSurface(SDL_Surface* source, const SDL_Rect* part, ui::Rect loc
     if (check.w <= 0 || check.h <= 0) {
         return;
     }
+    SDL_Rect src = part != nullptr ? *part : SDL_Rect{0, 0, source->w, source->h};
+    if (src.w == dst.w && src.h == dst.h &&
+        blendUnscaled(source, src, target_, {dst.x, dst.y}, state_.clip, a)) {
+        return;
+    }
     SDL_SetClipRect(target_, &state_.clip);
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(source, static_cast<Uint8>(a));
-    SDL_Rect src = part != nullptr ? *part : SDL_Rect{0, 0, source->w, source->h};
     if (src.w == dst.w && src.h == dst.h) {
         SDL_BlitSurface(source, &src, target_, &dst);
     } else {

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace zarvo::platform::render {
 
@@ -76,6 +78,56 @@ ui::Rect placeImage(ui::Size size, ui::Rect bounds, ui::ContentMode mode) {
     return bounds;
 }
 
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether the view, placed by the canvas state its superview draws it with,
+// paints every pixel of the clip opaquely: with its own background, or through
+// a subview that does. What lies under it then needs no drawing. Only plain
+// placements count: nothing faded, scaled or in a transition.
+bool paintsOver(const ui::View& view, Canvas::State st, const SDL_Rect& clip, int depth) {
+    if (depth > 4 || view.hidden() || st.alpha < 1) {
+        return false;
+    }
+    const Presentation p = presentationOf(view);
+    if (p.alpha < 1 || p.transform.a != 1 || p.transform.d != 1 || !finite(p.frame) ||
+        !std::isfinite(p.transform.tx) || !std::isfinite(p.transform.ty) ||
+        ui::Animation::presentationTransition(view)) {
+        return false;
+    }
+    st.ox += st.sx * (p.frame.x() + p.transform.tx);
+    st.oy += st.sy * (p.frame.y() + p.transform.ty);
+    Canvas placed(nullptr);
+    placed.state() = st;
+    if (!contains(placed.toPixels(ui::Rect(0, 0, p.frame.width(), p.frame.height())), clip)) {
+        return false;
+    }
+    if (p.background.a >= 1) {
+        return true;
+    }
+    const ui::Point origin = view.boundsOrigin();
+    st.ox -= st.sx * origin.x;
+    st.oy -= st.sy * origin.y;
+    const auto& subs = view.subviews();
+    return std::any_of(subs.rbegin(), subs.rend(), [&](const ui::ViewPtr& sub) {
+        return sub && paintsOver(*sub, st, clip, depth + 1);
+    });
+}
+
+// The last of the views that paints over the whole clip, if any: nothing
+// drawn before it shows.
+std::optional<std::size_t> lastCovering(const std::vector<ui::ViewPtr>& views,
+                                        const Canvas::State& st) {
+    for (std::size_t i = views.size(); i-- > 0;) {
+        if (views[i] && paintsOver(*views[i], st, st.clip, 0)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool Renderer::installHooks() {
@@ -113,12 +165,23 @@ void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
         return;
     }
     Canvas canvas(target);
-    canvas.fillPixels(canvas.state().clip, ui::Color::black());
-    for (const auto& layer : window.layers()) {
-        if (layer) {
-            drawView(*layer, canvas);
+    canvas.save();
+    if (target->w <= kWidth) {
+        // The strip paints over the top rows anyway.
+        canvas.clipTo({0, kStatusBarHeight, static_cast<float>(kWidth),
+                       static_cast<float>(target->h) - kStatusBarHeight});
+    }
+    const auto layers = window.layers();
+    const auto cover = lastCovering(layers, canvas.state());
+    if (!cover) {
+        canvas.fillPixels(canvas.state().clip, ui::Color::black());
+    }
+    for (std::size_t i = cover.value_or(0); i < layers.size(); ++i) {
+        if (layers[i]) {
+            drawView(*layers[i], canvas);
         }
     }
+    canvas.restore();
     // Like the phone's status bar, the strip stays above whatever the app draws.
     drawStatusStrip(canvas);
 }
@@ -179,15 +242,21 @@ void Renderer::drawView(const ui::View& view, Canvas& canvas) {
         }
     }
     if (!canvas.clipEmpty()) {
-        canvas.fillRect(bounds, p.background);
-        drawContent(view, canvas, bounds);
         // Subviews sit in the bounds' coordinates (a scroll view's content offset).
         const ui::Point origin = view.boundsOrigin();
-        canvas.state().ox -= canvas.state().sx * origin.x;
-        canvas.state().oy -= canvas.state().sy * origin.y;
-        for (const auto& sub : view.subviews()) {
-            if (sub) {
-                drawView(*sub, canvas);
+        Canvas::State inside = canvas.state();
+        inside.ox -= inside.sx * origin.x;
+        inside.oy -= inside.sy * origin.y;
+        const auto& subs = view.subviews();
+        const auto cover = lastCovering(subs, inside);
+        if (!cover) {
+            canvas.fillRect(bounds, p.background);
+            drawContent(view, canvas, bounds);
+        }
+        canvas.state() = inside;
+        for (std::size_t i = cover.value_or(0); i < subs.size(); ++i) {
+            if (subs[i]) {
+                drawView(*subs[i], canvas);
             }
         }
     }
