@@ -71,17 +71,15 @@ inline Json record(const std::string& idFb = "0", const std::string& userVq = "5
             {"countdown_energia", "100"}};
 }
 
-// Launched, logged in and on the home desk, the club header showing.
+// Launched and logged in by device on the home desk.
 inline void launchToDesk(testing::AppHarness& h, const Json& rec = record()) {
     h.server().handle("textos_secciones_iphone.php", [](const server::RecordedRequest& r) {
         return server::Reply::json(
             Json{{"textos", Json::array({Json{{"textos", textsFor(r.field("idioma"))}}})}});
     });
-    platform::foundation::UserDefaults::standard().set("session", Json::array({rec}));
-    h.launchToLogin();
-    h.app().rootController->dismissModal(false);
-    h.app().cabecera->setHidden(false);
-    h.runUntilIdle();
+    Json full = testing::AppHarness::homeRecord();
+    full.update(rec);
+    h.launchToHome(testing::AppHarness::Launch{}, full);
 }
 
 inline void push(testing::AppHarness& h, const platform::ui::ViewControllerPtr& screen) {
