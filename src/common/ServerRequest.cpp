@@ -166,7 +166,9 @@ void ServerRequest::didFinishLoading() {
     const std::weak_ptr<platform::ui::View> laidOn = overlayView_;
     const fd::Lifetime::Token self = lifetime_.token();
     overlayShown_ = false;
-    clear();
+    // The request is over, but the action may still read the reply's bytes
+    // and URL; they are cleared once it has run.
+    connection_.reset();
     owner_.requestFinished(tag, reply);
     if (!self.alive()) {
         // The action let its screen go and this request with it.
@@ -176,9 +178,12 @@ void ServerRequest::didFinishLoading() {
         return;
     }
     // The action may have started the next request; only one that laid its
-    // own overlay keeps it up.
+    // own overlay keeps it up, and its buffer and URL stay.
     if (overlay && !(inFlight() && overlayShown_)) {
         stopOverlay();
+    }
+    if (!inFlight()) {
+        clear();
     }
 }
 

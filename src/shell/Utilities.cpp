@@ -114,8 +114,11 @@ void Utilities::clearCache() {
     for (const auto& name : fd::Files::listFolder(dir)) {
         std::error_code ec;
         const fs::path entry = dir / name;
-        // Links and folders stay: the cache holds only plain image files.
-        if (fs::is_regular_file(fs::symlink_status(entry, ec))) {
+        // Links, folders and anything else stay: the cache holds only the
+        // plain image files it wrote.
+        const std::string ext = entry.extension().string();
+        if ((ext == ".jpg" || ext == ".png") &&
+            fs::is_regular_file(fs::symlink_status(entry, ec))) {
             fs::remove(entry, ec);
         }
     }

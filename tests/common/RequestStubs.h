@@ -67,7 +67,7 @@ public:
     }
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override {
-        finished.push_back({tag, reply});
+        finished.push_back({tag, reply, request.baseURL(), request.serverData()});
     }
     std::shared_ptr<platform::ui::View> requestView() override { return view; }
     std::string requestAcceptTitle() override { return "Aceptar"; }
@@ -78,6 +78,9 @@ public:
     struct Finished {
         std::string tag;
         common::Reply reply;
+        // What the action could still read of the request.
+        std::string baseURL;
+        std::string serverData;
     };
     std::shared_ptr<platform::ui::View> view =
         platform::ui::View::make(platform::ui::Rect(0, 0, 320, 460));

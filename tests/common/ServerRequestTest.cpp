@@ -63,10 +63,29 @@ TEST_F(ServerRequestTest, PostsTheFormAndHandsTheReplyToTheTagsAction) {
     EXPECT_EQ(screen.finished[0].tag, "plantilla");
     ASSERT_TRUE(screen.finished[0].reply);
     EXPECT_EQ(*screen.finished[0].reply, (Json{{"salida", {{"error", 0}}}}));
+    // The action still sees the reply's bytes and URL; they go after it.
+    EXPECT_EQ(screen.finished[0].baseURL, h.server().baseUrl() + "plantilla_iphone.php");
+    EXPECT_EQ(screen.finished[0].serverData, R"({"salida":{"error":0}})");
     EXPECT_EQ(h.app.stops, 1);
     EXPECT_FALSE(screen.request.inFlight());
     EXPECT_EQ(screen.request.baseURL(), "");
     EXPECT_EQ(screen.request.serverData(), "");
+}
+
+TEST_F(ServerRequestTest, TheReplyGoesToTheTagItWasSentWith) {
+    // The screen may set its tag for the next request while one is in flight.
+    h.server().reply("plantilla_iphone.php", Json::object());
+    h.server().hold("plantilla_iphone.php");
+    TestScreen screen;
+    screen.send("plantilla", "plantilla_iphone.php");
+    h.runUntilIdle(0.3);
+    ASSERT_TRUE(screen.request.inFlight());
+    screen.request.callFrom = "ficha";
+    h.server().release("plantilla_iphone.php");
+    h.runUntilIdle();
+    ASSERT_EQ(screen.finished.size(), 1u);
+    EXPECT_EQ(screen.finished[0].tag, "plantilla");
+    EXPECT_EQ(screen.request.callFrom, "ficha");
 }
 
 TEST_F(ServerRequestTest, AFailedConnectionRemovesTheOverlayAndShowsTheAlert) {

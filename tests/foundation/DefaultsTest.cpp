@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace fd = zarvo::platform::foundation;
 namespace fs = std::filesystem;
@@ -41,6 +42,45 @@ TEST_F(DefaultsTest, SurvivesARestartWithPrivateModes) {
     // Member order is kept through the file.
     EXPECT_EQ(again.dictionary("textosApp").begin().key(), "z");
     EXPECT_EQ(again.object("gone"), nullptr);
+}
+
+TEST_F(DefaultsTest, SaveReplacesTheFileAndLeavesTheOldOneWhole) {
+    auto& d = fd::UserDefaults::standard();
+    d.set("session", "old");
+    ASSERT_TRUE(d.synchronize());
+    const auto oldBytes = fd::Files::readAll(file());
+    // A reader holding the old file (here a hard link) must never see a torn one.
+    fs::create_hard_link(file(), tmp.root() / "held.json");
+
+    d.set("session", "new");
+    ASSERT_TRUE(d.synchronize());
+    EXPECT_EQ(fd::Files::readAll(tmp.root() / "held.json"), oldBytes);
+    EXPECT_NE(fd::Files::readAll(file()), oldBytes);
+    EXPECT_EQ(TempDataDir::modeOf(file()), 0600u);
+    EXPECT_EQ(fd::Files::listFolder(tmp.data()), std::vector<std::string>{"defaults.json"});
+}
+
+TEST_F(DefaultsTest, ExitRewritesTheFileOnlyAfterAChange) {
+    auto inodeOf = [&] {
+        struct stat st {};
+        return ::stat(file().c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    fd::UserDefaults::standard().set("k", 1);
+    ASSERT_TRUE(fd::UserDefaults::synchronizeIfLoaded());
+    const auto written = inodeOf();
+    ASSERT_NE(written, 0u);
+
+    // A run that only reads leaves the file alone (each save is a new file).
+    fd::UserDefaults::resetForTesting();
+    EXPECT_EQ(fd::UserDefaults::standard().integer("k"), 1);
+    EXPECT_TRUE(fd::UserDefaults::synchronizeIfLoaded());
+    EXPECT_EQ(inodeOf(), written);
+
+    fd::UserDefaults::standard().remove("k");
+    EXPECT_TRUE(fd::UserDefaults::synchronizeIfLoaded());
+    EXPECT_NE(inodeOf(), written);
+    fd::UserDefaults::resetForTesting();
+    EXPECT_EQ(fd::UserDefaults::standard().object("k"), nullptr);
 }
 
 TEST_F(DefaultsTest, ChangesWithoutSynchronizeAreNotDurable) {
@@ -108,8 +148,13 @@ TEST_F(DefaultsTest, LanguagesAreVolatileAndReadOnly) {
     d.set("AppleLanguages", Value::array({"fr"}));
     d.remove("AppleLanguages");
     EXPECT_EQ(d.array("AppleLanguages"), Value::array({"es"}));
+    // A list handed out stays valid after the languages change.
+    const Value* first = d.object("AppleLanguages");
+    ASSERT_TRUE(first && first->is_array() && !first->empty());
+    const std::string& code = (*first)[0].get_ref<const std::string&>();
     d.setPreferredLanguages({"es-ES", "en"});
     EXPECT_EQ(d.array("AppleLanguages"), Value::array({"es-ES", "en"}));
+    EXPECT_EQ(code, "es");
     ASSERT_TRUE(d.synchronize());
     auto bytes = fd::Files::readAll(file());
     ASSERT_TRUE(bytes);

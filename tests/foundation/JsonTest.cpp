@@ -68,6 +68,37 @@ TEST(Writer, NonFiniteNumbersBecomeNull) {
     EXPECT_EQ(writeJson(Value(std::nan(""))), "null");
 }
 
+TEST(Writer, NumbersGoBackAsTheyCame) {
+    // A number the client only stores and echoes must reach the server unchanged.
+    const struct {
+        const char* wire;
+        const char* written;
+    } cases[] = {
+        {"[3.141592653589793]", "[3.141592653589793]"},
+        {"[0.1234567]", "[0.1234567]"},
+        {"[-0.0]", "[-0.0]"},
+        {"[100000000000000000000]", "[100000000000000000000]"},
+        {"[-99999999999999999999]", "[-99999999999999999999]"},
+        {"[18446744073709551615]", "[18446744073709551615]"},
+        {"[1.5e3]", "[1500]"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = parseJson(c.wire);
+        ASSERT_TRUE(parsed.has_value()) << c.wire;
+        EXPECT_EQ(writeJson(*parsed), c.written) << c.wire;
+    }
+    EXPECT_EQ(writeJson(Value(-0.0)), "-0.0");
+    EXPECT_TRUE(std::signbit(parseJson(writeJson(Value(-0.0)))->get<double>()));
+    EXPECT_EQ(writeJson(Value(3.141592653589793)), "3.141592653589793");
+    EXPECT_EQ(writeJson(Value(0.1234567)), "0.1234567");
+
+    // The kept text still reads through the conversion helpers.
+    auto big = parseJson(R"({"n":100000000000000000000})");
+    ASSERT_TRUE(big.has_value());
+    EXPECT_EQ(textValue(find(*big, "n")), "100000000000000000000");
+    EXPECT_DOUBLE_EQ(doubleValue(find(*big, "n")), 1e20);
+}
+
 TEST(Writer, RoundTripsThroughARealParser) {
     Value v = Value::object();
     v["nombre"] = "Jos\xc3\xa9 \"el/de\" C:\\x";

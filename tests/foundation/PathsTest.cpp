@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 
 namespace fd = zarvo::platform::foundation;
 namespace fs = std::filesystem;
@@ -69,6 +70,42 @@ TEST(AppPathsTest, EnsureDirMakesPrivateFolders) {
 
     writeFile(tmp.root() / "file", "x");
     EXPECT_FALSE(fd::AppPaths::ensureDir(tmp.root() / "file"));
+
+    // A folder of ours left open to others by an earlier run or by hand.
+    fs::path open = tmp.root() / "open";
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms(0755));
+    ASSERT_TRUE(fd::AppPaths::ensureDir(open));
+    EXPECT_EQ(TempDataDir::modeOf(open), 0700u);
+}
+
+TEST(FilesTest, WriteAtomicallyFlushesTheTemporaryFileBeforeTheRename) {
+    TempDataDir tmp;
+    fs::path p = tmp.root() / "f.json";
+    std::vector<std::string> calls;
+    auto pathOf = [](int fd) {
+        return fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename().string();
+    };
+    fd::Files::setWriteCallsForTesting({
+        [&](int fd) {
+            calls.push_back("fsync " + pathOf(fd));
+            return ::fsync(fd);
+        },
+        [&](const char* from, const char* to) {
+            calls.push_back("rename " + fs::path(from).filename().string() + " " +
+                            fs::path(to).filename().string());
+            return ::rename(from, to);
+        },
+    });
+    const bool written = fd::Files::writeAtomically(p, "bytes", 0600);
+    fd::Files::setWriteCallsForTesting({});
+
+    ASSERT_TRUE(written);
+    ASSERT_EQ(calls.size(), 2u) << ::testing::PrintToString(calls);
+    const std::string temporary = calls[0].substr(std::string("fsync ").size());
+    EXPECT_NE(temporary, "f.json");
+    EXPECT_EQ(calls[1], "rename " + temporary + " f.json");
+    EXPECT_EQ(fd::Files::readAll(p), "bytes");
 }
 
 TEST(FilesTest, WriteAtomicallyReplacesWithModeAndLeavesNoTemporaryFiles) {
@@ -113,7 +150,9 @@ TEST(FilesTest, SingleComponentNames) {
     };
     const Case cases[] = {
         {"player_12.png", true},
-        {"..png", true},
+        {"..png", false},
+        {"a..b", false},
+        {"a.b.png", true},
         {"a b", true},
         {"", false},
         {".", false},

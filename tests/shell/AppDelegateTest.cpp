@@ -1,5 +1,7 @@
 // The app delegate once running: its failure alert, what it logs, push registration.
+#include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Files.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -50,6 +52,9 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     h.server().clearRequests();
     h.server().reply("session_iphone.php", Reply::closeConnection());
     ASSERT_EQ(h.app().updateHeader, 1);
+    // The second stage made the overlay's image; without it the checks below
+    // would have nothing to look at.
+    ASSERT_NE(h.app().imgTransicion, nullptr) << "start-up's second stage did not run";
 
     h.app().datosCabecera();
     EXPECT_FALSE(h.isVisible("spinner"));
@@ -69,7 +74,7 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     EXPECT_FALSE(h.isVisible("imgTransicion"));
     EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
     // The stored record is untouched.
-    EXPECT_EQ(*fd::UserDefaults::standard().object("session"), Json::array({kRecord}));
+    EXPECT_EQ(fd::UserDefaults::standard().array("session"), Json::array({kRecord}));
 
     // Answering it changes nothing.
     const auto requests = h.server().requests().size();
@@ -148,6 +153,21 @@ TEST(AppDelegatePush, AFailedRegistrationSendsNothing) {
     EXPECT_EQ(h.server().countTo("apns.php"), 0u);
     EXPECT_TRUE(h.logContains("Error in registration. Error: "));
     EXPECT_TRUE(h.isVisible("Login"));
+}
+
+TEST(AppDelegateTerminate, TakesOnlyTheCachedImagesAway) {
+    AppHarness h;
+    h.launchToLogin();
+    const auto caches = fd::AppPaths::shared().cachesDir();
+    ASSERT_TRUE(fd::AppPaths::ensureDir(caches));
+    for (const char* name : {"escudo.png", "jugador.jpg", "notes.txt", "png"}) {
+        ASSERT_TRUE(fd::Files::writeAtomically(caches / name, "x"));
+    }
+    std::filesystem::create_directory(caches / "sub.png");
+
+    h.app().applicationWillTerminate();
+    EXPECT_EQ(fd::Files::listFolder(caches),
+              (std::vector<std::string>{"notes.txt", "png", "sub.png"}));
 }
 
 } // namespace

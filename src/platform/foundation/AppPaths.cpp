@@ -1,5 +1,7 @@
 #include "platform/foundation/AppPaths.h"
 
+#include "platform/foundation/Log.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
@@ -32,6 +34,18 @@ fs::path xdgBase(const char* var, const char* fallback) {
     if (v && *v == '/')
         return fs::path(v);
     return homeDir() / fallback;
+}
+
+// The folder holds the player's credential: others get no access. A folder
+// of ours is tightened; one we cannot change is used, with a warning.
+void keepPrivate(const fs::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || (st.st_mode & 077) == 0)
+        return;
+    if (st.st_uid == ::getuid() && ::chmod(dir.c_str(), 0700) == 0)
+        return;
+    logf("Data folder open to others (mode %03o): %s", static_cast<unsigned>(st.st_mode & 0777),
+         dir.c_str());
 }
 
 } // namespace
@@ -81,8 +95,10 @@ bool AppPaths::ensureDir(const fs::path& dir) {
     if (dir.empty())
         return false;
     std::error_code ec;
-    if (fs::is_directory(dir, ec))
+    if (fs::is_directory(dir, ec)) {
+        keepPrivate(dir);
         return true;
+    }
     // Create from the outermost missing folder inwards, each private.
     std::vector<fs::path> missing;
     for (fs::path p = dir; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {

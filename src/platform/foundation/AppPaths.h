@@ -27,7 +27,8 @@ public:
     void resetForTesting();
 
     // Creates the folder and any missing parents with mode 0700; true when it
-    // exists as a folder afterwards.
+    // exists as a folder afterwards. An existing folder open to others is
+    // tightened to 0700 when it is ours, else used with a logged warning.
     static bool ensureDir(const std::filesystem::path& dir);
 
 private:

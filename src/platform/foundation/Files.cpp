@@ -29,6 +29,21 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+Files::WriteCalls& writeCalls() {
+    static Files::WriteCalls calls;
+    return calls;
+}
+
+int syncFile(int fd) {
+    const auto& hook = writeCalls().fsync;
+    return hook ? hook(fd) : ::fsync(fd);
+}
+
+int renameFile(const char* from, const char* to) {
+    const auto& hook = writeCalls().rename;
+    return hook ? hook(from, to) : ::rename(from, to);
+}
+
 void syncFolder(const fs::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -113,10 +128,10 @@ bool Files::writeAtomically(const fs::path& path, std::string_view bytes, mode_t
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0 && ::fchmod(fd, mode) == 0;
+    bool ok = writeAll(fd, bytes) && syncFile(fd) == 0 && ::fchmod(fd, mode) == 0;
     if (::close(fd) != 0)
         ok = false;
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0)
+    if (ok && renameFile(tmpl.c_str(), path.c_str()) != 0)
         ok = false;
     if (!ok) {
         ::unlink(tmpl.c_str());
@@ -126,8 +141,14 @@ bool Files::writeAtomically(const fs::path& path, std::string_view bytes, mode_t
     return true;
 }
 
+void Files::setWriteCallsForTesting(WriteCalls calls) {
+    writeCalls() = std::move(calls);
+}
+
 bool Files::isSingleComponentName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..")
+    // ".." anywhere: a name like "a..b" is harmless on its own, but joined
+    // or split by a later caller it is one step from leaving the folder.
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos)
         return false;
     for (char ch : name) {
         auto c = static_cast<unsigned char>(ch);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,18 @@ public:
     static bool writeAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 mode_t mode = 0600);
 
+    // The calls of the atomic write, replaceable so that a test can watch
+    // their order; each replacement must call through to the real one.
+    struct WriteCalls {
+        std::function<int(int fd)> fsync;
+        std::function<int(const char* from, const char* to)> rename;
+    };
+    // Empty members go back to the system's calls.
+    static void setWriteCallsForTesting(WriteCalls calls);
+
     // The one check by which a name from outside (a reply, a person) may
-    // become a file name: not empty, not "." or "..", no "/", "\", NUL or
-    // other control character.
+    // become a file name: not empty, no "..", no "/", "\", NUL or other
+    // control character, not ".".
     static bool isSingleComponentName(std::string_view name);
     // dir / name when the name passes the check above.
     static std::optional<std::filesystem::path> childPath(const std::filesystem::path& dir,

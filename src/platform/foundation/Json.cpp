@@ -2,13 +2,44 @@
 
 #include "platform/foundation/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace zarvo::platform::foundation {
 
 namespace {
 
 constexpr int kMaxDepth = 512;
+
+// A byte object of this subtype holds a reply number's own text, kept where a
+// double cannot hold it (an integer beyond 64 bits), so that it
+// goes back to the server as it came.
+constexpr std::uint8_t kNumberTextSubtype = 0x6e;
+
+bool isNumberText(const Value::binary_t& bytes) {
+    if (!bytes.has_subtype() || bytes.subtype() != kNumberTextSubtype || bytes.empty())
+        return false;
+    return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    });
+}
+
+// The library's tree builder, but numbers it can only approximate keep their text.
+class ReplyBuilder : public nlohmann::detail::json_sax_dom_parser<Value> {
+public:
+    explicit ReplyBuilder(Value& tree) : json_sax_dom_parser(tree, false) {}
+
+    bool number_float(double value, const std::string& text) {
+        // The lexer hands over an integer beyond 64 bits as a double.
+        if (text.find_first_of(".eE") != std::string::npos)
+            return json_sax_dom_parser::number_float(value, text);
+        Value::binary_t bytes(std::vector<std::uint8_t>(text.begin(), text.end()),
+                              kNumberTextSubtype);
+        return json_sax_dom_parser::binary(bytes);
+    }
+};
 
 // Length of the valid UTF-8 sequence starting at i, or 0 when it is not one.
 std::size_t utf8Sequence(std::string_view s, std::size_t i) {
@@ -136,6 +167,10 @@ void write(std::string& out, const Value& v) {
         break;
     case Value::value_t::binary: {
         const auto& bytes = v.get_binary();
+        if (isNumberText(bytes)) {
+            out.append(bytes.begin(), bytes.end());
+            break;
+        }
         writeString(out,
                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         break;
@@ -151,8 +186,11 @@ void write(std::string& out, const Value& v) {
         break;
     case Value::value_t::number_float: {
         double d = v.get<double>();
-        // JSON has no infinity or NaN.
-        out.append(std::isfinite(d) ? numberText(d) : "null");
+        // JSON has no infinity or NaN; "-0" would read back as the integer 0.
+        if (d == 0.0 && std::signbit(d))
+            out.append("-0.0");
+        else
+            out.append(std::isfinite(d) ? numberText(d) : "null");
         break;
     }
     case Value::value_t::null:
@@ -211,8 +249,10 @@ std::optional<Value> parseJson(std::string_view bytes) {
     // A raw NUL is never valid JSON, but the parser would take it as the end.
     if (bytes.find('\0') != std::string_view::npos)
         return std::nullopt;
-    Value v = Value::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (v.is_discarded())
+    Value v;
+    ReplyBuilder builder(v);
+    if (!Value::sax_parse(bytes.begin(), bytes.end(), &builder) || builder.is_errored() ||
+        v.is_discarded())
         return std::nullopt;
     return v;
 }

@@ -10,7 +10,9 @@ namespace zarvo::platform::foundation {
 
 // The wire writer: no whitespace, members in their stored order, strings with
 // \ " / and the control characters escaped, non-ASCII as raw UTF-8, booleans
-// apart from numbers. Text that is not valid UTF-8 has its bad bytes written as
+// apart from numbers, -0.0 with its sign. A reply number that a double cannot
+// hold (an integer beyond 64 bits) is written back as the server
+// sent it. Text that is not valid UTF-8 has its bad bytes written as
 // U+FFFD, so the output is always valid JSON.
 std::string writeJson(const Value& v);
 
@@ -19,6 +21,7 @@ bool isValidUtf8(std::string_view bytes);
 
 // Any JSON value from valid UTF-8 bytes; std::nullopt otherwise. A leading
 // UTF-8 byte-order mark is accepted; nesting deeper than 512 levels is not.
+// A number a double cannot hold keeps its text (it reads as that text).
 std::optional<Value> parseJson(std::string_view bytes);
 
 // A server reply: only one JSON object at the top counts as a dictionary.

@@ -79,7 +79,7 @@ void UserDefaults::resetForTesting() {
 
 bool UserDefaults::synchronizeIfLoaded() {
     auto& d = instance();
-    return d ? d->synchronize() : true;
+    return d && d->changed_ ? d->synchronize() : true;
 }
 
 void UserDefaults::load() {
@@ -109,10 +109,12 @@ const Value* UserDefaults::object(std::string_view key) const {
     if (key == kLanguagesKey) {
         std::vector<std::string> codes =
             languageOverride_.empty() ? languagesFromEnvironment() : languageOverride_;
-        languages_ = Value::array();
+        Value list = Value::array();
         for (auto& c : codes)
-            languages_.push_back(std::move(c));
-        return &languages_;
+            list.push_back(std::move(c));
+        if (languages_.empty() || languages_.back() != list)
+            languages_.push_back(std::move(list));
+        return &languages_.back();
     }
     return find(values_, key);
 }
@@ -140,12 +142,14 @@ void UserDefaults::set(std::string_view key, Value value) {
     if (key == kLanguagesKey)
         return;
     values_[std::string(key)] = std::move(value);
+    changed_ = true;
 }
 
 void UserDefaults::remove(std::string_view key) {
     if (key == kLanguagesKey)
         return;
-    values_.erase(std::string(key));
+    if (values_.erase(std::string(key)) > 0)
+        changed_ = true;
 }
 
 bool UserDefaults::synchronize() {
@@ -159,6 +163,7 @@ bool UserDefaults::synchronize() {
         logf("User defaults not saved: %s", file_.c_str());
         return false;
     }
+    changed_ = false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Value.h"
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@ public:
     // Drops the instance; the next standard() loads again from the current
     // data folder.
     static void resetForTesting();
-    // For an orderly exit: synchronizes the instance if one was made.
+    // For an orderly exit: synchronizes the instance if one was made and
+    // changed since it was loaded or last saved.
     static bool synchronizeIfLoaded();
 
-    // nullptr when absent.
+    // nullptr when absent. The pointer stays valid for the life of the store.
     const Value* object(std::string_view key) const;
     // Copies; empty when absent or of another kind.
     std::string string(std::string_view key) const;
@@ -53,7 +55,9 @@ private:
     std::filesystem::path file_;
     Value values_ = Value::object();
     std::vector<std::string> languageOverride_;
-    mutable Value languages_ = Value::array();
+    // Every list handed out stays where it is: callers keep the pointer.
+    mutable std::list<Value> languages_;
+    bool changed_ = false;
     // False when a damaged file could not be set aside: it is never overwritten.
     bool writable_ = true;
 };
