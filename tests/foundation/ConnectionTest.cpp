@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -276,8 +277,13 @@ TEST_F(ConnectionTest, NoReplyIsAReadableFailure) {
          Error::Kind::ConnectionLost},
         {"redirect to a file", [this] { return server.baseUrl() + "tofile_iphone.php"; },
          Error::Kind::Unsupported},
+        // Refused for its scheme, never tried: nothing listens there either.
+        {"redirect to ftp", [this] { return server.baseUrl() + "toftp_iphone.php"; },
+         Error::Kind::Unsupported},
     };
     server.reply("tofile_iphone.php", Reply::redirect("file:///etc/passwd"));
+    server.reply("toftp_iphone.php",
+                 Reply::redirect("ftp://127.0.0.1:" + std::to_string(port) + "/"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Recorder rec;
@@ -476,25 +482,32 @@ TEST_F(ConnectionTest, ConnectionsAreIndependentAndCallbacksMayStartOrCancelOthe
 }
 
 TEST_F(ConnectionTest, TimeOutRunsOnTheClock) {
-    server.replyBytes("slow_iphone.php", "late");
-    server.hold("slow_iphone.php");
-    Recorder rec;
-    auto c = start(get("slow_iphone.php"), rec);
-    ASSERT_TRUE(c);
-    ASSERT_TRUE(waitForRequest("slow_iphone.php"));
+    // The default, and the fallback for a time-out that makes no sense.
+    for (const double timeout : {60.0, 0.0, -5.0, std::nan("")}) {
+        SCOPED_TRACE(timeout);
+        server.replyBytes("slow_iphone.php", "late");
+        server.hold("slow_iphone.php");
+        Recorder rec;
+        Request r = get("slow_iphone.php");
+        r.timeout = timeout;
+        auto c = start(r, rec);
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(waitForRequest("slow_iphone.php"));
 
-    loop.advance(59.0);
-    EXPECT_TRUE(rec.calls.empty());
-    loop.advance(2.0);
-    EXPECT_EQ(rec.calls, (Calls{"fail"}));
-    ASSERT_TRUE(rec.error);
-    EXPECT_EQ(rec.error->kind, Error::Kind::TimedOut);
-    EXPECT_EQ(rec.error->localizedDescription, "The request timed out.");
-    EXPECT_TRUE(c->isFinished());
+        loop.advance(59.0);
+        EXPECT_TRUE(rec.calls.empty());
+        loop.advance(2.0);
+        EXPECT_EQ(rec.calls, (Calls{"fail"}));
+        ASSERT_TRUE(rec.error);
+        EXPECT_EQ(rec.error->kind, Error::Kind::TimedOut);
+        EXPECT_EQ(rec.error->localizedDescription, "The request timed out.");
+        EXPECT_TRUE(c->isFinished());
 
-    server.release("slow_iphone.php");
-    ASSERT_TRUE(pump());
-    EXPECT_EQ(rec.calls, (Calls{"fail"}));
+        server.release("slow_iphone.php");
+        ASSERT_TRUE(pump());
+        EXPECT_EQ(rec.calls, (Calls{"fail"}));
+        server.clearRequests();
+    }
 }
 
 TEST_F(ConnectionTest, CookiesAreSharedByAllConnections) {

@@ -155,6 +155,30 @@ TEST(AppDelegatePush, AFailedRegistrationSendsNothing) {
     EXPECT_TRUE(h.isVisible("Login"));
 }
 
+TEST(AppDelegateTexts, EmptyTextsLeaveTheStoredOnesAndShowMaintenance) {
+    const Json stored = {{"comun", {{"btn_aceptar", "Vale"}}}};
+    for (const Json& element : {Json{{"textos", Json::object()}}, Json{{"textos", Json::array()}},
+                                Json{{"textos", nullptr}}}) {
+        SCOPED_TRACE(element.dump());
+        AppHarness h;
+        auto& defaults = fd::UserDefaults::standard();
+        defaults.set("textosApp", stored);
+        ASSERT_TRUE(defaults.synchronize());
+        h.server().reply("textos_secciones_iphone.php",
+                         Json{{"textos", Json::array({Json{{"textos", stored}}, element})}});
+        h.launchToLogin();
+
+        EXPECT_TRUE(h.isVisible("closedView"));
+        auto message = h.find("lblClosed");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->visibleText(),
+                  "In maintenance, we are working to improve the game. We will be live soon.");
+        EXPECT_EQ(fd::UserDefaults::standard().dictionary("textosApp"), stored);
+        fd::UserDefaults::resetForTesting();
+        EXPECT_EQ(fd::UserDefaults::standard().dictionary("textosApp"), stored);
+    }
+}
+
 TEST(AppDelegateTerminate, TakesOnlyTheCachedImagesAway) {
     AppHarness h;
     h.launchToLogin();
