@@ -300,9 +300,10 @@ TEST_F(CommandLineRun, ASignalEndsABlockedRunPromptlyAndNeverAsAPass) {
 
         EXPECT_EQ(run.status, 128 + signal) << run.err;
         EXPECT_LT(run.seconds, 2.0) << run.err;
-        // The termination path ran: the image cache emptied, the defaults written.
+        // The termination path ran: the image cache emptied; nothing had
+        // changed in the defaults, so no file was written for them.
         EXPECT_FALSE(fs::exists(cached));
-        EXPECT_TRUE(fs::exists(data / "defaults.json"));
+        EXPECT_FALSE(fs::exists(data / "defaults.json"));
     }
 }
 
