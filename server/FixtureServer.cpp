@@ -1,7 +1,5 @@
 #include "server/FixtureServer.h"
 
-#include "platform/foundation/Text.h"
-
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -21,6 +19,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace zarvo::server {
@@ -29,6 +28,7 @@ namespace {
 
 constexpr const char* kBootstrapScript = "url_iphone.php";
 constexpr const char* kTextsScript = "textos_secciones_iphone.php";
+constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -36,22 +36,51 @@ std::string lower(std::string s) {
     return s;
 }
 
-std::vector<std::pair<std::string, std::string>> decodeForm(const std::string& text) {
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// As a PHP server reads a form: "+" is a blank, "%XX" a byte, a "%" without
+// two hex digits stays as written.
+std::string formDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> decodeForm(std::string_view text) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('&', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text.size();
-        const std::string piece = text.substr(start, end - start);
+        const std::string_view piece = text.substr(start, end - start);
         if (!piece.empty()) {
             const std::size_t eq = piece.find('=');
-            if (eq == std::string::npos)
-                fields.emplace_back(platform::foundation::percentDecode(piece, true), "");
+            if (eq == std::string_view::npos)
+                fields.emplace_back(formDecode(piece), "");
             else
-                fields.emplace_back(
-                    platform::foundation::percentDecode(piece.substr(0, eq), true),
-                    platform::foundation::percentDecode(piece.substr(eq + 1), true));
+                fields.emplace_back(formDecode(piece.substr(0, eq)),
+                                    formDecode(piece.substr(eq + 1)));
         }
         start = end + 1;
     }
@@ -81,11 +110,22 @@ bool safeScriptName(const std::string& script) {
     return script.back() != '/';
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
+// A world file, read only when it resolves (links followed) to a plain file
+// inside the world folder.
+std::optional<std::string> readWorldFile(const std::filesystem::path& world,
+                                         const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    const auto root = std::filesystem::canonical(world, ec);
+    if (ec)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    const auto real = std::filesystem::canonical(path, ec);
+    if (ec || !std::filesystem::is_regular_file(real, ec))
+        return std::nullopt;
+    const auto [rootEnd, realAt] =
+        std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    if (rootEnd != root.end() || realAt == real.end())
+        return std::nullopt;
+    std::ifstream in(real, std::ios::binary);
     if (!in)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -206,7 +246,7 @@ struct FixtureServer::Impl {
         return {path.empty() ? path : path.substr(1), false};
     }
 
-    RecordedRequest record(const httplib::Request& req) {
+    RecordedRequest record(const httplib::Request& req, const std::string& body) {
         RecordedRequest r;
         r.method = req.method;
         r.path = req.path;
@@ -216,12 +256,13 @@ struct FixtureServer::Impl {
             r.query = req.target.substr(q + 1);
         for (const auto& [key, value] : req.headers)
             r.headers.emplace_back(key, value);
-        r.body = req.body;
+        r.body = body;
         r.form = decodeForm(req.method == "POST" ? r.body : r.query);
         RequestLogger log;
         {
             std::lock_guard lock(mutex);
-            recorded.push_back(r);
+            if (options.recordRequests)
+                recorded.push_back(r);
             log = logger;
         }
         if (log)
@@ -273,7 +314,8 @@ struct FixtureServer::Impl {
             const std::string e(ext);
             if (script.size() > e.size() &&
                 script.compare(script.size() - e.size(), e.size(), e) == 0) {
-                if (auto body = readFile(std::filesystem::path(options.worldDir) / script))
+                if (auto body = readWorldFile(options.worldDir,
+                                              std::filesystem::path(options.worldDir) / script))
                     return Reply::bytes(std::move(*body), type);
             }
         }
@@ -290,7 +332,7 @@ struct FixtureServer::Impl {
             if (!options.worldDir.empty() && safeScriptName(request.script)) {
                 const auto file =
                     std::filesystem::path(options.worldDir) / (request.script + ".json");
-                if (auto body = readFile(file))
+                if (auto body = readWorldFile(options.worldDir, file))
                     return Reply::bytes(withBaseUrl(std::move(*body)));
                 if (auto image = worldImage(request.script))
                     return *image;
@@ -354,8 +396,8 @@ struct FixtureServer::Impl {
                                  });
     }
 
-    void serve(const httplib::Request& req, httplib::Response& res) {
-        const RecordedRequest request = record(req);
+    void serve(const httplib::Request& req, const std::string& body, httplib::Response& res) {
+        const RecordedRequest request = record(req, body);
         const bool underBase = scriptOf(req.path).second;
         if (!waitWhileHeld(request.script)) {
             dropConnection(req, res);
@@ -417,9 +459,25 @@ bool FixtureServer::start() {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    auto route = [&d](const httplib::Request& req, httplib::Response& res) { d.serve(req, res); };
-    http->Get(".*", route);
-    http->Post(".*", route);
+    http->Get(".*", [&d](const httplib::Request& req, httplib::Response& res) {
+        d.serve(req, req.body, res);
+    });
+    // Read through a content reader: the library's own reading of a form body
+    // stops at 8 KB, where id lists and friends lists are larger.
+    http->set_payload_max_length(kMaxBodyBytes);
+    http->Post(".*", [&d](const httplib::Request& req, httplib::Response& res,
+                          const httplib::ContentReader& content) {
+        if (req.is_multipart_form_data()) {
+            res.status = 415; // no script of the game takes one
+            return;
+        }
+        std::string body;
+        content([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        d.serve(req, body, res);
+    });
 
     int port = d.options.port;
     if (port == 0) {

@@ -14,7 +14,7 @@ namespace zarvo::server {
 
 using Json = nlohmann::ordered_json;
 
-// One request as it reached the server.
+// One request as it reached the server; bodies up to 16 MB are read.
 struct RecordedRequest {
     std::string method;
     std::string path;   // "/game/plantilla_iphone.php"
@@ -22,7 +22,8 @@ struct RecordedRequest {
     std::string query;  // raw query text, without "?"
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body; // raw bytes
-    // Decoded form fields (body for POST, query for GET), in order.
+    // Decoded form fields (body for POST, query for GET), in order, as PHP
+    // decodes them ("+" is a blank).
     std::vector<std::pair<std::string, std::string>> form;
 
     std::string header(const std::string& name) const; // case-insensitive, "" when absent
@@ -60,6 +61,8 @@ struct FixtureOptions {
     int port = 0; // 0: the server picks a free port
     std::string basePath = "/game/";
     std::string worldDir; // empty: no demo world, only programmed replies
+    // Keeps every request for requests(); a long-running server turns it off.
+    bool recordRequests = true;
 };
 
 // Our stand-in for the game server, bound to 127.0.0.1. The bootstrap script

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-void usage() {
-    std::cerr << "usage: zarvo-fixture-server [--port N] [--world DIR]\n";
+void usage(std::ostream& out = std::cerr) {
+    out << "usage: zarvo-fixture-server [--port N] [--world DIR]\n";
 }
 
 bool parsePort(const std::string& text, int& port) {
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     options.worldDir = ZARVO_DEMO_WORLD_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            usage(std::cout);
+            return 0;
+        }
         if ((arg == "--port" || arg == "--world") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--world") {
@@ -52,6 +57,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.worldDir, ec)) {
+        std::cerr << "zarvo-fixture-server: --world is not a folder: \"" << options.worldDir
+                  << "\"\n";
+        return 2;
+    }
+    // A server left running must not grow with every request it answers.
+    options.recordRequests = false;
 
     // The signals are taken by sigwait below, on this thread only; block them
     // before the server's threads exist so that they inherit the mask.

@@ -1,13 +1,17 @@
 #include "server/FixtureServer.h"
 
+#include "platform/foundation/FormBody.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <sys/wait.h>
 #include <thread>
 
 namespace zarvo::server {
@@ -191,6 +195,58 @@ TEST_F(FixtureServerTest, FormDecodingEdgeCases) {
         ASSERT_TRUE(last);
         EXPECT_EQ(last->form, c.form) << c.body;
     }
+
+    // The server reads "+" as a blank, so the client must never send a bare one.
+    const std::string value = "1+1 = 2 & 100% \xc3\xa9";
+    const std::string body = platform::foundation::FormBody().add("texto", value).str();
+    EXPECT_EQ(body.find('+'), std::string::npos) << body;
+    ASSERT_TRUE(post("x.php", body));
+    const auto last = server.lastTo("x.php");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->field("texto"), value);
+}
+
+TEST_F(FixtureServerTest, LargeFormBodiesAreRead) {
+    // Id lists and friends lists make bodies far beyond a few kilobytes.
+    server.reply("amigos_iphone.php", Json{{"salida", {{"error", 0}}}});
+    for (const std::size_t size : {std::size_t{1} << 20, std::size_t{4} << 20}) {
+        std::string ids;
+        while (ids.size() < size)
+            ids += "1234567%2C";
+        auto res = post("amigos_iphone.php", "&amigos=" + ids + "&fin=1");
+        ASSERT_TRUE(res) << size;
+        EXPECT_EQ(res->status, 200) << size;
+        EXPECT_EQ(parsed(res), (Json{{"salida", {{"error", 0}}}}));
+        const auto last = server.lastTo("amigos_iphone.php");
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->body.size(), ids.size() + 14);
+        EXPECT_EQ(last->field("amigos").size(), ids.size() / 10 * 8);
+        EXPECT_EQ(last->field("fin"), "1");
+        server.clearRequests();
+    }
+}
+
+TEST(FixtureServerRecord, AServerThatKeepsNoRecordStillAnswers) {
+    FixtureOptions options;
+    options.recordRequests = false;
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    std::vector<std::string> seen;
+    std::mutex seenMutex;
+    server.setRequestLogger([&](const RecordedRequest& r) {
+        std::lock_guard lock(seenMutex);
+        seen.push_back(r.script);
+    });
+    server.reply("a_iphone.php", Json{{"ok", 1}});
+    httplib::Client http("127.0.0.1", server.port());
+    for (int i = 0; i < 3; ++i) {
+        auto res = http.Post("/game/a_iphone.php", std::string(100000, 'x'), kForm);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->body, R"({"ok":1})");
+    }
+    EXPECT_TRUE(server.requests().empty());
+    std::lock_guard lock(seenMutex);
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts) {
@@ -221,6 +277,24 @@ TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts) {
     res = http.Post("/game/sub/..%2F..%2Fsecret", "", kForm);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
+
+    // Links: one to another world file is served, one out of the folder is not.
+    zarvo::testing::TempDir outside;
+    std::ofstream(outside.path() / "leak.json") << R"({"secret":2})";
+    std::filesystem::create_symlink(outside.path() / "leak.json",
+                                    world.path() / "leak_iphone.php.json");
+    std::filesystem::create_symlink(outside.path(), world.path() / "out");
+    std::filesystem::create_symlink(world.path() / "index_iphone.php.json",
+                                    world.path() / "alias_iphone.php.json");
+    for (const char* script : {"leak_iphone.php", "out/leak"}) {
+        res = http.Post(("/game/" + std::string(script)).c_str(), "", kForm);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404) << script;
+        EXPECT_EQ(res->body.find("secret"), std::string::npos) << script;
+    }
+    res = http.Post("/game/alias_iphone.php", "", kForm);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, R"({"session":[{"user_vq":"1"}]})");
 
     // A programmed reply wins over the world file.
     server.reply("index_iphone.php", Json{{"session", Json::array()}});
@@ -376,6 +450,41 @@ TEST(FixtureServerPort, TakenPortFailsToStart) {
     options.port = first.port();
     FixtureServer second(options);
     EXPECT_FALSE(second.start());
+}
+
+// The standalone program, as a person starts it.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+
+ProgramRun runProgram(const std::string& args) {
+    ProgramRun run;
+    const std::string command = std::string("'") + ZARVO_FIXTURE_BINARY + "' " + args;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(FixtureServerProgram, HelpAndAMissingWorld) {
+    const ProgramRun help = runProgram("--help 2>/dev/null");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: zarvo-fixture-server", 0), 0u) << help.out;
+
+    zarvo::testing::TempDir tmp;
+    const std::string missing = (tmp.path() / "no-such-world").string();
+    const ProgramRun noWorld = runProgram("--port 0 --world '" + missing + "' 2>&1");
+    EXPECT_EQ(noWorld.status, 2);
+    EXPECT_NE(noWorld.out.find("--world is not a folder: \"" + missing + "\""), std::string::npos)
+        << noWorld.out;
+    EXPECT_EQ(noWorld.out.find("Serving"), std::string::npos) << noWorld.out;
 }
 
 } // namespace
