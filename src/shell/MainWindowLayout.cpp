@@ -100,19 +100,19 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.lblExp = label("lblExp", ui::Rect(122, 36, 38, 12), 10);
     owner.barraExperiencia = ui::ProgressView::make(ui::Rect(6, 52, 150, 6));
     owner.barraExperiencia->setName("barraExperiencia");
-    owner.txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(170, 36, 90, 12), 10);
-    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(170, 48, 22, 12), 10, true);
+    owner.txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(162, 36, 78, 12), 10);
+    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(162, 48, 22, 12), 10, true);
     owner.lblEnergia_user->setTextAlignment(ui::TextAlignment::Right);
-    owner.lblEnergia = label("lblEnergia", ui::Rect(200, 48, 24, 12), 10);
+    owner.lblEnergia = label("lblEnergia", ui::Rect(192, 48, 24, 12), 10);
     // "120 / 200" and "8 / 10": value of the player over the level's or the maximum.
-    for (const ui::Rect at : {ui::Rect(115, 36, 6, 12), ui::Rect(193, 48, 6, 12)}) {
+    for (const ui::Rect at : {ui::Rect(115, 36, 6, 12), ui::Rect(185, 48, 6, 12)}) {
         auto slash = label("", at, 10);
         slash->setText("/");
         owner.cabecera->addSubview(slash);
     }
     owner.lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
     owner.imgDravik =
-        ui::ImageView::make(ui::Rect(226, 38, 22, 22), ui::Image::named("carnet_director.png"));
+        ui::ImageView::make(ui::Rect(240, 39, 20, 20), ui::Image::named("carnet_director.png"));
     owner.imgDravik->setName("imgDravik");
     owner.imgDravik->setHidden(true);
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{

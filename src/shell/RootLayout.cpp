@@ -96,15 +96,15 @@ void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
     // The bottom bar: account, rules and prizes, help, tips.
     const ui::Color bar = ui::Color::white(1.0f, 0.15f);
     owner.btnMiCuenta =
-        layout.add(content, "btnMiCuenta", deskButton(ui::Rect(8, 416, 112, 40), bar));
-    owner.btnBases = layout.add(content, "btnBases", deskButton(ui::Rect(124, 416, 92, 40), bar));
+        layout.add(content, "btnMiCuenta", deskButton(ui::Rect(8, 416, 100, 40), bar));
+    owner.btnBases = layout.add(content, "btnBases", deskButton(ui::Rect(112, 416, 104, 40), bar));
     owner.btnInfo = layout.add(content, "btnInfo", deskButton(ui::Rect(220, 416, 44, 40), bar));
     owner.btnInfo->setTitle("i");
     owner.btnConsejos =
         layout.add(content, "btnConsejos", deskButton(ui::Rect(268, 416, 44, 40), bar));
     owner.btnConsejos->setTitle("?");
     for (const auto& b : {owner.btnMiCuenta, owner.btnBases}) {
-        b->setTitleFont(ui::Font::system(12));
+        b->setTitleFont(ui::Font::system(11));
     }
     layout.connect(owner.btnBases, owner, "showBases",
                    [&owner](ui::Control& sender) { owner.showBases(sender); });

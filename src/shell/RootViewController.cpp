@@ -5,6 +5,7 @@
 #include "common/Texts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/DescatalogedView.h"
 #include "shell/ZarvoAppDelegate.h"
 
 namespace zarvo::shell {
@@ -228,7 +229,23 @@ void RootViewController::layoutForCurrentOrientation(bool animated) {
 }
 
 void RootViewController::configNewsPaperView() {
-    // The notice comes with the new-version notices.
+    if (yaHePasado != 0) {
+        return;
+    }
+    auto notice = DescatalogedView::load(*this);
+    if (!notice) {
+        return;
+    }
+    descatalogedView = notice;
+    // Its own close also closes it for the desk, so the header is asked
+    // again and the banner follows.
+    if (notice->btnClose) {
+        notice->btnClose->addTarget(this, "continuePlaying2", ui::ControlEvent::TouchUpInside,
+                                    lifetime(),
+                                    [this](ui::Control& sender) { continuePlaying2(&sender); });
+    }
+    view()->addSubview(notice);
+    yaHePasado = 1;
 }
 
 void RootViewController::continuePlaying2(ui::Control*) {

@@ -168,7 +168,14 @@ TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
     ASSERT_TRUE(platform::foundation::Files::writeAtomically(
         config, configFor(world.server().host()), 0600));
     const fs::path script = world.dataDir() / "home.zvs";
-    std::ofstream(script) << "wait 3\nexpect-not Login\nexpect btnAccion\nexpect cabecera\n";
+    // The header filled from the login's record with its countdown running;
+    // closing the desk's notice asks the server for the header again.
+    std::ofstream(script) << "wait 3\nexpect-not Login\nexpect btnAccion\nexpect cabecera\n"
+                             "expect-text lblPresupuesto \"1.200.000 €\"\n"
+                             "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
+                             "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
+                             "expect-text lblPuntosJornada \"37 ptos\"\n"
+                             "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n";
     const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "StartUpToHome.png";
     fs::create_directories(shot.parent_path());
     fs::remove(shot);

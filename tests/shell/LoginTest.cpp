@@ -1,6 +1,7 @@
 // The login screen: the device login by itself, the social login through the
 // stand-in client, and what each reply shows.
 #include "common/SessionStore.h"
+#include "platform/automation/ViewQuery.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/SocialBackend.h"
@@ -10,6 +11,8 @@
 #include "support/app/AppHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zarvo::shell {
 namespace {
@@ -46,6 +49,22 @@ std::vector<std::string> fieldNames(const server::RecordedRequest& r) {
         names.push_back(name);
     }
     return names;
+}
+
+// What the login itself shows: the home desk under it carries a notice of its own.
+bool loginShows(AppHarness& h, const std::string& name) {
+    std::function<bool(const platform::ui::View&)> search = [&](const platform::ui::View& v) {
+        if (v.name() == name && platform::automation::isVisible(v)) {
+            return true;
+        }
+        for (const auto& sub : v.subviews()) {
+            if (search(*sub)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return search(*h.app().loginViewController->view());
 }
 
 bool buttonsShown(AppHarness& h) {
@@ -107,8 +126,8 @@ TEST(LoginDevice, RepliesThatDoNotEnterTheGame) {
         h.launchToLogin();
         h.advance(1.0);
         EXPECT_TRUE(h.isVisible("Login"));
-        EXPECT_EQ(h.isVisible("DescatalogedView"), c.notice);
-        EXPECT_EQ(h.isVisible("btnClose"), c.closable);
+        EXPECT_EQ(loginShows(h, "DescatalogedView"), c.notice);
+        EXPECT_EQ(loginShows(h, "btnClose"), c.closable);
         if (!c.notice || c.closable) {
             EXPECT_TRUE(h.app().loginViewController->btnAlta->hidden() == false);
         }
@@ -128,7 +147,7 @@ TEST(LoginDevice, RepliesThatDoNotEnterTheGame) {
             // Game over: logged out, the notice closes onto the buttons.
             EXPECT_EQ(defaults().object("inicioFB"), nullptr);
             ASSERT_TRUE(h.tap("btnClose"));
-            EXPECT_FALSE(h.isVisible("DescatalogedView"));
+            EXPECT_FALSE(loginShows(h, "DescatalogedView"));
         }
         if (!c.notice || c.closable) {
             EXPECT_TRUE(buttonsShown(h));
@@ -200,8 +219,8 @@ TEST(LoginSignUp, TheSignUpButtonOnlyLeadsToTheStorePage) {
     h.launchToLogin();
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("btnAlta"));
-    EXPECT_TRUE(h.isVisible("DescatalogedView"));
-    EXPECT_FALSE(h.isVisible("btnClose"));
+    EXPECT_TRUE(loginShows(h, "DescatalogedView"));
+    EXPECT_FALSE(loginShows(h, "btnClose"));
     ASSERT_TRUE(h.tap("btnDescarga"));
     ASSERT_FALSE(h.application().openedURLs().empty());
     const std::string url = h.application().openedURLs().back().url;
@@ -209,7 +228,7 @@ TEST(LoginSignUp, TheSignUpButtonOnlyLeadsToTheStorePage) {
     EXPECT_EQ(url.substr(url.size() - 7), "?id=123");
     // The stand-in refuses store links; the refusal is only logged.
     EXPECT_TRUE(h.logContains("Failed to open url:" + url));
-    EXPECT_TRUE(h.isVisible("DescatalogedView"));
+    EXPECT_TRUE(loginShows(h, "DescatalogedView"));
 }
 
 // A player whose last login was social.
@@ -280,8 +299,8 @@ TEST_F(LoginSocial, AGameOverLogsTheSocialClientOut) {
     h.server().reply(kIndex, sessionReply({row({{"login_fb", 1}, {"jugando", 0}})}));
     h.launchToLogin();
     h.advance(1.0);
-    EXPECT_TRUE(h.isVisible("DescatalogedView"));
-    EXPECT_TRUE(h.isVisible("btnClose"));
+    EXPECT_TRUE(loginShows(h, "DescatalogedView"));
+    EXPECT_TRUE(loginShows(h, "btnClose"));
     EXPECT_EQ(defaults().object("inicioFB"), nullptr);
     EXPECT_EQ(defaults().object("inicioIphone"), nullptr);
     EXPECT_EQ(social.logouts(), 1);

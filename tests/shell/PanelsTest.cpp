@@ -22,6 +22,8 @@ void launchToDesk(AppHarness& h) {
     h.launchToLogin();
     h.app().rootController->dismissModal(false);
     h.runUntilIdle();
+    // The first appearance's new-version notice, closed.
+    ASSERT_TRUE(h.tap("btnClose"));
     h.app().setCurrentView(h.app().rootController->view());
 }
 

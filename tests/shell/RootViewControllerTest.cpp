@@ -58,13 +58,17 @@ Json record(Json changes = Json::object()) {
 
 // The record stored and the login gone: the desk appears, its header
 // refresh answered with the same record.
-void launchToDesk(AppHarness& h, const Json& r) {
+void launchToDesk(AppHarness& h, const Json& r, bool closeNotice = true) {
     fd::UserDefaults::standard().set("session", Json::array({r}));
     h.server().reply("session_iphone.php", Json{{"session", Json::array({r})}});
     h.launchToLogin();
     h.server().clearRequests();
     h.app().rootController->dismissModal(false);
     h.runUntilIdle();
+    // The first appearance of a run puts the new-version notice over the desk.
+    if (closeNotice) {
+        ASSERT_TRUE(h.tap("btnClose"));
+    }
 }
 
 // Covered by the login and shown again, as after a logout and a new login.
@@ -106,7 +110,7 @@ TEST(HomeDeskGates, MaintenanceObsoleteVersionAndAFinishedGame) {
         if (std::string(c.name) == "no flag") {
             r.erase("config_iphone_abierto");
         }
-        launchToDesk(h, r);
+        launchToDesk(h, r, false);
         auto& app = h.app();
         const bool closed = !c.closed.empty() || !c.appStore.empty();
         EXPECT_EQ(h.isVisible("closedView"), closed);
@@ -194,16 +198,19 @@ TEST(HomeDeskHelp, InfoOpensThePageAndTheTipsButtonTheTips) {
 
 TEST(HomeDeskBanner, WaitsForTheNoticeToCloseThenAttachesAtOnce) {
     AppHarness h;
-    launchToDesk(h, record({{"config_iad_abierto", "1"}, {"config_iad_min_version", "4.0"}}));
+    launchToDesk(h, record({{"config_iad_abierto", "1"}, {"config_iad_min_version", "4.0"}}),
+                 false);
     auto& desk = *h.app().rootController;
+    ASSERT_TRUE(h.isVisible("DescatalogedView"));
     h.advance(3.0);
     EXPECT_EQ(desk.dailyYet, 1);
     EXPECT_EQ(desk.iADBannerView, nullptr);
     EXPECT_EQ(AdBannerView::shared()->superview(), nullptr);
 
     h.server().clearRequests();
-    desk.continuePlaying2(nullptr);
-    h.runUntilIdle();
+    ASSERT_TRUE(h.tap("btnClose"));
+    EXPECT_FALSE(h.isVisible("DescatalogedView"));
+    EXPECT_EQ(desk.newsYet, 1);
     // The notice's close asks the server for the header.
     EXPECT_EQ(h.server().countTo("session_iphone.php"), 1u);
     ASSERT_NE(desk.iADBannerView, nullptr);
@@ -219,6 +226,8 @@ TEST(HomeDeskBanner, WaitsForTheNoticeToCloseThenAttachesAtOnce) {
     other->addSubview(desk.iADBannerView);
     appearAgain(h);
     EXPECT_EQ(AdBannerView::shared()->superview(), desk.view());
+    // The notice came once in this run.
+    EXPECT_FALSE(h.isVisible("DescatalogedView"));
 }
 
 // The picture a person sees: the desk after login, header filled.
