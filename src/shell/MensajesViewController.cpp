@@ -98,8 +98,9 @@ void MensajesViewController::cargarDatos() {
     tablaMensajes->reloadData();
 }
 
-int MensajesViewController::pestana() const {
-    return scMensajes ? scMensajes->selectedSegmentIndex() : -1;
+int MensajesViewController::pestana() {
+    view(); // the tabs come with the view
+    return scMensajes ? scMensajes->selectedSegmentIndex() : 0;
 }
 
 int MensajesViewController::numberOfRows(ui::TableView&, int) {

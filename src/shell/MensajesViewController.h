@@ -65,7 +65,7 @@ private:
     void cargaTextosPantalla();
     void cargarDatos();
     void leerMensajeAction();
-    int pestana() const;
+    int pestana();
 };
 
 } // namespace zarvo::shell

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "shell/AsyncImageView.h"
 #include "shell/Utilities.h"
+#include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,24 @@ TEST_F(ImageLookup, ANameThatIsNoSingleFileNameIsNeverFetchedNorWritten) {
     EXPECT_EQ(fetched(), 0u);
     EXPECT_TRUE(fd::Files::listFolder(caches()).empty());
     EXPECT_EQ(fd::Files::readAll(victim).value_or(""), "keep");
+}
+
+TEST_F(ImageLookup, TerminationEmptiesTheCacheAndTouchesNothingElse) {
+    h.server().replyBytes("img/escudo.png", picture(3, 3, ui::Image::Format::PNG), "image/png");
+    h.launchToLogin();
+    ASSERT_TRUE(u.getImageNaty("escudo", "png"));
+    ASSERT_TRUE(fd::Files::writeAtomically(caches() / "otro.jpg", "x"));
+    // What the cache never wrote: a folder, and a link to a file outside.
+    fs::create_directories(caches() / "sub.png");
+    ASSERT_TRUE(fd::Files::writeAtomically(caches() / "sub.png" / "dentro.png", "keep"));
+    const fs::path outside = caches().parent_path() / "fuera.png";
+    ASSERT_TRUE(fd::Files::writeAtomically(outside, "keep"));
+    fs::create_symlink(outside, caches() / "enlace.png");
+
+    h.app().applicationWillTerminate();
+    EXPECT_EQ(fd::Files::listFolder(caches()), (std::vector<std::string>{"enlace.png", "sub.png"}));
+    EXPECT_EQ(fd::Files::readAll(outside).value_or(""), "keep");
+    EXPECT_EQ(fd::Files::readAll(caches() / "sub.png" / "dentro.png").value_or(""), "keep");
 }
 
 // The view's picture arrives on the run loop.
