@@ -17,7 +17,7 @@ ui::LabelPtr caption(ui::Layout& layout, const ui::ViewPtr& parent, const char* 
 }
 
 ui::LabelPtr value(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, float y) {
-    return layout.add(parent, name, look::label({12, y, 208, 30}, ui::Font::boldSystem(16)));
+    return layout.add(parent, name, look::label({12, y, 208, 28}, ui::Font::boldSystem(16)));
 }
 
 ui::ButtonPtr change(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, float y) {
@@ -42,10 +42,10 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
 
     // Under the club header: the user id on a card of its own, then one row
     // per setting. The name row sits low enough to stay in sight when the view
-    // rises for the keyboard.
-    const float rows[3] = {74, 206, 270};
-    const float heights[3] = {124, 58, 58};
-    for (int i = 0; i < 3; ++i) {
+    // rises for the keyboard; the last row ends where the banner begins.
+    const float rows[4] = {70, 202, 258, 314};
+    const float heights[4] = {126, 52, 52, 52};
+    for (int i = 0; i < 4; ++i) {
         auto panel = layout.add(content, "", ui::View::make({6, rows[i], 308, heights[i]}));
         panel->setBackgroundColor(look::header());
         panel->setUserInteractionEnabled(false);
@@ -54,10 +54,10 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
     owner.lblId = layout.add(content, "lblId",
                              look::label({12, rows[0] + 40, 296, 48}, ui::Font::boldSystem(36)));
     owner.lblId->setTextAlignment(ui::TextAlignment::Center);
-    owner.txtTit2 = caption(layout, content, "txtTit2", rows[1] + 4);
-    owner.lblNombre = value(layout, content, "lblNombre", rows[1] + 22);
+    owner.txtTit2 = caption(layout, content, "txtTit2", rows[1] + 3);
+    owner.lblNombre = value(layout, content, "lblNombre", rows[1] + 19);
     owner.txtNewNombre =
-        layout.add(content, "txtNewNombre", ui::TextField::make({12, rows[1] + 22, 208, 30}));
+        layout.add(content, "txtNewNombre", ui::TextField::make({12, rows[1] + 19, 208, 28}));
     owner.txtNewNombre->setBackgroundColor(ui::Color::whiteColor());
     owner.txtNewNombre->setTextColor(look::ink());
     owner.txtNewNombre->setFont(look::body());
@@ -67,17 +67,21 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
         owner.txtNewNombre, owner, "textFieldDoneEditing",
         [&owner](ui::Control& sender) { owner.textFieldDoneEditing(sender); },
         ui::ControlEvent::EditingDidEndOnExit);
-    owner.btnMod1 = change(layout, content, "btnMod1", rows[1] + 11);
-    owner.txtTit3 = caption(layout, content, "txtTit3", rows[2] + 4);
-    owner.lblIdioma = value(layout, content, "lblIdioma", rows[2] + 22);
-    owner.btnMod2 = change(layout, content, "btnMod2", rows[2] + 11);
+    owner.btnMod1 = change(layout, content, "btnMod1", rows[1] + 8);
+    owner.txtTit3 = caption(layout, content, "txtTit3", rows[2] + 3);
+    owner.lblIdioma = value(layout, content, "lblIdioma", rows[2] + 19);
+    owner.btnMod2 = change(layout, content, "btnMod2", rows[2] + 8);
     layout.connect(owner.btnMod2, owner, "createPicker",
                    [&owner](ui::Control& sender) { owner.createPicker(sender); });
 
-    owner.lblLogoutDelete =
-        layout.add(content, "lblLogoutDelete", look::label({12, 340, 296, 20}, look::body()));
-    owner.btnMod3 = layout.add(content, "btnMod3",
-                               look::button({12, 364, 296, 44}, ui::Color::rgb255(170, 30, 30)));
+    owner.lblLogoutDelete = layout.add(content, "lblLogoutDelete",
+                                       look::label({12, rows[3], 172, 52}, ui::Font::system(13)));
+    owner.lblLogoutDelete->setNumberOfLines(2);
+    owner.lblLogoutDelete->setLineBreakMode(ui::LineBreak::WordWrap);
+    owner.btnMod3 =
+        layout.add(content, "btnMod3",
+                   look::button({188, rows[3] + 8, 120, 36}, ui::Color::rgb255(170, 30, 30)));
+    owner.btnMod3->setTitleFont(ui::Font::boldSystem(13));
 
     const auto bar = common::addScreenBar(layout, root, false);
     owner.btnAtras = bar.btnAtras;

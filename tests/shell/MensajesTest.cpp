@@ -396,6 +396,20 @@ TEST_F(Detail, AMatchResultWithAnErrorStays) {
     EXPECT_EQ(h.topScreen(), detail);
 }
 
+TEST_F(Detail, WithTheBannerShownBothButtonsStayInReach) {
+    Json rec = messages_test::record();
+    rec["config_iad_abierto"] = "1";
+    fd::UserDefaults::standard().set("session", Json::array({rec}));
+    read(message("3", 3, "partido", 17));
+    ASSERT_TRUE(detail->iADBannerView);
+    detail->iADBannerView->simulateLoad();
+    h.advance(0.3);
+    EXPECT_LE(detail->btnEliminar->frame().maxY(), detail->iADBannerView->frame().y());
+    h.server().reply("partidos_resultado_iphone.php", Json{{"salida", {{"error", 0}}}});
+    ASSERT_TRUE(h.tap("btnVerPartido"));
+    EXPECT_TRUE(h.topScreen<matches::LanzarRetoViewController>());
+}
+
 TEST_F(Detail, Screenshot) {
     Json msg = message("3", 3, "partido", 17);
     msg["salida"]["desc"] = "Your challenge against Atlético Demo ended 2 - 1. The gate receipts "

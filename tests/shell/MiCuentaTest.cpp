@@ -220,6 +220,17 @@ TEST_F(Account, AnEmptyOrMissingLanguageListOffersNothingToChoose) {
     }
 }
 
+TEST_F(Account, WithTheBannerShownTheLastRowStaysInReach) {
+    Json rec = record();
+    rec["config_iad_abierto"] = "1";
+    open(rec);
+    ASSERT_TRUE(screen->iADBannerView);
+    screen->iADBannerView->simulateLoad();
+    h.advance(0.3);
+    ASSERT_TRUE(h.tap("btnMod3"));
+    EXPECT_TRUE(h.isVisible("BajaUserView"));
+}
+
 TEST_F(Account, Screenshot) {
     open();
     messages_test::keepScreenshot(h, "MiCuentaViewController");
