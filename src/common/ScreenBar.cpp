@@ -17,6 +17,13 @@ ui::ButtonPtr iconButton(ui::Rect frame, const char* image) {
 
 } // namespace
 
+ui::ViewPtr addScreenRoot(ui::Layout& layout, std::string name) {
+    auto root = layout.top(ui::View::make({0, 0, 320, 460}));
+    root->setName(std::move(name));
+    root->setBackgroundColor(look::pitch());
+    return root;
+}
+
 ScreenBar addScreenBar(ui::Layout& layout, const ui::ViewPtr& root, bool withHelp) {
     ScreenBar s;
     const float top = root->bounds().height() - look::kBarHeight;

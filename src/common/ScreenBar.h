@@ -5,6 +5,8 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/View.h"
 
+#include <string>
+
 namespace zarvo::common {
 
 // The bar at the foot of the shell's screens, below the banner's place: back
@@ -15,6 +17,8 @@ struct ScreenBar {
     platform::ui::ButtonPtr btnAtras, btnHome, btnInfo, btnConsejos;
     platform::ui::LabelPtr txtTituloPantalla;
 };
+// The top view of a screen's layout file: 320 x 460 on the pitch ground.
+platform::ui::ViewPtr addScreenRoot(platform::ui::Layout& layout, std::string name);
 ScreenBar addScreenBar(platform::ui::Layout& layout, const platform::ui::ViewPtr& root,
                        bool withHelp);
 

@@ -10,9 +10,7 @@ namespace ui = platform::ui;
 namespace look = common::look;
 
 void buildMensajesDetalleLayout(MensajesDetalleViewController& owner, ui::Layout& layout) {
-    auto root = layout.top(ui::View::make({0, 0, 320, 460}));
-    root->setName("MensajesDetalle");
-    root->setBackgroundColor(look::pitch());
+    auto root = common::addScreenRoot(layout, "MensajesDetalle");
     auto content = layout.add(root, "contentView", ui::View::make(root->bounds()));
     owner.contentView = content;
 

@@ -10,9 +10,7 @@ namespace ui = platform::ui;
 namespace look = common::look;
 
 void buildMensajesLayout(MensajesViewController& owner, ui::Layout& layout) {
-    auto root = layout.top(ui::View::make({0, 0, 320, 460}));
-    root->setName("Mensajes");
-    root->setBackgroundColor(look::pitch());
+    auto root = common::addScreenRoot(layout, "Mensajes");
     owner.contentView = layout.add(root, "contentView", ui::View::make(root->bounds()));
     // Under the club header.
     owner.scMensajes = layout.add(owner.contentView, "scMensajes",

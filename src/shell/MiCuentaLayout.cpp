@@ -29,9 +29,7 @@ ui::ButtonPtr change(ui::Layout& layout, const ui::ViewPtr& parent, const char* 
 } // namespace
 
 void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout) {
-    auto root = layout.top(ui::View::make({0, 0, 320, 460}));
-    root->setName("MiCuenta");
-    root->setBackgroundColor(look::pitch());
+    auto root = common::addScreenRoot(layout, "MiCuenta");
     auto content = layout.add(root, "contentView", ui::View::make(root->bounds()));
     owner.contentView = content;
     // A tap beside the rows closes the keyboard.
