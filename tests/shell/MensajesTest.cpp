@@ -322,6 +322,9 @@ TEST_F(Detail, BackRefetchesTheMessagesTabAndHandsTheListToTheInbox) {
     EXPECT_EQ(h.lastRequestTo("mensajes_iphone.php")->field("pestana"), "3");
     EXPECT_EQ(h.topScreen(), inbox);
     EXPECT_EQ(subjects(), std::vector<std::string>{"tab three"});
+    // The server has marked it read: the list shows it so.
+    ASSERT_TRUE(cell(0));
+    EXPECT_EQ(cell(0)->imgNoRead->image()->name(), "leido_2.png");
 }
 
 TEST_F(Detail, ADeletionTheServerTakesReturnsToTheRefreshedInbox) {
