@@ -651,6 +651,102 @@ bool drawAll(const std::string& dir) {
 
 } // namespace
 
+// The login's crest, the new-version notice and the level-up pictures.
+namespace notices {
+
+// A five-pointed star, filled, with a white rim.
+bool star(const std::string& path, int size, SDL_Color c, const char* label) {
+    SDL_Surface* s = makeSurface(size, size);
+    const double cx = size / 2.0, cy = size / 2.0 + size * 0.03;
+    const double outer = size * 0.48, inner = outer * 0.45;
+    double px[10], py[10];
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        px[i] = cx + r * std::cos(a);
+        py[i] = cy + r * std::sin(a);
+    }
+    auto inside = [&](double x, double y) {
+        bool in = false;
+        for (int i = 0, j = 9; i < 10; j = i++) {
+            if ((py[i] > y) != (py[j] > y) &&
+                x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) {
+                in = !in;
+            }
+        }
+        return in;
+    };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double fx = x + 0.5, fy = y + 0.5;
+            if (!inside(fx, fy)) {
+                put(s, x, y, 0, 0, 0, 0);
+                continue;
+            }
+            // Near the edge: white rim.
+            const bool rim = !inside(fx + 2, fy) || !inside(fx - 2, fy) || !inside(fx, fy + 2) ||
+                             !inside(fx, fy - 2);
+            put(s, x, y, rim ? 255 : c.r, rim ? 255 : c.g, rim ? 255 : c.b, 255);
+        }
+    }
+    if (*label) {
+        if (TTF_Font* font = TTF_OpenFont(kFont, size / 5)) {
+            text(s, font, label, static_cast<int>(cy - size / 10.0));
+            TTF_CloseFont(font);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// The club crest of the login: a pitch-green shield with a white rim and a Z.
+bool loginCrest(const std::string& path) {
+    const int w = 128, h = 128;
+    SDL_Surface* s = makeSurface(w, h);
+    auto inside = [&](double x, double y, double m) {
+        if (y < 8 + m || x < 14 + m || x > w - 14 - m) {
+            return false;
+        }
+        if (y < 70) {
+            return true;
+        }
+        // The lower half narrows to a point.
+        const double t = (y - 70) / (h - 6 - m - 70);
+        const double half = (w / 2.0 - 14 - m) * (1 - t * t);
+        return t <= 1 && std::abs(x - w / 2.0) <= half;
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!inside(x + 0.5, y + 0.5, 0)) {
+                put(s, x, y, 0, 0, 0, 0);
+            } else if (!inside(x + 0.5, y + 0.5, 4)) {
+                put(s, x, y, 255, 255, 255, 255);
+            } else {
+                const bool band = y > 30 && y < 44;
+                put(s, x, y, band ? 0 : 20, band ? 122 : 90, band ? 255 : 50, 255);
+            }
+        }
+    }
+    if (TTF_Font* font = TTF_OpenFont(kFont, 48)) {
+        text(s, font, "Z", 46);
+        TTF_CloseFont(font);
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = loginCrest(dir + "/logo_login.png");
+    ok = disc(dir + "/nueva_version.png", 64, SDL_Color{0, 122, 255, 255}, "2") && ok;
+    ok = star(dir + "/publi_nivel.png", 80, SDL_Color{230, 170, 20, 255}, "") && ok;
+    ok = star(dir + "/muro_nivel.png", 90, SDL_Color{230, 170, 20, 255}, "UP") && ok;
+    return ok;
+}
+
+} // namespace notices
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -675,6 +771,7 @@ int main(int argc, char** argv) {
     ok = headerAndDesk(dir) && ok;
     ok = squad::drawAll(dir) && ok;
     ok = inbox::drawAll(dir) && ok;
+    ok = notices::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

@@ -30,7 +30,7 @@ inline platform::ui::Color secondaryText() {
 }
 // What lies under a panel shown over a screen.
 inline platform::ui::Color dim() {
-    return platform::ui::Color::white(0.0f, 0.55f);
+    return platform::ui::Color::white(0.0f, 0.7f);
 }
 
 inline platform::ui::Font title() {

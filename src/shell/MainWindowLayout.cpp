@@ -218,6 +218,14 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
                    [&owner](ui::Control& c) { owner.bajaUsuarioAction(c); });
     layout.connect(owner.btnCancelarBaja, owner, "bajaUsuarioCancelar",
                    [&owner](ui::Control& c) { owner.bajaUsuarioCancelar(c); });
+
+    // The level-up notice's panel, laid on the parent view when shown.
+    owner.publi.build(layout, true);
+    for (const auto& b : {owner.publi.btnSkip, owner.publi.btnSkip2}) {
+        layout.connect(b, owner, "cerrarPubli", [&owner](ui::Control& c) { owner.cerrarPubli(c); });
+    }
+    layout.connect(owner.publi.btnPublicar, owner, "feedPublish",
+                   [&owner](ui::Control& c) { owner.feedPublish(c); });
 }
 
 void ZarvoAppDelegate::loadMainLayout() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "shell/Layouts.h"
+#include "shell/LevelUpNotice.h"
 #include "shell/LoginViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
@@ -530,7 +531,9 @@ void ZarvoAppDelegate::changeColorOfLabelWithTag(int tag, ui::Color color, ui::V
     }
 }
 
-void ZarvoAppDelegate::SubeNivelView() {}
+void ZarvoAppDelegate::SubeNivelView() {
+    LevelUpNotice::show(publi, parentView);
+}
 
 // -----------------------------------------------------------------------------
 
@@ -714,6 +717,20 @@ void ZarvoAppDelegate::goBack() {
     if (navController) {
         navController->pop(true);
     }
+}
+
+// ---- Level-up notice and wall post --------------------------------------------
+
+void ZarvoAppDelegate::cerrarPubli(ui::Control&) {
+    publi.cerrarPubli();
+}
+
+void ZarvoAppDelegate::feedPublish(ui::Control&) {
+    const auto post = LevelUpNotice::feedPublish(textosPublicaciones);
+    setFb_titulo(post.fb_titulo);
+    setFb_caption(post.fb_caption);
+    setFb_imagen(post.fb_imagen);
+    showPublicacion();
 }
 
 // ---- Shared shell services ---------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/ServerRequest.h"
+#include "common/WallPostPanel.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Value.h"
@@ -133,6 +134,19 @@ public:
     // Navigation.
     void goHome();
     void goBack();
+
+    // ---- Level-up notice and wall post ------------------------------------------
+    // The panel FB_PubliView (main layout) and the pending wall post; posting
+    // is switched off, so showPublicacion does nothing.
+    common::WallPostPanel publi;
+    void cerrarPubli(platform::ui::Control& sender);
+    void feedPublish(platform::ui::Control& sender);
+    void setFb_titulo(std::string text) { fb_titulo = std::move(text); }
+    void setFb_caption(std::string text) { fb_caption = std::move(text); }
+    void setFb_imagen(std::string text) { fb_imagen = std::move(text); }
+    void showPublicacion() {}
+    std::string fb_titulo, fb_caption, fb_imagen;
+    // ---------------------------------------------------------------------------
 
     // ---- Shared shell services ---------------------------------------------------
     std::string getformatedNumber(std::int64_t number) const;

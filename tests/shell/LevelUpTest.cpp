@@ -1,0 +1,131 @@
+// The level-up notice shown by the header fill, and the wall-post offer of
+// the same panel.
+#include "common/SessionStore.h"
+#include "common/Texts.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ImageView.h"
+#include "shell/ZarvoAppDelegate.h"
+#include "support/app/AppHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvo::shell {
+namespace {
+
+namespace ui = platform::ui;
+using server::Json;
+using testing::AppHarness;
+
+Json levelRecord(Json changes) {
+    Json r = AppHarness::homeRecord();
+    r.update(Json{{"sube_nivel", "1"}, {"user_lvl", 7}});
+    r.update(changes);
+    return r;
+}
+
+std::string textOf(AppHarness& h, const std::string& outlet) {
+    auto v = h.find(outlet);
+    return v ? v->visibleText() : "<not visible>";
+}
+
+std::string imageOf(const ui::ImageViewPtr& view) {
+    return view->image() ? view->image()->name() : "";
+}
+
+TEST(LevelUpNotice, ShowsTheLevelTheUnlockedItemAndThePrizeOnce) {
+    AppHarness h;
+    h.launchToHome({}, levelRecord({{"sube_nivel_txt", "Mercado"},
+                                    {"sube_nivel_img", "mensajes_on.png"},
+                                    {"sube_nivel2_txt", "500"},
+                                    {"sube_nivel2_img", "badge_contador"}}));
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    auto& p = h.app().publi;
+    EXPECT_EQ(p.FB_PubliView->superview(), h.app().parentView);
+    EXPECT_EQ(textOf(h, "txtPubli1"), "Level up!");
+    EXPECT_EQ(textOf(h, "txtPubli2"), "You are now level 7");
+    EXPECT_EQ(textOf(h, "btnSkip2"), "Accept");
+    EXPECT_FALSE(h.isVisible("btnPublicar"));
+    EXPECT_FALSE(h.isVisible("btnSkip"));
+    EXPECT_EQ(textOf(h, "txtUnlock"), "You unlocked");
+    EXPECT_EQ(textOf(h, "lblUnlock"), "Mercado");
+    EXPECT_EQ(imageOf(p.imgPubli2), "mensajes_on.png");
+    EXPECT_EQ(textOf(h, "txtPremio"), "You won");
+    EXPECT_EQ(textOf(h, "lblPremio"), "+500");
+    EXPECT_EQ(imageOf(p.imgPubli1), "badge_contador.png");
+    EXPECT_EQ(p.txtPremio->frame().origin, (ui::Point{29, 259}));
+    EXPECT_EQ(p.imgPubli1->frame().origin, (ui::Point{53, 290}));
+    EXPECT_EQ(p.lblPremio->frame().origin, (ui::Point{31, 344}));
+    // Written back at once, and no header request for it.
+    EXPECT_EQ(common::SessionStore::text("sube_nivel"), "0");
+    EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
+    h.screenshotOf("FB_PubliView");
+
+    ASSERT_TRUE(h.tap("btnSkip2"));
+    EXPECT_FALSE(h.isVisible("FB_PubliView"));
+    h.app().headerFillFromStoredRecord();
+    h.runUntilIdle();
+    EXPECT_FALSE(h.isVisible("FB_PubliView"));
+}
+
+TEST(LevelUpNotice, NothingUnlockedCentresThePrizeAndTheReusedPanelGoesBack) {
+    AppHarness h;
+    h.launchToHome({}, levelRecord({{"sube_nivel_txt", ""}, {"sube_nivel2_txt", ""}}));
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    auto& p = h.app().publi;
+    for (const ui::ViewPtr& v :
+         std::initializer_list<ui::ViewPtr>{p.txtPremio, p.imgPubli1, p.lblPremio}) {
+        EXPECT_FLOAT_EQ(v->frame().midX(), 160.0f) << v->name();
+    }
+    EXPECT_EQ(p.txtUnlock->text(), "");
+    EXPECT_EQ(p.lblPremio->text(), "");
+    EXPECT_EQ(p.imgPubli1->image(), nullptr);
+    EXPECT_EQ(p.imgPubli2->image(), nullptr);
+    ASSERT_TRUE(h.tap("btnSkip2"));
+
+    // The next level unlocks something: the prize is back in its column.
+    auto session = common::SessionStore::sessionArray();
+    session[0].update(Json{{"sube_nivel", "1"}, {"sube_nivel_txt", "Banco"}});
+    common::SessionStore::replaceWhole(session);
+    h.app().headerFillFromStoredRecord();
+    h.runUntilIdle();
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    EXPECT_EQ(p.txtPremio->frame().origin, (ui::Point{29, 259}));
+    EXPECT_EQ(p.lblPremio->frame().origin, (ui::Point{31, 344}));
+}
+
+TEST(WallPostOffer, PublishOnlyForSocialPlayersAndPublishingPostsNothing) {
+    for (const char* idFb : {"0", "", "1", "5551"}) {
+        SCOPED_TRACE(idFb);
+        AppHarness h;
+        Json r = AppHarness::homeRecord();
+        r["id_fb"] = idFb;
+        h.launchToHome({}, r);
+        auto& p = h.app().publi;
+        p.showOffer("Fichaje", "Has fichado a Lucas", common::Texts::section("comun"),
+                    h.app().parentView);
+        h.runUntilIdle();
+        const bool social = std::string(idFb) >= "1";
+        EXPECT_EQ(textOf(h, "txtPubli1"), "Fichaje");
+        EXPECT_EQ(textOf(h, "txtPubli2"), "Has fichado a Lucas");
+        EXPECT_EQ(h.isVisible("btnPublicar"), social);
+        EXPECT_EQ(h.isVisible("btnSkip"), social);
+        EXPECT_EQ(h.isVisible("btnSkip2"), !social);
+        if (social) {
+            EXPECT_EQ(textOf(h, "btnPublicar"), "Post on the wall");
+            EXPECT_EQ(textOf(h, "btnSkip"), "Skip");
+            const auto requests = h.server().requests().size();
+            ASSERT_TRUE(h.tap("btnPublicar"));
+            EXPECT_EQ(h.app().fb_titulo, "My club levels up!");
+            EXPECT_EQ(h.app().fb_caption, "My club reached level 2.");
+            EXPECT_EQ(h.app().fb_imagen, "muro_nivel.png");
+            EXPECT_EQ(h.server().requests().size(), requests);
+            ASSERT_TRUE(h.tap("btnSkip"));
+        } else {
+            ASSERT_TRUE(h.tap("btnSkip2"));
+        }
+        EXPECT_FALSE(h.isVisible("FB_PubliView"));
+    }
+}
+
+} // namespace
+} // namespace zarvo::shell
