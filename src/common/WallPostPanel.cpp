@@ -1,6 +1,7 @@
 #include "common/WallPostPanel.h"
 
 #include "common/Look.h"
+#include "common/LookViews.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/ui/Image.h"
@@ -8,28 +9,6 @@
 namespace zarvo::common {
 
 namespace ui = platform::ui;
-
-namespace {
-
-ui::LabelPtr panelLabel(ui::Rect frame, ui::Font font, int lines = 1) {
-    auto l = ui::Label::make(frame);
-    l->setTextColor(look::text());
-    l->setFont(font);
-    l->setTextAlignment(ui::TextAlignment::Center);
-    l->setNumberOfLines(lines);
-    l->setLineBreakMode(ui::LineBreak::WordWrap);
-    return l;
-}
-
-ui::ButtonPtr panelButton(ui::Rect frame, ui::Color ground) {
-    auto b = ui::Button::make(frame);
-    b->setBackgroundColor(ground);
-    b->setTitleColor(look::text());
-    b->setTitleFont(look::title());
-    return b;
-}
-
-} // namespace
 
 void WallPostPanel::build(ui::Layout& layout, bool levelUp) {
     FB_PubliView = layout.top(ui::View::make(ui::Rect(0, 0, 320, 460)));
@@ -43,30 +22,30 @@ void WallPostPanel::build(ui::Layout& layout, bool levelUp) {
         FB_PubliView, "imgPubli",
         ui::ImageView::make(ui::Rect(120, 52, 80, 80), ui::Image::named("publi_nivel.png")));
     txtPubli1 = layout.add(FB_PubliView, "txtPubli1",
-                           panelLabel(ui::Rect(24, 140, 272, 24), look::title()));
+                           look::centredLabel(ui::Rect(24, 140, 272, 24), look::title()));
     txtPubli2 = layout.add(FB_PubliView, "txtPubli2",
-                           panelLabel(ui::Rect(24, 168, 272, 60), look::body(), 3));
+                           look::centredLabel(ui::Rect(24, 168, 272, 60), look::body(), 3));
     if (levelUp) {
         // Two columns: the prize on the left, the unlocked item on the right.
         txtUnlock = layout.add(FB_PubliView, "txtUnlock",
-                               panelLabel(ui::Rect(171, 259, 120, 26), look::caption(), 2));
+                               look::centredLabel(ui::Rect(171, 259, 120, 26), look::caption(), 2));
         imgPubli2 =
             layout.add(FB_PubliView, "imgPubli2", ui::ImageView::make(ui::Rect(195, 290, 72, 50)));
         lblUnlock = layout.add(FB_PubliView, "lblUnlock",
-                               panelLabel(ui::Rect(173, 344, 116, 20), look::body()));
+                               look::centredLabel(ui::Rect(173, 344, 116, 20), look::body()));
         txtPremio = layout.add(FB_PubliView, "txtPremio",
-                               panelLabel(ui::Rect(29, 259, 120, 26), look::caption(), 2));
+                               look::centredLabel(ui::Rect(29, 259, 120, 26), look::caption(), 2));
         imgPubli1 =
             layout.add(FB_PubliView, "imgPubli1", ui::ImageView::make(ui::Rect(53, 290, 72, 50)));
         lblPremio = layout.add(FB_PubliView, "lblPremio",
-                               panelLabel(ui::Rect(31, 344, 116, 20), look::bigNumber()));
+                               look::centredLabel(ui::Rect(31, 344, 116, 20), look::bigNumber()));
     }
     btnPublicar = layout.add(FB_PubliView, "btnPublicar",
-                             panelButton(ui::Rect(28, 380, 128, 44), look::accent()));
+                             look::filledButton(ui::Rect(28, 380, 128, 44), look::accent()));
     btnSkip = layout.add(FB_PubliView, "btnSkip",
-                         panelButton(ui::Rect(164, 380, 128, 44), look::header()));
+                         look::filledButton(ui::Rect(164, 380, 128, 44), look::header()));
     btnSkip2 = layout.add(FB_PubliView, "btnSkip2",
-                          panelButton(ui::Rect(60, 380, 200, 44), look::accent()));
+                          look::filledButton(ui::Rect(60, 380, 200, 44), look::accent()));
 }
 
 void WallPostPanel::titleButtons(const platform::foundation::Value& textosComun) {

@@ -1,5 +1,6 @@
 // The "Login" layout file: the login screen.
 #include "common/Look.h"
+#include "common/LookViews.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "shell/LoginViewController.h"
@@ -8,28 +9,6 @@ namespace zarvo::shell {
 
 namespace ui = platform::ui;
 namespace look = common::look;
-
-namespace {
-
-ui::LabelPtr loginLabel(ui::Rect frame, ui::Font font) {
-    auto l = ui::Label::make(frame);
-    l->setTextColor(look::text());
-    l->setFont(font);
-    l->setTextAlignment(ui::TextAlignment::Center);
-    l->setNumberOfLines(0);
-    l->setLineBreakMode(ui::LineBreak::WordWrap);
-    return l;
-}
-
-ui::ButtonPtr loginButton(ui::Rect frame, ui::Color ground) {
-    auto b = ui::Button::make(frame);
-    b->setBackgroundColor(ground);
-    b->setTitleColor(look::text());
-    b->setTitleFont(look::title());
-    return b;
-}
-
-} // namespace
 
 void buildLoginLayout(LoginViewController& owner, ui::Layout& layout) {
     auto root = layout.top(ui::View::make(ui::Rect(0, 0, 320, 460)));
@@ -55,7 +34,7 @@ void buildLoginLayout(LoginViewController& owner, ui::Layout& layout) {
         ui::ActivityIndicator::make(ui::ActivityIndicator::Style::White, ui::Point{160, 290}));
 
     owner.btnAlta = layout.add(owner.loginView, "btnAlta",
-                               loginButton(ui::Rect(40, 236, 240, 48), look::accent()));
+                               look::filledButton(ui::Rect(40, 236, 240, 48), look::accent()));
     layout.connect(owner.btnAlta, owner, "nuevoUsuario",
                    [&owner](ui::Control& c) { owner.nuevoUsuario(c); });
     owner.btnAlta->setHidden(true);
@@ -68,26 +47,29 @@ void buildLoginLayout(LoginViewController& owner, ui::Layout& layout) {
     owner.buttonFB->setHidden(true);
 
     owner.btnInfoAlta = layout.add(owner.loginView, "btnInfoAlta",
-                                   loginButton(ui::Rect(276, 24, 36, 36), look::header()));
+                                   look::filledButton(ui::Rect(276, 24, 36, 36), look::header()));
     owner.btnInfoAlta->setTitle("i");
     owner.btnInfoAlta->setHidden(true);
 
-    owner._label =
-        layout.add(owner.loginView, "_label", loginLabel(ui::Rect(20, 356, 280, 36), look::body()));
-    owner.lblNameLoged = layout.add(owner.loginView, "lblNameLoged",
-                                    loginLabel(ui::Rect(20, 396, 280, 20), look::body()));
+    owner._label = layout.add(owner.loginView, "_label",
+                              look::centredLabel(ui::Rect(20, 356, 280, 36), look::body(), 0));
+    owner.lblNameLoged =
+        layout.add(owner.loginView, "lblNameLoged",
+                   look::centredLabel(ui::Rect(20, 396, 280, 20), look::body(), 0));
 
     // The registration panel: sign-ups are closed, so nothing shows it.
     owner.altaUsuario = layout.add(root, "altaUsuario", ui::View::make(ui::Rect(0, 0, 320, 460)));
     owner.altaUsuario->setBackgroundColor(look::pitch());
     owner.altaUsuario->setHidden(true);
     owner.btnAtras = layout.add(owner.altaUsuario, "btnAtras",
-                                loginButton(ui::Rect(8, 24, 80, 44), look::header()));
+                                look::filledButton(ui::Rect(8, 24, 80, 44), look::header()));
     layout.connect(owner.btnAtras, owner, "volver", [&owner](ui::Control& c) { owner.volver(c); });
-    owner.lblPantallaAlta = layout.add(owner.altaUsuario, "lblPantallaAlta",
-                                       loginLabel(ui::Rect(20, 80, 280, 24), look::title()));
-    owner.lblEntrenador = layout.add(owner.altaUsuario, "lblEntrenador",
-                                     loginLabel(ui::Rect(20, 120, 280, 20), look::body()));
+    owner.lblPantallaAlta =
+        layout.add(owner.altaUsuario, "lblPantallaAlta",
+                   look::centredLabel(ui::Rect(20, 80, 280, 24), look::title(), 0));
+    owner.lblEntrenador =
+        layout.add(owner.altaUsuario, "lblEntrenador",
+                   look::centredLabel(ui::Rect(20, 120, 280, 20), look::body(), 0));
     owner.txtFieldEntrenador = layout.add(owner.altaUsuario, "txtFieldEntrenador",
                                           ui::TextField::make(ui::Rect(20, 146, 280, 36)));
     owner.txtFieldEntrenador->setDelegate(&owner, owner.lifetime());
@@ -96,13 +78,14 @@ void buildLoginLayout(LoginViewController& owner, ui::Layout& layout) {
         [&owner](ui::Control& c) { owner.textFieldDoneEditing(c); },
         ui::ControlEvent::EditingDidEndOnExit);
     owner.descAlta = layout.add(owner.altaUsuario, "descAlta",
-                                loginLabel(ui::Rect(20, 190, 280, 80), look::body()));
-    owner.btnAltaUsuario = layout.add(owner.altaUsuario, "btnAltaUsuario",
-                                      loginButton(ui::Rect(40, 290, 240, 48), look::accent()));
+                                look::centredLabel(ui::Rect(20, 190, 280, 80), look::body(), 0));
+    owner.btnAltaUsuario =
+        layout.add(owner.altaUsuario, "btnAltaUsuario",
+                   look::filledButton(ui::Rect(40, 290, 240, 48), look::accent()));
     layout.connect(owner.btnAltaUsuario, owner, "doAltaUsuario",
                    [&owner](ui::Control& c) { owner.doAltaUsuario(c); });
     owner.btnPurchase = layout.add(owner.altaUsuario, "btnPurchase",
-                                   loginButton(ui::Rect(40, 350, 240, 48), look::header()));
+                                   look::filledButton(ui::Rect(40, 350, 240, 48), look::header()));
     layout.connect(owner.btnPurchase, owner, "llamarCompra",
                    [&owner](ui::Control& c) { owner.llamarCompra(c); });
     owner.btnPurchase->setHidden(true);

@@ -150,6 +150,8 @@ TEST(Deletion, CancelOrALevelUpInBetweenSendsNothing) {
     h.app().bajaUsu();
     common::SessionStore::patch({{"sube_nivel", "1"}});
     EXPECT_EQ(h.app().baja, 0);
+    // The level-up notice lies over the panel; the player accepts it first.
+    ASSERT_TRUE(h.tap("btnSkip2"));
     ASSERT_TRUE(h.tap("btnAceptarBaja"));
     EXPECT_TRUE(h.isVisible("BajaUserView"));
     EXPECT_EQ(h.server().countTo("baja_iphone.php"), 0u);
