@@ -55,7 +55,8 @@ void SessionStore::replaceWhole(const Value& array) {
 
 bool SessionStore::replaceFromHeaderReply(const Reply& reply) {
     const Value* session = fd::lookup(reply, kSession);
-    if (!session) {
+    // A "session" that is no list (null, a text) would lose the player's record.
+    if (!session || !session->is_array()) {
         return false;
     }
     replaceWhole(*session);

@@ -29,7 +29,7 @@ public:
 
     // Stores the array whole and synchronizes.
     static void replaceWhole(const Value& array);
-    // Header refresh: replaces whenever the reply holds "session".
+    // Header refresh: replaces whenever the reply holds "session" as a list.
     static bool replaceFromHeaderReply(const Reply& reply);
     // Squad building: only when "session" is a list with at least one element.
     static bool replaceFromSquadReply(const Reply& reply);

@@ -44,6 +44,8 @@ TEST_F(SessionStoreTest, WholeReplacementRules) {
         {"header with session", Kind::Header, Json{{"session", kNew}}, kNew},
         {"header without session", Kind::Header, Json{{"salida", "x"}}, kOld},
         {"header unreadable", Kind::Header, std::nullopt, kOld},
+        {"header with null session", Kind::Header, Json{{"session", nullptr}}, kOld},
+        {"header with a text session", Kind::Header, Json{{"session", "x"}}, kOld},
         {"squad with session", Kind::Squad, Json{{"session", kNew}}, kNew},
         {"squad with empty array", Kind::Squad, Json{{"session", Json::array()}}, kOld},
         {"squad without session", Kind::Squad, Json{{"error", 0}}, kOld},
