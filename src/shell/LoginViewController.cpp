@@ -111,10 +111,12 @@ void LoginViewController::mostrarBotones() {
 void LoginViewController::resetToRootView() {
     const int inicioIphone = defaults().integer("inicioIphone");
     const int inicioFB = defaults().integer("inicioFB");
-    if (appDelegate) {
-        appDelegate->setDeviceDuid(fd::Device::current().uniqueIdentifier());
+    if (!appDelegate) {
+        return;
     }
-    fd::logf("UID: %s", fd::redactLine("deviceDuid=" + appDelegate->deviceDuid).c_str());
+    appDelegate->setDeviceDuid(fd::Device::current().uniqueIdentifier());
+    // The device identifier is the player's credential: never logged in the clear.
+    fd::log("UID: <redacted>");
     if (inicioIphone != 0) {
         return;
     }

@@ -3,6 +3,8 @@
 #include "platform/foundation/Files.h"
 #include "support/Harness.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -186,7 +189,20 @@ TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
                                     "--script", script.string(), "--screenshot", shot.string()});
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::exists(shot));
+    ASSERT_TRUE(fs::exists(shot));
+    // The desk's action button, in the accent colour, stands below the header.
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* pic = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(pic, nullptr);
+    int accent = 0;
+    for (int y = 82; y < 480; ++y) {
+        const auto* p = static_cast<const std::uint8_t*>(pic->pixels) + y * pic->pitch + 20 * 4;
+        accent += (p[0] < 10 && p[1] > 110 && p[1] < 135 && p[2] > 240) ? 1 : 0;
+    }
+    SDL_FreeSurface(pic);
+    EXPECT_GE(accent, 30) << "no action button on the home desk";
     auto login = world.server().lastTo("index_iphone.php");
     ASSERT_TRUE(login);
     EXPECT_EQ(login->field("idioma"), "es");
