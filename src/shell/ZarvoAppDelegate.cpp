@@ -602,8 +602,7 @@ void ZarvoAppDelegate::showLoadingView() {
         lblTransaccion->setText("");
     }
     ui::Animation::animate(
-        1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); }, {},
-        &lifetime_);
+        1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); });
 }
 
 void ZarvoAppDelegate::stopLoadingView() {

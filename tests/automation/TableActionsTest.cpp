@@ -20,7 +20,7 @@ public:
         if (!cell) {
             cell = ui::TableViewCell::make("fila");
             auto buy = ui::Button::make({130, 5, 60, 34});
-            buy->addTarget(this, "comprar", ui::ControlEvent::TouchUpInside,
+            buy->addTarget(this, "comprar", ui::ControlEvent::TouchUpInside, lifetime,
                            [this](ui::Control&) { ++buys; });
             cell->contentView()->addSubview(buy);
         }

@@ -1,5 +1,6 @@
 #include "render/RenderFixture.h"
 
+#include "platform/foundation/Lifetime.h"
 #include "platform/render/DesktopHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -83,7 +84,9 @@ TEST_F(DesktopHostTest, ScaleComesFromTheArguments) {
 TEST_F(DesktopHostTest, MouseBecomesTouchesOnTheHitView) {
     auto button = ui::Button::make({10, 10, 100, 40}); // window y 30..70
     int taps = 0;
-    button->addTarget(this, "tap", ui::ControlEvent::TouchUpInside, [&](ui::Control&) { ++taps; });
+    platform::foundation::Lifetime owner;
+    button->addTarget(this, "tap", ui::ControlEvent::TouchUpInside, owner,
+                      [&](ui::Control&) { ++taps; });
     window_.contentView()->addSubview(button);
 
     host_.dispatchEvent(mouse(SDL_MOUSEBUTTONDOWN, 50, 50));

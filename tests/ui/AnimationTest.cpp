@@ -20,7 +20,7 @@ TEST_F(AnimationTest, ModelChangesAtOnceWhileTheDrawnFrameMovesOverTheDuration) 
     int done = 0;
     foundation::Lifetime owner;
     Animation::animate(
-        0.2, [&] { banner->setFrame(Rect(0, 410, 320, 50)); }, [&] { ++done; }, &owner);
+        0.2, [&] { banner->setFrame(Rect(0, 410, 320, 50)); }, [&] { ++done; }, owner);
 
     EXPECT_EQ(banner->frame(), Rect(0, 410, 320, 50));
     EXPECT_EQ(Animation::presentationFrame(*banner), Rect(0, 460, 320, 50));
@@ -43,20 +43,42 @@ TEST_F(AnimationTest, ModelChangesAtOnceWhileTheDrawnFrameMovesOverTheDuration) 
     EXPECT_FALSE(Animation::isAnimating(*banner));
 }
 
-TEST_F(AnimationTest, NoCompletionOnceTheOwnerIsGone) {
-    int done = 0;
-    auto owner = std::make_unique<foundation::Lifetime>();
+// No completion can be registered without an owner.
+template <class Fn>
+concept AnimatesWithoutOwner = requires(Fn fn, View& v) {
+    Animation::animate(0.2, fn, fn);
+    Animation::transition(v, AnimationTransition::CurlUp, 0.5, fn, fn);
+};
+static_assert(!AnimatesWithoutOwner<std::function<void()>>);
+
+// A screen whose completions write into itself: a completion reaching it once
+// freed is a heap use-after-free under the sanitizers.
+struct FreedScreen {
+    foundation::Lifetime lifetime;
+    int completions = 0;
+};
+
+TEST_F(AnimationTest, NoCompletionReachesAFreedScreen) {
+    auto screen = std::make_unique<FreedScreen>();
+    auto* s = screen.get();
     Animation::animate(
-        0.3, [&] { banner->setAlpha(0); }, [&] { ++done; }, owner.get());
-    owner.reset();
+        0.3, [&] { banner->setAlpha(0); }, [s] { ++s->completions; }, screen->lifetime);
+    Animation::transition(
+        *banner, AnimationTransition::FlipFromLeft, 0.5, [] {}, [s] { ++s->completions; },
+        screen->lifetime);
+    Animation::beginAnimations("cell shift");
+    Animation::setAnimationCompletion(screen->lifetime, [s] { ++s->completions; });
+    Animation::commitAnimations();
+    screen.reset();
     advance(1.0);
-    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Animation::log().size(), 3u);
 }
 
 TEST_F(AnimationTest, ZeroDurationCompletesOnALaterTurn) {
     int done = 0;
+    foundation::Lifetime owner;
     Animation::animate(
-        0, [&] { banner->setAlpha(0.5f); }, [&] { ++done; });
+        0, [&] { banner->setAlpha(0.5f); }, [&] { ++done; }, owner);
     EXPECT_EQ(done, 0);
     settle();
     EXPECT_EQ(done, 1);

@@ -84,6 +84,13 @@ TEST_F(TargetAction, TapsSendOnlyWhenEnabledAndLiftedInside) {
     EXPECT_FALSE(control->highlighted());
 }
 
+// Every handler names its owner.
+template <class H>
+concept TargetsWithoutOwner = requires(Control& c, H h) {
+    c.addTarget(nullptr, "a", ControlEvent::TouchUpInside, h);
+};
+static_assert(!TargetsWithoutOwner<Control::Handler>);
+
 TEST_F(TargetAction, HandlersOfAnEndedOwnerAreSkipped) {
     auto screen = std::make_unique<foundation::Lifetime>();
     control->addTarget(&screenA, "a", ControlEvent::TouchUpInside, *screen, record("dead"));

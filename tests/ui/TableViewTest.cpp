@@ -144,7 +144,8 @@ TEST_F(TableViewTest, ARowButtonTakesItsTapAndLeadsBackToItsCell) {
     auto button = Button::make({250, 5, 60, 30});
     cell->contentView()->addSubview(button);
     int pressed = 0;
-    button->addTarget(this, "comprar", ControlEvent::TouchUpInside,
+    foundation::Lifetime owner;
+    button->addTarget(this, "comprar", ControlEvent::TouchUpInside, owner,
                       [&pressed](Control&) { ++pressed; });
 
     tapAt({270, 20 + 44 + 15});

@@ -53,9 +53,8 @@ struct Block {
     AnimationTransition transition = AnimationTransition::None;
     std::weak_ptr<View> container;
     std::function<void()> completion;
-    foundation::Lifetime* owner = nullptr;
+    foundation::Lifetime* owner = nullptr; // read only while ownerToken is alive
     foundation::Lifetime::Token ownerToken;
-    bool hasOwner = false;
     std::unordered_map<const View*, Snapshot> before;
 };
 
@@ -69,12 +68,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-// Completions without an owner of their own.
-foundation::Lifetime& sharedLifetime() {
-    static foundation::Lifetime lifetime;
-    return lifetime;
 }
 
 double now() {
@@ -207,14 +200,10 @@ void commit(Block block) {
         s.log.push_back(
             AnimationRecord{block.kind, block.duration, AnimationTransition::None, "", start});
     }
-    if (!block.completion) {
+    if (!block.completion || !block.owner || !block.ownerToken.alive()) {
         return;
     }
-    if (block.hasOwner && !block.ownerToken.alive()) {
-        return;
-    }
-    foundation::Lifetime& owner = block.hasOwner ? *block.owner : sharedLifetime();
-    foundation::RunLoop::main().performAfter(owner, "ui.animation.completion",
+    foundation::RunLoop::main().performAfter(*block.owner, "ui.animation.completion",
                                              std::max(0.0, block.delay + block.duration),
                                              std::move(block.completion));
 }
@@ -232,21 +221,27 @@ Block* innermost() {
     return open.empty() ? nullptr : &open.back();
 }
 
-void setCompletion(std::function<void()> completion, foundation::Lifetime* owner) {
+void setCompletion(std::function<void()> completion, foundation::Lifetime& owner) {
     if (auto* b = innermost()) {
         b->completion = std::move(completion);
-        b->owner = owner;
-        b->hasOwner = owner != nullptr;
-        if (owner) {
-            b->ownerToken = owner->token();
-        }
+        b->owner = &owner;
+        b->ownerToken = owner.token();
     }
 }
 
 } // namespace
 
+void Animation::animate(double duration, const std::function<void()>& changes) {
+    open("block", nullptr);
+    setAnimationDuration(duration);
+    if (changes) {
+        changes();
+    }
+    commitAnimations();
+}
+
 void Animation::animate(double duration, const std::function<void()>& changes,
-                        std::function<void()> completion, foundation::Lifetime* owner) {
+                        std::function<void()> completion, foundation::Lifetime& owner) {
     open("block", nullptr);
     setAnimationDuration(duration);
     setCompletion(std::move(completion), owner);
@@ -257,8 +252,22 @@ void Animation::animate(double duration, const std::function<void()>& changes,
 }
 
 void Animation::transition(View& container, AnimationTransition kind, double duration,
+                           const std::function<void()>& changes) {
+    auto shared = container.weak_from_this().lock();
+    open("transition", shared);
+    setAnimationDuration(duration);
+    if (auto* b = innermost()) {
+        b->transition = kind;
+    }
+    if (changes) {
+        changes();
+    }
+    commitAnimations();
+}
+
+void Animation::transition(View& container, AnimationTransition kind, double duration,
                            const std::function<void()>& changes, std::function<void()> completion,
-                           foundation::Lifetime* owner) {
+                           foundation::Lifetime& owner) {
     auto shared = container.weak_from_this().lock();
     open("transition", shared);
     setAnimationDuration(duration);
@@ -307,7 +316,7 @@ void Animation::setAnimationTransition(AnimationTransition kind, View* container
 }
 
 void Animation::setAnimationCompletion(foundation::Lifetime& owner, std::function<void()> fn) {
-    setCompletion(std::move(fn), &owner);
+    setCompletion(std::move(fn), owner);
 }
 
 void Animation::commitAnimations() {

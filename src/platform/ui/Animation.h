@@ -29,23 +29,24 @@ struct AnimationRecord {
 // Block animations. Changes take their final model values at once; what is
 // drawn moves from the old values to the new over the duration by the clock
 // (presentation*), and the completion runs on the run loop after the duration
-// under the caller's Lifetime. The changes are found by comparing every view
-// in the live windows (and the transition's container) before and after.
+// under the caller's Lifetime, which every completion must name. The changes are found by comparing
+// every view in the live windows (and the transition's container) before and after.
 class Animation {
 public:
     static constexpr double kDefaultDuration = 0.2;
 
+    static void animate(double duration, const std::function<void()>& changes);
     static void animate(double duration, const std::function<void()>& changes,
-                        std::function<void()> completion = {},
-                        foundation::Lifetime* owner = nullptr);
+                        std::function<void()> completion, foundation::Lifetime& owner);
     static void animate(const std::function<void()>& changes) {
         animate(kDefaultDuration, changes);
     }
     // Subview changes inside apply at once; the renderer draws the effect.
     static void transition(View& container, AnimationTransition kind, double duration,
-                           const std::function<void()>& changes,
-                           std::function<void()> completion = {},
-                           foundation::Lifetime* owner = nullptr);
+                           const std::function<void()>& changes);
+    static void transition(View& container, AnimationTransition kind, double duration,
+                           const std::function<void()>& changes, std::function<void()> completion,
+                           foundation::Lifetime& owner);
 
     // The begin/commit form; the settings apply to the innermost open block.
     static void beginAnimations(std::string name = {});

@@ -22,24 +22,14 @@ void Control::prune() {
         actions_.end());
 }
 
-void Control::add(const void* target, std::string action, ControlEvent event,
-                  std::optional<foundation::Lifetime::Token> owner, Handler handler) {
+void Control::addTarget(const void* target, std::string action, ControlEvent event,
+                        foundation::Lifetime& owner, Handler handler) {
     prune();
     if (!handler || hasTarget(target, action, event)) {
         return;
     }
     actions_.push_back(
-        Action{nextId_++, target, std::move(action), event, std::move(owner), std::move(handler)});
-}
-
-void Control::addTarget(const void* target, std::string action, ControlEvent event,
-                        foundation::Lifetime& owner, Handler handler) {
-    add(target, std::move(action), event, owner.token(), std::move(handler));
-}
-
-void Control::addTarget(const void* target, std::string action, ControlEvent event,
-                        Handler handler) {
-    add(target, std::move(action), event, std::nullopt, std::move(handler));
+        Action{nextId_++, target, std::move(action), event, owner.token(), std::move(handler)});
 }
 
 void Control::removeTarget(const void* target, std::string_view action, ControlEvent event) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,11 +36,10 @@ public:
     virtual void setHighlighted(bool h) { highlighted_ = h; }
 
     // The handler runs only while the owner's Lifetime lasts; screens pass
-    // their own, so nothing reaches a destroyed target.
+    // their own (a control targeting itself its own), so nothing reaches a
+    // destroyed target.
     void addTarget(const void* target, std::string action, ControlEvent event,
                    foundation::Lifetime& owner, Handler handler);
-    // For targets that outlive the control (or are the control itself).
-    void addTarget(const void* target, std::string action, ControlEvent event, Handler handler);
     void removeTarget(const void* target, std::string_view action, ControlEvent event);
     void removeTarget(const void* target);
     bool hasTarget(const void* target, std::string_view action, ControlEvent event) const;
@@ -67,12 +65,10 @@ private:
         const void* target = nullptr;
         std::string action;
         ControlEvent event = ControlEvent::TouchUpInside;
-        std::optional<foundation::Lifetime::Token> owner;
+        foundation::Lifetime::Token owner;
         Handler handler;
-        bool live() const { return !owner || owner->alive(); }
+        bool live() const { return owner.alive(); }
     };
-    void add(const void* target, std::string action, ControlEvent event,
-             std::optional<foundation::Lifetime::Token> owner, Handler handler);
     void prune();
 
     bool enabled_ = true;

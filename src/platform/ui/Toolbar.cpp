@@ -69,12 +69,13 @@ void Toolbar::setItems(std::vector<BarButtonItemPtr> items, bool) {
         auto button = Button::make();
         styleButton(*button, *item);
         std::weak_ptr<BarButtonItem> weakItem = item;
-        // The bar owns its buttons, so the route lasts as long as the button.
-        button->addTarget(this, "barItemTapped", ControlEvent::TouchUpInside, [weakItem](Control&) {
-            if (auto it = weakItem.lock()) {
-                it->sendAction();
-            }
-        });
+        // The bar owns its buttons, so the route lasts as long as the bar.
+        button->addTarget(this, "barItemTapped", ControlEvent::TouchUpInside, lifetime(),
+                          [weakItem](Control&) {
+                              if (auto it = weakItem.lock()) {
+                                  it->sendAction();
+                              }
+                          });
         addSubview(button);
         item->button_ = button;
         item->toolbar_ = self;
