@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zarvo::platform::ui::testing {
@@ -267,6 +268,139 @@ TEST_F(TableViewTest, ADataSourceThatGoesAwayLeavesAnEmptyTable) {
     settle();
     EXPECT_EQ(table->numberOfSections(), 0);
     EXPECT_TRUE(table->visibleCells().empty());
+}
+
+// A cell that counts its reuses and ticks a countdown under its own lifetime.
+class CountdownCell : public TableViewCell {
+public:
+    static std::shared_ptr<CountdownCell> make(std::string identifier) {
+        return std::shared_ptr<CountdownCell>(new CountdownCell(std::move(identifier)));
+    }
+    void prepareForReuse() override { ++prepares; }
+    void startCountdown() {
+        timer =
+            foundation::RunLoop::main().scheduleTimer(lifetime(), 1.0, true, [this] { ++ticks; });
+    }
+    int prepares = 0;
+    int ticks = 0;
+    foundation::TimerHandle timer;
+
+protected:
+    using TableViewCell::TableViewCell;
+};
+
+// 200 rows of CountdownCells; every cell the table was handed is watched.
+class ReuseRows : public TableViewDataSource {
+public:
+    int numberOfRows(TableView&, int) override { return count; }
+    TableViewCellPtr cellForRow(TableView& table, IndexPath) override {
+        auto cell = std::dynamic_pointer_cast<CountdownCell>(
+            dequeue ? table.dequeueReusableCell(identifier) : nullptr);
+        if (cell) {
+            ++dequeued;
+        } else {
+            cell = CountdownCell::make(identifier);
+            made.push_back(cell);
+        }
+        cell->startCountdown();
+        return cell;
+    }
+    std::size_t alive() const {
+        return static_cast<std::size_t>(
+            std::count_if(made.begin(), made.end(), [](const auto& w) { return !w.expired(); }));
+    }
+    int count = 200;
+    std::string identifier = "fila";
+    bool dequeue = true;
+    int dequeued = 0;
+    std::vector<std::weak_ptr<CountdownCell>> made;
+    foundation::Lifetime lifetime;
+};
+
+class TableReuseTest : public ScrollFixture {
+protected:
+    void SetUp() override {
+        ScrollFixture::SetUp();
+        window->contentView()->addSubview(table);
+    }
+    void show() {
+        table->setDataSource(&rows, rows.lifetime);
+        settle();
+    }
+    // Down the table a screenful at a time, then back to the top.
+    void scrollThrough() {
+        for (float y = 0; y <= 200 * 44 - 460; y += 460) {
+            table->setContentOffset({0, y});
+            settle();
+        }
+        table->setContentOffset({0, 0});
+        settle();
+    }
+    int prepares() const {
+        int n = 0;
+        for (const auto& w : rows.made) {
+            if (auto c = w.lock()) {
+                n += c->prepares;
+            }
+        }
+        return n;
+    }
+    ReuseRows rows;
+    TableViewPtr table = TableView::make({0, 0, 320, 460});
+};
+
+TEST_F(TableReuseTest, EachReuseGetsPrepareForReuseExactlyOnce) {
+    show();
+    EXPECT_EQ(prepares(), 0);
+    table->setContentOffset({0, 44 * 5});
+    settle();
+    EXPECT_EQ(rows.dequeued, 5);
+    EXPECT_EQ(prepares(), 5);
+    table->reloadData();
+    settle();
+    EXPECT_EQ(rows.dequeued, 5 + 11);
+    EXPECT_EQ(prepares(), rows.dequeued);
+    EXPECT_EQ(rows.made.size(), 11u);
+}
+
+TEST_F(TableReuseTest, TheQueueKeepsAtMostAScreenful) {
+    rows.dequeue = false; // a data source that never asks the queue
+    show();
+    scrollThrough();
+    ASSERT_GT(rows.made.size(), 200u);
+    // The 11 rows on screen and one screenful waiting (460 / 44, rounded up, plus one).
+    EXPECT_LE(rows.alive(), 11u + 12u);
+}
+
+TEST_F(TableReuseTest, CellsWithoutIdentifierAreLetGo) {
+    rows.identifier = "";
+    show();
+    auto first = rows.made.front();
+    table->setContentOffset({0, 44 * 20});
+    settle();
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(rows.alive(), table->visibleCells().size());
+    EXPECT_EQ(table->dequeueReusableCell(""), nullptr);
+}
+
+TEST_F(TableReuseTest, AQueuedCellsTimersStop) {
+    show();
+    auto first = rows.made.front().lock();
+    advance(2.0);
+    EXPECT_EQ(first->ticks, 2);
+    rows.count = 3;
+    table->reloadData();
+    settle();
+    ASSERT_FALSE(table->indexPathForCell(*first)); // waiting in the queue
+    advance(3.0);
+    EXPECT_EQ(first->ticks, 2);
+    // Shown again, it runs the countdown of its new row once.
+    rows.count = 200;
+    table->reloadData();
+    settle();
+    ASSERT_TRUE(table->indexPathForCell(*first));
+    advance(1.0);
+    EXPECT_EQ(first->ticks, 3);
 }
 
 } // namespace

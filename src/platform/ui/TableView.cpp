@@ -112,15 +112,21 @@ void TableView::ensureGeometry() {
 
 void TableView::placeSections() {
     float y = 0;
+    float shortest = 0;
     for (auto& sec : sections_) {
         sec.top = y;
         y += sec.headerHeight;
         sec.rowTops.resize(sec.rowHeights.size());
         for (std::size_t r = 0; r < sec.rowHeights.size(); ++r) {
             sec.rowTops[r] = y;
-            y += sec.rowHeights[r];
+            const float h = sec.rowHeights[r];
+            y += h;
+            if (h > 0 && (shortest == 0 || h < shortest)) {
+                shortest = h;
+            }
         }
     }
+    shortestRow_ = shortest > 0 ? shortest : rowHeight_;
     setContentSize({frame().width(), y});
 }
 
@@ -224,11 +230,22 @@ ViewPtr TableView::headerView(int section) const {
     return it == headers_.end() ? nullptr : it->second;
 }
 
+std::size_t TableView::queueLimit() const {
+    // The most rows of the shortest height that can show at once.
+    const float rows = shortestRow_ > 0 ? std::ceil(frame().height() / shortestRow_) : 0;
+    return static_cast<std::size_t>(std::clamp(rows, 0.0f, 10000.0f)) + 1;
+}
+
 void TableView::enqueue(const TableViewCellPtr& cell) {
     cell->setHighlighted(false);
     cell->removeFromSuperview();
+    // What ran for the old row stops, whether the cell waits or goes.
+    cell->renewLifetime();
+    if (cell->reuseIdentifier().empty()) {
+        return;
+    }
     auto& queue = queues_[cell->reuseIdentifier()];
-    if (std::find(queue.begin(), queue.end(), cell) == queue.end()) {
+    if (queue.size() < queueLimit() && std::find(queue.begin(), queue.end(), cell) == queue.end()) {
         queue.push_back(cell);
     }
 }

@@ -25,7 +25,9 @@ enum class TableViewRowAnimation { None, Fade, Right, Left, Top, Bottom, Automat
 // A scroll view of rows in sections, from a weak data source and delegate.
 // Cells are asked for only in the layout pass (layoutSubviews), for the rows
 // inside the visible bounds: reloadData, scrollToRow and offset changes just
-// mark the table. Cells leaving the bounds go to their identifier's queue.
+// mark the table. Cells leaving the bounds go to their identifier's queue,
+// which keeps at most what one screenful needs; cells without an identifier
+// are let go.
 class TableView : public ScrollView {
 public:
     static constexpr float kDefaultRowHeight = 44;
@@ -130,6 +132,7 @@ private:
     void placeSections();
     bool contains(IndexPath p);
     void enqueue(const TableViewCellPtr& cell);
+    std::size_t queueLimit() const;
     void dropVisibleCells();
     void dropHeaders();
     void remap(const std::function<std::optional<IndexPath>(IndexPath)>& to);
@@ -156,6 +159,7 @@ private:
     unsigned generation_ = 0;
     std::map<IndexPath, TableViewCellPtr> visible_;
     std::unordered_map<std::string, std::vector<TableViewCellPtr>> queues_;
+    float shortestRow_ = kDefaultRowHeight; // of the rows that show, for the queue limit
     std::map<int, ViewPtr> headers_;
     std::optional<IndexPath> selected_;
     std::weak_ptr<TableViewCell> pressed_;

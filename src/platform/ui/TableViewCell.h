@@ -15,8 +15,7 @@ enum class TableViewCellSelectionStyle { None, Blue, Gray };
 // A table row. Its parts, back to front: the background view, the selected
 // background view (shown while selected or highlighted), the content view.
 // Screens put their outlets directly in the content view, so a row button's
-// superview().superview() is the cell. Made with make_shared: the content view
-// is added on first use.
+// superview().superview() is the cell. The content view is added on first use.
 class TableViewCell : public View {
 public:
     // The width of the reorder control shown at the right while editing.
@@ -50,7 +49,10 @@ public:
     // Whether the selection or highlight shows (style not none).
     bool showsSelection() const;
 
-    // Called when the table hands the cell out of its reuse queue.
+    // Called when the table hands the cell out of its reuse queue. Entering
+    // the queue ended the cell's lifetime: timers and animations registered
+    // under it for its old row have stopped; what must outlast a reuse (row
+    // buttons' targets) goes under the screen's lifetime.
     virtual void prepareForReuse() {}
 
     // Set by the table.

@@ -134,7 +134,7 @@ public:
     virtual std::string visibleImageName() const { return ""; }
 
     // Everything registered by the view (animations, timers) ends with it.
-    foundation::Lifetime& lifetime() { return lifetime_; }
+    foundation::Lifetime& lifetime() { return *lifetime_; }
 
 protected:
     View();
@@ -145,6 +145,8 @@ protected:
     virtual void frameSizeChanged(Size oldSize);
     // Shifts the subviews (scroll views move their content this way).
     void setBoundsOrigin(Point origin) { boundsOrigin_ = origin; }
+    // Cancels everything registered under the view's lifetime; later ones go under a new one.
+    void renewLifetime() { lifetime_ = std::make_unique<foundation::Lifetime>(); }
 
 private:
     friend class Window;
@@ -171,7 +173,7 @@ private:
     bool autoresizesSubviews_ = true;
     bool needsLayout_ = false;
     bool layoutQueued_ = false; // a view marked before it had an owner is not
-    foundation::Lifetime lifetime_;
+    std::unique_ptr<foundation::Lifetime> lifetime_ = std::make_unique<foundation::Lifetime>();
 };
 
 using ViewPtr = std::shared_ptr<View>;
