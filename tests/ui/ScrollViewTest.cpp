@@ -109,6 +109,60 @@ TEST_F(ScrollViewTest, TouchDragMovesTheContentWithTheFinger) {
     EXPECT_EQ(delegate.calls.back(), "rest");
 }
 
+// A page of the content: a plain container, by type a subclass of View.
+class Page : public View {
+public:
+    static std::shared_ptr<Page> make(Rect frame) { return std::shared_ptr<Page>(new Page(frame)); }
+    const char* className() const override { return "Page"; }
+
+protected:
+    using View::View;
+};
+
+// One that acts on touches itself (a pitch with players to drag).
+class Pitch : public Page {
+public:
+    static std::shared_ptr<Pitch> make(Rect frame) {
+        return std::shared_ptr<Pitch>(new Pitch(frame));
+    }
+    bool handlesTouches() const override { return true; }
+    void touchMoved(Point) override { ++moves; }
+    int moves = 0;
+
+protected:
+    using Page::Page;
+};
+
+// A person's drag in window coordinates: the view hit at the press takes
+// every touch, in its own coordinates at that moment.
+void drag(Window& window, Point from, Point to) {
+    auto hit = window.hitTest(from);
+    ASSERT_TRUE(hit);
+    auto local = [&](Point p) { return window.alertLayer()->convertPoint(p, hit.get()); };
+    hit->touchBegan(local(from));
+    for (int step = 1; step <= 4; ++step) {
+        const float t = static_cast<float>(step) / 4;
+        hit->touchMoved(local({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+    }
+    hit->touchEnded(local(to));
+}
+
+TEST_F(ScrollViewTest, ADragStartingOnAContainerWithoutTouchHandlingScrolls) {
+    auto page = Page::make({0, 0, 800, 300});
+    page->addSubview(Label::make({10, 10, 100, 20}, "titulo"));
+    sv->addSubview(page);
+    // From (150, 70) to (100, 50) of the window: 20 up for the status strip.
+    drag(*window, {150, 90}, {100, 70});
+    EXPECT_EQ(sv->contentOffset(), (Point{50, 20}));
+    EXPECT_EQ(delegate.count("drag"), 1);
+
+    auto pitch = Pitch::make({0, 0, 800, 300});
+    sv->addSubview(pitch);
+    drag(*window, {150, 90}, {100, 70});
+    EXPECT_EQ(sv->contentOffset(), (Point{50, 20}));
+    EXPECT_EQ(pitch->moves, 4);
+}
+
 TEST_F(ScrollViewTest, ADragOnAViewWithScrollingOffMovesTheOneAroundIt) {
     auto inner = ScrollView::make({0, 0, 200, 300});
     inner->setContentSize({200, 600});

@@ -43,6 +43,7 @@ public:
 
     ~AdBannerView() override;
     const char* className() const override { return "AdBannerView"; }
+    bool handlesTouches() const override { return true; }
 
     bool bannerLoaded() const { return loaded_; }
 

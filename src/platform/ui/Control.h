@@ -27,6 +27,7 @@ public:
 
     static std::shared_ptr<Control> make(Rect frame = {});
     const char* className() const override { return "Control"; }
+    bool handlesTouches() const override { return true; }
 
     bool enabled() const { return enabled_; }
     virtual void setEnabled(bool e);

@@ -31,6 +31,7 @@ public:
 
     static std::shared_ptr<PickerView> make(Rect frame = {});
     const char* className() const override { return "PickerView"; }
+    bool handlesTouches() const override { return true; }
 
     void setDataSource(PickerViewDataSource* dataSource, const foundation::Lifetime& owner);
     void clearDataSource();

@@ -1,26 +1,13 @@
 #include "platform/ui/ScrollView.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ProgressView.h"
-
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace zarvo::platform::ui {
 
 namespace {
 
 constexpr double kAnimationStep = 1.0 / 60.0;
-
-// Views that never handle touches themselves: a drag that starts on them is
-// the scroll view's.
-bool isPassive(const View& v) {
-    const std::type_info& t = typeid(v);
-    return t == typeid(View) || t == typeid(Label) || t == typeid(ImageView) ||
-           t == typeid(ProgressView);
-}
 
 float snapAxis(float offset, float page, float max) {
     if (page <= 0) {
@@ -244,7 +231,8 @@ std::shared_ptr<ScrollView> ScrollView::enclosing(const View* view) {
 
 ViewPtr ScrollView::hitTest(Point p) {
     auto hit = View::hitTest(p);
-    if (hit && hit.get() != this && isPassive(*hit)) {
+    // A drag that starts on a view that does not act on touches is ours.
+    if (hit && hit.get() != this && !hit->handlesTouches()) {
         return weak_from_this().lock();
     }
     return hit;

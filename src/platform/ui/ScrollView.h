@@ -23,6 +23,7 @@ public:
     static std::shared_ptr<ScrollView> make(Rect frame = {});
     ~ScrollView() override;
     const char* className() const override { return "ScrollView"; }
+    bool handlesTouches() const override { return true; }
 
     Size contentSize() const { return contentSize_; }
     // An offset beyond the new content comes back inside it.

@@ -23,6 +23,7 @@ public:
 
     static std::shared_ptr<TableViewCell> make(std::string reuseIdentifier = {});
     const char* className() const override { return "TableViewCell"; }
+    bool handlesTouches() const override { return true; }
 
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     void setReuseIdentifier(std::string id) { reuseIdentifier_ = std::move(id); }

@@ -20,6 +20,7 @@ public:
     static std::shared_ptr<TextView> make(Rect frame = {});
     ~TextView() override;
     const char* className() const override { return "TextView"; }
+    bool handlesTouches() const override { return true; }
 
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }

@@ -122,6 +122,10 @@ public:
     // (in this view's coordinates), or null.
     virtual std::shared_ptr<View> hitTest(Point p);
     bool isVisibleForTouches() const; // not hidden, alpha >= 0.01, interaction on
+    // Whether the view acts on touches; a drag that starts on one that does not
+    // (a plain view, a label, a page or panel) belongs to the scroll view around
+    // it. A view that overrides the touch handlers answers true.
+    virtual bool handlesTouches() const { return false; }
     // Touches reach the view that was hit (coordinates in that view).
     virtual void touchBegan(Point) {}
     virtual void touchMoved(Point) {}

@@ -33,6 +33,7 @@ public:
     static std::shared_ptr<WebView> make(Rect frame = {});
     ~WebView() override;
     const char* className() const override { return "WebView"; }
+    bool handlesTouches() const override { return true; }
 
     // Asks the delegate (Other), then fetches. A URL that is not http or https
     // fails the load with an Error and fetches nothing.
