@@ -1,6 +1,8 @@
 #include "ui/ControllerTestSupport.h"
 
 #include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -127,6 +129,37 @@ TEST_F(WindowTest, SheetIsModalAnchoredToTheBottomAndAnswersItsDelegate) {
     settle();
     EXPECT_THAT(delegate.calls, ElementsAre("clicked:0", "will:0", "did:0"));
     EXPECT_EQ(window->hitTest(Point{160, 30}), content);
+}
+
+TEST_F(WindowTest, PanelsOfAWindowThatIsGoneAreNotShownAnywhere) {
+    // The second window is built where the first one was.
+    std::optional<Window> slot;
+    auto use = [&] {
+        slot.emplace();
+        Application::shared().setWindow(std::shared_ptr<Window>(&*slot, [](Window*) {}));
+    };
+    use();
+    auto alert = AlertView::make("Aviso", "", nullptr, "OK");
+    auto sheet = ActionSheet::make("Vender?", nullptr, "Cancelar", "Vender", {});
+    alert->show();
+    sheet->showInView(nullptr);
+    ASSERT_TRUE(alert->visible() && sheet->visible());
+
+    Application::shared().setWindow(nullptr);
+    slot.reset();
+    EXPECT_FALSE(alert->visible());
+    EXPECT_FALSE(sheet->visible());
+
+    use();
+    EXPECT_TRUE(slot->alerts().empty());
+    alert->show();
+    sheet->showInView(nullptr);
+    EXPECT_EQ(slot->topAlert(), alert);
+    EXPECT_EQ(slot->topSheet(), sheet);
+    alert->dismissWithClickedButtonIndex(0, false);
+    sheet->dismissWithClickedButtonIndex(0, false);
+    EXPECT_TRUE(slot->alerts().empty() && slot->sheets().empty());
+    Application::shared().setWindow(window);
 }
 
 TEST_F(WindowTest, PickerSheetTakesSubviewsAndNewBoundsAfterShowing) {

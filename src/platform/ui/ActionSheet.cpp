@@ -1,6 +1,5 @@
 #include "platform/ui/ActionSheet.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -131,39 +130,32 @@ void ActionSheet::showInView(const View* view) {
     auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
     build();
     auto backdrop = makeBackdrop(Color::white(0, 0.3f), "sheetBackdrop");
-    shownIn_ = window;
+    setShownIn(window);
     window->showSheet(self);
     anchorToBottom();
 }
 
-void ActionSheet::clickButton(int index) {
-    Window* window = liveWindow();
-    if (!window || window->topSheet().get() != this || !window->alerts().empty()) {
-        return;
-    }
-    auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
+bool ActionSheet::takesTouchesIn(const Window& window) const {
+    return window.topSheet().get() == this && window.alerts().empty();
+}
+
+void ActionSheet::removeFrom(Window& window) {
+    window.removeSheet(this);
+}
+
+void ActionSheet::tellClicked(int index) {
     if (auto* d = delegate()) {
         d->clickedButton(*this, index);
     }
-    dismissWithClickedButtonIndex(index, true);
 }
 
-void ActionSheet::dismissWithClickedButtonIndex(int index, bool) {
-    Window* window = liveWindow();
-    shownIn_ = nullptr;
-    if (!window) {
-        return;
+void ActionSheet::tellDismissed(int index) {
+    if (auto* d = delegate()) {
+        d->willDismiss(*this, index);
     }
-    auto self = std::static_pointer_cast<ActionSheet>(shared_from_this());
-    window->removeSheet(this);
-    foundation::RunLoop::main().post(lifetime(), [self, index] {
-        if (auto* d = self->delegate()) {
-            d->willDismiss(*self, index);
-        }
-        if (auto* d = self->delegate()) {
-            d->didDismiss(*self, index);
-        }
-    });
+    if (auto* d = delegate()) {
+        d->didDismiss(*this, index);
+    }
 }
 
 std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets() {

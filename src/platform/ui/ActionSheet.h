@@ -43,10 +43,6 @@ public:
 
     // Into the window of view (else the key window), in its sheet layer.
     void showInView(const View* view);
-    // Closes it; willDismiss and didDismiss with the index follow on the run loop.
-    void dismissWithClickedButtonIndex(int index, bool animated);
-    // What a tap on button i does: clickedButton, then the dismissal.
-    void clickButton(int index) override;
 
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
 
@@ -60,6 +56,11 @@ protected:
                 std::optional<std::string> cancelTitle, std::optional<std::string> destructiveTitle,
                 std::vector<std::string> otherTitles = {});
     void frameSizeChanged(Size oldSize) override;
+    // The newest sheet takes touches while no alert is shown.
+    bool takesTouchesIn(const Window& window) const override;
+    void removeFrom(Window& window) override;
+    void tellClicked(int index) override;
+    void tellDismissed(int index) override;
 
 private:
     void build();

@@ -1,6 +1,5 @@
 #include "platform/ui/AlertView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -135,39 +134,31 @@ void AlertView::show() {
     }
     build();
     auto backdrop = makeBackdrop(Color::white(0, 0.4f), "alertBackdrop");
-    shownIn_ = window;
+    setShownIn(window);
     window->showAlert(self);
 }
 
-void AlertView::clickButton(int index) {
-    Window* window = liveWindow();
-    // Only the top alert takes touches.
-    if (!window || window->topAlert().get() != this) {
-        return;
-    }
-    auto self = std::static_pointer_cast<AlertView>(shared_from_this());
+bool AlertView::takesTouchesIn(const Window& window) const {
+    return window.topAlert().get() == this;
+}
+
+void AlertView::removeFrom(Window& window) {
+    window.removeAlert(this);
+}
+
+void AlertView::tellClicked(int index) {
     if (auto* d = delegate()) {
         d->clickedButton(*this, index);
     }
-    dismissWithClickedButtonIndex(index, true);
 }
 
-void AlertView::dismissWithClickedButtonIndex(int index, bool) {
-    Window* window = liveWindow();
-    shownIn_ = nullptr;
-    if (!window) {
-        return;
+void AlertView::tellDismissed(int index) {
+    if (auto* d = delegate()) {
+        d->willDismiss(*this, index);
     }
-    auto self = std::static_pointer_cast<AlertView>(shared_from_this());
-    window->removeAlert(this);
-    foundation::RunLoop::main().post(lifetime(), [self, index] {
-        if (auto* d = self->delegate()) {
-            d->willDismiss(*self, index);
-        }
-        if (auto* d = self->delegate()) {
-            d->didDismiss(*self, index);
-        }
-    });
+    if (auto* d = delegate()) {
+        d->didDismiss(*this, index);
+    }
 }
 
 std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts() {

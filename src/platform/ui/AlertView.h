@@ -47,10 +47,6 @@ public:
 
     // Into the key window's alert layer, above any alert already shown.
     void show();
-    // Closes it; willDismiss and didDismiss with the index follow on the run loop.
-    void dismissWithClickedButtonIndex(int index, bool animated);
-    // What a tap on button i does: clickedButton, then the dismissal.
-    void clickButton(int index) override;
 
     // The built labels, null before the first show.
     std::shared_ptr<Label> titleLabel() const { return titleLabel_; }
@@ -65,6 +61,12 @@ public:
 protected:
     AlertView(std::string title, std::string message, AlertViewDelegate* delegate,
               std::optional<std::string> cancelTitle, std::vector<std::string> otherTitles = {});
+
+    // Only the top alert takes touches.
+    bool takesTouchesIn(const Window& window) const override;
+    void removeFrom(Window& window) override;
+    void tellClicked(int index) override;
+    void tellDismissed(int index) override;
 
 private:
     void build();

@@ -1,5 +1,6 @@
 #include "platform/ui/ButtonPanel.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -63,10 +64,33 @@ void ButtonPanel::mountBuilt() {
     }
 }
 
-Window* ButtonPanel::liveWindow() const {
-    const auto& windows = Window::allWindows();
-    return std::find(windows.begin(), windows.end(), shownIn_) != windows.end() ? shownIn_
-                                                                                : nullptr;
+void ButtonPanel::clickButton(int index) {
+    Window* window = liveWindow();
+    if (!window || !takesTouchesIn(*window)) {
+        return;
+    }
+    auto self = shared_from_this(); // the delegate may let go of the panel
+    tellClicked(index);
+    dismissWithClickedButtonIndex(index, true);
+}
+
+void ButtonPanel::dismissWithClickedButtonIndex(int index, bool) {
+    Window* window = liveWindow();
+    setShownIn(nullptr);
+    if (!window) {
+        return;
+    }
+    auto self = std::static_pointer_cast<ButtonPanel>(shared_from_this());
+    removeFrom(*window);
+    foundation::RunLoop::main().post(lifetime(), [self, index] { self->tellDismissed(index); });
+}
+
+void ButtonPanel::setShownIn(Window* window) {
+    if (window) {
+        shownIn_.set(window, window->lifetime());
+    } else {
+        shownIn_.clear();
+    }
 }
 
 ViewPtr ButtonPanel::makeBackdrop(Color dim, const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Lifetime.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -79,6 +80,9 @@ public:
     virtual void motionEnded(const std::string& kind);
     virtual void motionCancelled(const std::string& kind);
 
+    // Ends with the window: what holds it weakly checks this, not its address.
+    const foundation::Lifetime& lifetime() const { return lifetime_; }
+
 private:
     ViewPtr makeLayer(Rect frame);
     static ViewPtr hitInLayer(const ViewPtr& layer, Point p);
@@ -87,6 +91,7 @@ private:
     std::vector<std::shared_ptr<AlertView>> alertList_;
     std::vector<std::shared_ptr<ActionSheet>> sheetList_;
     bool key_ = false;
+    foundation::Lifetime lifetime_;
 };
 
 } // namespace zarvo::platform::ui
