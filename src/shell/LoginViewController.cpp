@@ -348,9 +348,8 @@ void LoginViewController::llamarCompra(ui::Control&) {
 
 void LoginViewController::volver(ui::Control&) {
     loginIndicator->setHidden(true);
-    ui::Animation::transition(
-        *view(), ui::AnimationTransition::FlipFromLeft, 0.5,
-        [this] { view()->addSubview(loginView); }, {}, &lifetime());
+    ui::Animation::transition(*view(), ui::AnimationTransition::FlipFromLeft, 0.5,
+                              [this] { view()->addSubview(loginView); });
 }
 
 void LoginViewController::didBeginEditing(ui::TextField&) {
@@ -370,13 +369,10 @@ void LoginViewController::setViewMovedUp(bool movedUp) {
     }
     viewMovedUp_ = movedUp;
     const float shift = movedUp ? 140.0f : -140.0f;
-    ui::Animation::animate(
-        0.3,
-        [this, shift] {
-            ui::Rect f = view()->frame();
-            view()->setFrame(ui::Rect(f.x(), f.y() - shift, f.width(), f.height() + shift));
-        },
-        {}, &lifetime());
+    ui::Animation::animate(0.3, [this, shift] {
+        ui::Rect f = view()->frame();
+        view()->setFrame(ui::Rect(f.x(), f.y() - shift, f.width(), f.height() + shift));
+    });
 }
 
 } // namespace zarvo::shell
