@@ -487,6 +487,39 @@ bool drawAll(const std::string& dir) {
 } // namespace squad
 // ---- end of player rows and line-ups
 
+// ---- The second desk's backgrounds.
+namespace desks {
+
+using squad::Rgba;
+
+// A dark pitch ground with a faint emblem of the area in its lower half.
+bool background(const std::string& path, bool club) {
+    SDL_Surface* s = squad::blank(320, 460);
+    for (int y = 0; y < 460; ++y) {
+        const Rgba ground = (y / 46) % 2 ? Rgba{14, 52, 30} : Rgba{17, 60, 35};
+        squad::box(s, 0, y, 320, 1, ground);
+    }
+    const Rgba faint{255, 255, 255, 28};
+    if (club) {
+        // A stadium: stands and a roof line.
+        squad::rounded(s, 60, 330, 200, 70, 10, faint);
+        squad::line(s, 50, 330, 270, 330, 3, faint);
+        squad::line(s, 70, 310, 250, 310, 3, faint);
+    } else {
+        squad::shirt(s, 160, 370, 110, faint);
+    }
+    return squad::save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = background(dir + "/escritorio_equipo.png", false);
+    ok = background(dir + "/escritorio_club.png", true) && ok;
+    return ok;
+}
+
+} // namespace desks
+// ---- end of the second desk
+
 // ---- Inbox rows and the screens' bar: row grounds, the eight message icons by
 // sender kind and read state, and the home, help and tips buttons.
 namespace inbox {
@@ -770,6 +803,7 @@ int main(int argc, char** argv) {
     ok = transition(dir + "/transicion.png") && ok;
     ok = headerAndDesk(dir) && ok;
     ok = squad::drawAll(dir) && ok;
+    ok = desks::drawAll(dir) && ok;
     ok = inbox::drawAll(dir) && ok;
     ok = notices::drawAll(dir) && ok;
     if (argc == 3) {

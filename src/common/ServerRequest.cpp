@@ -161,7 +161,7 @@ void ServerRequest::didReceiveData(std::string_view bytes) {
 void ServerRequest::didFinishLoading() {
     const Reply reply = decode(serverData_);
     const std::string tag = inFlightTag_;
-    const bool overlay = overlayShown_;
+    const bool laid = overlayShown_;
     const bool setsCurrentView = options_.setsCurrentView;
     const std::weak_ptr<platform::ui::View> laidOn = overlayView_;
     const fd::Lifetime::Token self = lifetime_.token();
@@ -169,21 +169,31 @@ void ServerRequest::didFinishLoading() {
     // The request is over, but the action may still read the reply's bytes
     // and URL; they are cleared once it has run.
     connection_.reset();
+    const auto overlay = std::make_shared<bool>(laid);
+    finishingOverlay_ = overlay;
     owner_.requestFinished(tag, reply);
     if (!self.alive()) {
         // The action let its screen go and this request with it.
-        if (overlay) {
+        if (*overlay) {
             takeOverlayAway(setsCurrentView, laidOn);
         }
         return;
     }
+    finishingOverlay_.reset();
     // The action may have started the next request; only one that laid its
     // own overlay keeps it up, and its buffer and URL stay.
-    if (overlay && !(inFlight() && overlayShown_)) {
+    if (*overlay && !(inFlight() && overlayShown_)) {
         stopOverlay();
     }
     if (!inFlight()) {
         clear();
+    }
+}
+
+void ServerRequest::stopOverlayNow() {
+    if (finishingOverlay_ && *finishingOverlay_) {
+        *finishingOverlay_ = false;
+        stopOverlay();
     }
 }
 

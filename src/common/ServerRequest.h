@@ -85,6 +85,9 @@ public:
     // it laid is taken away.
     void cancel();
     bool inFlight() const { return connection_ != nullptr; }
+    // From inside the action: takes the finished request's overlay away now,
+    // so that a screen the action pushes keeps the overlay it lays itself.
+    void stopOverlayNow();
 
     const std::string& baseURL() const { return baseURL_; }
     const std::string& serverData() const { return serverData_; }
@@ -114,6 +117,8 @@ private:
     std::string baseURL_;
     std::string inFlightTag_;
     bool overlayShown_ = false;
+    // Whether the overlay of the reply being handled is still up.
+    std::shared_ptr<bool> finishingOverlay_;
     std::weak_ptr<platform::ui::View> overlayView_;
     platform::foundation::Lifetime lifetime_;
 };

@@ -1,5 +1,6 @@
 #include "matches/Layouts.h"
 
+#include "common/PlaceholderScreen.h"
 #include "matches/LanzarRetoViewController.h"
 #include "platform/ui/Layout.h"
 
@@ -11,6 +12,12 @@ void buildLanzarRetoLayout(LanzarRetoViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
+    // The screens not built yet share the stand-in layout.
+    ui::registerLayout("Partidos", &common::buildPlaceholderLayout);
+    ui::registerLayout("FichaEquipo", &common::buildPlaceholderLayout);
+    ui::registerLayout("HcoPuntuaciones", &common::buildPlaceholderLayout);
+    ui::registerLayout("Enfrentamiento", &common::buildPlaceholderLayout);
+    ui::registerLayout("Ranking", &common::buildPlaceholderLayout);
 }
 
 } // namespace zarvo::matches

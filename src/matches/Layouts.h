@@ -2,7 +2,7 @@
 
 namespace zarvo::matches {
 
-// Registers the layout files of the matches area.
+// The layout builders of this folder (see platform/ui/Layout.h).
 void registerLayouts();
 
 } // namespace zarvo::matches

@@ -1,6 +1,9 @@
 #include "shell/Layouts.h"
 
+#include "club/Layouts.h"
 #include "common/Layouts.h"
+#include "lineup/Layouts.h"
+#include "market/Layouts.h"
 #include "matches/Layouts.h"
 #include "platform/ui/Layout.h"
 #include "shell/LoginViewController.h"
@@ -9,6 +12,7 @@
 #include "shell/MiCuentaViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
+#include "squad/Layouts.h"
 
 namespace zarvo::shell {
 
@@ -44,8 +48,12 @@ void registerLayouts() {
 
 void registerAllLayouts() {
     common::registerLayouts();
-    matches::registerLayouts();
     registerLayouts();
+    squad::registerLayouts();
+    lineup::registerLayouts();
+    matches::registerLayouts();
+    club::registerLayouts();
+    market::registerLayouts();
 }
 
 } // namespace zarvo::shell

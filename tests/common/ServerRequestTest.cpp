@@ -192,6 +192,31 @@ TEST_F(ServerRequestTest, AnActionStartingARequestWithoutOverlayLeavesNoOverlay)
     h.server().release("dos_iphone.php");
 }
 
+TEST_F(ServerRequestTest, AnOverlayTakenAwayInTheActionLeavesTheNextScreensOverlayUp) {
+    h.server().reply("uno_iphone.php", Json::object());
+    struct Pushing : public RequestOwner {
+        explicit Pushing(StubApp& stub) : app(stub), request(*this) {}
+        void requestFinished(const std::string&, const fd::Reply&) override {
+            request.stopOverlayNow();
+            // The pushed screen lays the one overlay for a request of its own.
+            app.setCurrentView(next);
+            app.showLoadingView();
+        }
+        std::shared_ptr<platform::ui::View> requestView() override { return view; }
+        std::string requestAcceptTitle() override { return "Aceptar"; }
+        StubApp& app;
+        std::shared_ptr<platform::ui::View> view = platform::ui::View::make();
+        std::shared_ptr<platform::ui::View> next = platform::ui::View::make();
+        ServerRequest request;
+    } screen(h.app);
+    screen.request.callFrom = "uno";
+    screen.request.connectToServer("uno_iphone.php", "");
+    h.runUntilIdle();
+    EXPECT_EQ(h.app.stops, 1);
+    EXPECT_TRUE(h.app.overlayUp());
+    EXPECT_EQ(h.app.overlayOn, screen.next);
+}
+
 TEST_F(ServerRequestTest, AScreenGoneOrCancelledGetsNoCallback) {
     h.server().hold("plantilla_iphone.php");
     h.server().reply("plantilla_iphone.php", Json{{"salida", "x"}});

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/PlaceholderScreen.h"
+
+#include <memory>
+
+namespace zarvo::club {
+
+// The board shop, opened on an offer. A stand-in that keeps what it is handed.
+class DirectivaViewController final : public common::PlaceholderScreen {
+public:
+    static std::shared_ptr<DirectivaViewController> make();
+    const char* className() const override { return "DirectivaViewController"; }
+
+    void setDict(common::Reply reply) { dict = std::move(reply); }
+    void setIndScroll(int value) { indScroll = value; }
+    void setIndScrollVolver(int value) { indScrollVolver = value; }
+    void setId_rep_jug(int value) { id_rep_jug = value; }
+
+    common::Reply dict;
+    int indScroll = 0;
+    int indScrollVolver = 0;
+    int id_rep_jug = 0;
+
+protected:
+    DirectivaViewController() : PlaceholderScreen("Directiva", "comun", "cab_tienda") {}
+};
+
+} // namespace zarvo::club
