@@ -14,4 +14,12 @@ std::shared_ptr<platform::ui::AlertView> showFailureAlert(const std::string& mes
     return alert;
 }
 
+std::shared_ptr<platform::ui::AlertView>
+showRefusalAlert(const std::string& message, const std::string& cancelTitle,
+                 platform::ui::AlertViewDelegate* delegate) {
+    auto alert = platform::ui::AlertView::make("", message, delegate, cancelTitle);
+    alert->show();
+    return alert;
+}
+
 } // namespace zarvo::common

@@ -17,4 +17,9 @@ std::shared_ptr<platform::ui::AlertView> showFailureAlert(const std::string& mes
                                                           platform::ui::AlertViewDelegate* delegate,
                                                           const std::string& title = "");
 
+// The alert of a reply the server refused: title "", its message, one cancel button.
+std::shared_ptr<platform::ui::AlertView>
+showRefusalAlert(const std::string& message, const std::string& cancelTitle,
+                 platform::ui::AlertViewDelegate* delegate);
+
 } // namespace zarvo::common

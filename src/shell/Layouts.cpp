@@ -10,6 +10,7 @@
 #include "shell/MensajesDetalleViewController.h"
 #include "shell/MensajesViewController.h"
 #include "shell/MiCuentaViewController.h"
+#include "shell/Root2ViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "squad/Layouts.h"
@@ -29,6 +30,7 @@ void buildMiCuentaLayout(MiCuentaViewController& owner, ui::Layout& layout);
 // Notices any screen loads, whatever the owner.
 void buildDescatalogedViewLayout(ui::Layout& layout);
 void buildChangeVersionViewLayout(ui::Layout& layout);
+void buildRoot2Layout(Root2ViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("MainWindow", &buildMainWindowLayout);
@@ -44,6 +46,7 @@ void registerLayouts() {
     ui::registerLayout("ChangeVersionView", [](ui::LayoutOwner&, ui::Layout& layout) {
         buildChangeVersionViewLayout(layout);
     });
+    ui::registerLayout("Root2", &buildRoot2Layout);
 }
 
 void registerAllLayouts() {

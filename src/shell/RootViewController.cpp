@@ -1,18 +1,34 @@
 #include "shell/RootViewController.h"
 
+#include "club/DirectivaViewController.h"
+#include "club/InstalacionesViewController.h"
 #include "club/StoreKitManager.h"
+#include "club/TrabajosViewController.h"
+#include "common/FailureAlert.h"
+#include "common/ReplyEnvelope.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
+#include "lineup/AlineacionViewController.h"
+#include "lineup/ConvocatoriaViewController.h"
+#include "market/Mercado2ViewController.h"
+#include "matches/PartidosViewController.h"
+#include "platform/foundation/FormBody.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DescatalogedView.h"
+#include "shell/Root2ViewController.h"
 #include "shell/ZarvoAppDelegate.h"
+#include "squad/ConfeccionarPlantillaViewController.h"
+
+#include <map>
 
 namespace zarvo::shell {
 
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
 using common::Texts;
+namespace envelope = common::envelope;
 
 std::shared_ptr<RootViewController> RootViewController::make() {
     return std::shared_ptr<RootViewController>(new RootViewController());
@@ -49,6 +65,8 @@ void RootViewController::viewDidLoad() {
     wire(btnDirectiva, *this, "directivaView", &RootViewController::directivaView);
     wire(btnInstalaciones, *this, "instalacionesView", &RootViewController::instalacionesView);
     wire(btnMercado, *this, "mercadoView", &RootViewController::mercadoView);
+    wire(btnEquipo, *this, "secondRootView", &RootViewController::secondRootView);
+    wire(btnClub, *this, "secondRootView", &RootViewController::secondRootView);
 
     if (appDelegate) {
         appDelegate->cabecera->setHidden(false);
@@ -260,14 +278,205 @@ void RootViewController::continuePlaying2(ui::Control*) {
     checkiAdReady();
 }
 
-void RootViewController::convocatoriaView(ui::Control&) {}
-void RootViewController::alineacionView(ui::Control&) {}
+// ---- Menu --------------------------------------------------------------------
+
 void RootViewController::miCuentaView(ui::Control&) {}
-void RootViewController::partidosView(ui::Control&) {}
-void RootViewController::trabajosView(ui::Control&) {}
 void RootViewController::mensajesView(ui::Control&) {}
-void RootViewController::directivaView(ui::Control&) {}
-void RootViewController::instalacionesView(ui::Control&) {}
-void RootViewController::mercadoView(ui::Control&) {}
+
+void RootViewController::post(const std::string& tag, const std::string& script,
+                              const std::vector<std::pair<std::string, std::string>>& extra,
+                              const char* logPrefix) {
+    fd::FormBody body;
+    body.add("misesion", common::SessionStore::misesion());
+    for (const auto& [name, value] : extra) {
+        body.add(name, value);
+    }
+    if (logPrefix) {
+        // The body carries the player's credentials.
+        fd::log(logPrefix + fd::redactForm(body.str()));
+    }
+    dictRoot.reset();
+    connectToServer(tag, script, body.str());
+}
+
+void RootViewController::push(const ui::ViewControllerPtr& screen, bool hideBar) {
+    auto nav = navigationController();
+    // A kept screen already on the stack is not pushed twice.
+    if (!nav || nav->indexOf(screen.get()) >= 0) {
+        return;
+    }
+    nav->push(screen, true);
+    if (hideBar) {
+        nav->setNavigationBarHidden(true, true);
+    }
+}
+
+void RootViewController::showTestFailed(const std::string& message) {
+    common::showRefusalAlert(message, Texts::text(textosComun, "btn_aceptar"), this);
+}
+
+void RootViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
+    // The overlay goes before the push.
+    request().stopOverlayNow();
+    dictRoot = reply;
+    static const std::map<std::string, void (RootViewController::*)()> steps = {
+        {"partidos", &RootViewController::partidosAction},
+        {"convocatoria", &RootViewController::convocatoriaAction},
+        {"alineacion", &RootViewController::alineacionAction},
+        {"junta_directiva", &RootViewController::directivaAction},
+        {"trabajos", &RootViewController::trabajosAction},
+        {"instalaciones", &RootViewController::instalacionesAction},
+        {"mercado", &RootViewController::mercadoAction},
+    };
+    if (auto it = steps.find(tag); it != steps.end()) {
+        (this->*(it->second))();
+    }
+}
+
+void RootViewController::partidosView(ui::Control&) {
+    post("partidos", "partidos_iphone.php");
+}
+
+void RootViewController::partidosAction() {
+    if (!dictRoot) {
+        return;
+    }
+    // Only 1 stops it: the rivals list shows its own panel for 2.
+    if (envelope::salidaError(dictRoot) == 1) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    partidosViewController = matches::PartidosViewController::make();
+    partidosViewController->setDictPartidos(dictRoot);
+    push(partidosViewController, true);
+}
+
+void RootViewController::convocatoriaView(ui::Control&) {
+    post("convocatoria", "convocatoria_iphone.php");
+}
+
+void RootViewController::convocatoriaAction() {
+    convocatoriaViewController = lineup::ConvocatoriaViewController::make();
+    convocatoriaViewController->setCallRoot(1);
+    convocatoriaViewController->setDict(dictRoot);
+    push(convocatoriaViewController, true);
+}
+
+void RootViewController::alineacionView(ui::Control&) {
+    post("alineacion", "alineacion_iphone.php");
+}
+
+void RootViewController::alineacionAction() {
+    alineacionViewController = lineup::AlineacionViewController::make();
+    alineacionViewController->setDictAlineacion(dictRoot);
+    push(alineacionViewController, true);
+}
+
+void RootViewController::directivaView(ui::Control&) {
+    post("junta_directiva", "junta_directiva_iphone.php", {}, "POST: ");
+}
+
+void RootViewController::directivaAction() {
+    directivaViewController = club::DirectivaViewController::make();
+    directivaViewController->setIndScroll(-1);
+    directivaViewController->setId_rep_jug(-1);
+    directivaViewController->setDict(dictRoot);
+    push(directivaViewController, true);
+}
+
+void RootViewController::trabajosView(ui::Control&) {
+    post("trabajos", "trabajos_iphone.php", {}, "Post trabajos: ");
+}
+
+void RootViewController::trabajosAction() {
+    if (!dictRoot) {
+        return;
+    }
+    // Any other value is the jobs screen's return state (2: not enough budget).
+    const int error = envelope::salidaError(dictRoot);
+    if (error == 1) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    trabajosViewController = club::TrabajosViewController::make();
+    trabajosViewController->setDict(dictRoot);
+    trabajosViewController->setEstado_ret(error);
+    push(trabajosViewController, false);
+}
+
+void RootViewController::instalacionesView(ui::Control&) {
+    if (!instalacionesViewController) {
+        instalacionesViewController = club::InstalacionesViewController::make();
+    }
+    // Before the screen's view has loaded there is no control: segment 0.
+    // No segment selected sends the first category too.
+    const auto& control = instalacionesViewController->scInst;
+    const int segment = control ? control->selectedSegmentIndex() : 0;
+    const int categoria = segment >= 0 && segment <= 2 ? segment + 1 : 1;
+    post("instalaciones", "instalaciones_iphone.php",
+         {{"id_categoria", std::to_string(categoria)}});
+}
+
+void RootViewController::instalacionesAction() {
+    if (!dictRoot) {
+        return;
+    }
+    if (envelope::salidaError(dictRoot) != 0) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    if (!instalacionesViewController) {
+        instalacionesViewController = club::InstalacionesViewController::make();
+    }
+    instalacionesViewController->setDictInst(dictRoot);
+    push(instalacionesViewController, true);
+}
+
+void RootViewController::mercadoView(ui::Control&) {
+    post("mercado", "mercado_iphone.php", {}, "POST: ");
+}
+
+void RootViewController::mercadoAction() {
+    if (!dictRoot) {
+        return;
+    }
+    if (envelope::salidaError(dictRoot) != 0) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    if (!mercado2ViewController) {
+        mercado2ViewController = market::Mercado2ViewController::make();
+    }
+    mercado2ViewController->setDict(dictRoot);
+    continuePlaying2(nullptr);
+    push(mercado2ViewController, true);
+}
+
+void RootViewController::secondRootView(ui::Control& sender) {
+    if (appDelegate) {
+        if (&sender == btnEquipo.get()) {
+            appDelegate->setBtnRoot(btnEquipo);
+        } else if (&sender == btnClub.get()) {
+            appDelegate->setBtnRoot(btnClub);
+        }
+    }
+    if (!root2ViewController) {
+        root2ViewController = Root2ViewController::make();
+    }
+    push(root2ViewController, true);
+}
+
+void RootViewController::confeccionarPlantillaView() {
+    if (!confPlantillaViewController) {
+        confPlantillaViewController = squad::ConfeccionarPlantillaViewController::make();
+    }
+    auto nav = navigationController();
+    if (!nav || nav->indexOf(confPlantillaViewController.get()) >= 0) {
+        return;
+    }
+    nav->push(confPlantillaViewController, false);
+    nav->setNavigationBarHidden(true, true);
+}
+// -----------------------------------------------------------------------------
 
 } // namespace zarvo::shell

@@ -9,9 +9,32 @@
 #include "platform/ui/Label.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarvo::squad {
+class ConfeccionarPlantillaViewController;
+}
+namespace zarvo::lineup {
+class ConvocatoriaViewController;
+class AlineacionViewController;
+} // namespace zarvo::lineup
+namespace zarvo::matches {
+class PartidosViewController;
+}
+namespace zarvo::club {
+class DirectivaViewController;
+class TrabajosViewController;
+class InstalacionesViewController;
+} // namespace zarvo::club
+namespace zarvo::market {
+class Mercado2ViewController;
+}
 
 namespace zarvo::shell {
 
+class Root2ViewController;
 class ZarvoAppDelegate;
 
 // The home desk: the root of the navigation stack, under the login at
@@ -23,8 +46,8 @@ public:
     static std::shared_ptr<RootViewController> make();
     const char* className() const override { return "RootViewController"; }
 
-    // Its requests come with the screens built on this one.
-    void requestFinished(const std::string&, const common::Reply&) override {}
+    // The menu's replies.
+    void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
     // Help page (btnInfo) or tips (btnConsejos) of the "portada" section.
     void showHelp(platform::ui::Control& sender);
@@ -50,6 +73,34 @@ public:
     void directivaView(platform::ui::Control& sender);
     void instalacionesView(platform::ui::Control& sender);
     void mercadoView(platform::ui::Control& sender);
+
+    // ---- Menu ----------------------------------------------------------------
+    // The team and club buttons: no request, the kept second desk.
+    void secondRootView(platform::ui::Control& sender);
+    // The kept first-squad building screen, pushed without a request.
+    void confeccionarPlantillaView();
+    // The reply steps.
+    void partidosAction();
+    void convocatoriaAction();
+    void alineacionAction();
+    void directivaAction();
+    void trabajosAction();
+    void instalacionesAction();
+    void mercadoAction();
+
+    common::Reply dictRoot;
+    // Kept screens, pushed again on later visits.
+    std::shared_ptr<squad::ConfeccionarPlantillaViewController> confPlantillaViewController;
+    std::shared_ptr<Root2ViewController> root2ViewController;
+    std::shared_ptr<club::InstalacionesViewController> instalacionesViewController;
+    std::shared_ptr<market::Mercado2ViewController> mercado2ViewController;
+    // The last one pushed.
+    std::shared_ptr<lineup::ConvocatoriaViewController> convocatoriaViewController;
+    std::shared_ptr<lineup::AlineacionViewController> alineacionViewController;
+    std::shared_ptr<matches::PartidosViewController> partidosViewController;
+    std::shared_ptr<club::DirectivaViewController> directivaViewController;
+    std::shared_ptr<club::TrabajosViewController> trabajosViewController;
+    // ---------------------------------------------------------------------------
 
     ZarvoAppDelegate* appDelegate = nullptr;
     platform::foundation::Value textosComun = platform::foundation::Value::object();
@@ -81,6 +132,14 @@ private:
     void wireLogoutButton(bool removeFirst);
 
     platform::foundation::TimerHandle thetimer;
+
+    // The menu: empties the last reply, posts "&misesion=%@" plus the extra fields.
+    void post(const std::string& tag, const std::string& script,
+              const std::vector<std::pair<std::string, std::string>>& extra = {},
+              const char* logPrefix = nullptr);
+    void push(const platform::ui::ViewControllerPtr& screen, bool hideBar);
+    // A reply step's failed test.
+    void showTestFailed(const std::string& message);
 };
 
 } // namespace zarvo::shell

@@ -1,0 +1,94 @@
+// The stand-ins of the areas the desks open: their title, back and home
+// buttons, and a picture of each for a person to look at.
+#include "club/BancoViewController.h"
+#include "club/DirectivaViewController.h"
+#include "club/EntradasViewController.h"
+#include "club/InstalacionesViewController.h"
+#include "club/PremiosViewController.h"
+#include "club/SociosViewController.h"
+#include "club/TrabajosViewController.h"
+#include "lineup/AlineacionViewController.h"
+#include "lineup/ConvocatoriaViewController.h"
+#include "market/Mercado2ViewController.h"
+#include "market/MercadoViewController.h"
+#include "market/OfertasRealizadasViewController.h"
+#include "market/OfertasRecibidasViewController.h"
+#include "matches/EnfrentamientoViewController.h"
+#include "matches/FichaEquipoViewController.h"
+#include "matches/HcoPuntuacionesViewController.h"
+#include "matches/PartidosViewController.h"
+#include "matches/RankingViewController.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/DeskSupport.h"
+#include "squad/ConfeccionarPlantillaViewController.h"
+#include "squad/EntrenamientoViewController.h"
+#include "squad/PlantillaViewController.h"
+
+#include <functional>
+
+namespace zarvo::shell {
+namespace {
+
+namespace ui = platform::ui;
+using testing::AppHarness;
+
+TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
+    struct Case {
+        std::function<ui::ViewControllerPtr()> make;
+        const char* title;
+    };
+    const Case cases[] = {
+        {[] { return matches::PartidosViewController::make(); }, "Matches"},
+        {[] { return matches::FichaEquipoViewController::make(); }, "Team card"},
+        {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
+        {[] { return matches::EnfrentamientoViewController::make(); }, "Last match-day"},
+        {[] { return matches::RankingViewController::make(); }, "Rankings"},
+        {[] { return club::DirectivaViewController::make(); }, "Shop"},
+        {[] { return club::TrabajosViewController::make(); }, "Jobs"},
+        {[] { return club::InstalacionesViewController::make(); }, "Facilities"},
+        {[] { return club::BancoViewController::make(); }, "Bank"},
+        {[] { return club::EntradasViewController::make(); }, "Tickets"},
+        {[] { return club::SociosViewController::make(); }, "Members"},
+        {[] { return club::PremiosViewController::make(); }, "Prizes"},
+        {[] { return market::Mercado2ViewController::make(); }, "Transfers"},
+        {[] { return market::MercadoViewController::make(); }, "Sign players"},
+        {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
+        {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
+        {[] { return squad::PlantillaViewController::make(); }, "Squad"},
+        {[] { return squad::EntrenamientoViewController::make(); }, "Training"},
+        {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
+        {[] { return lineup::ConvocatoriaViewController::make(); }, "Pick your squad"},
+        {[] { return lineup::AlineacionViewController::make(); }, "Line-up"},
+    };
+    AppHarness h;
+    desks::launchToDesk(h);
+    auto& nav = *h.app().navController;
+    for (const Case& c : cases) {
+        auto screen = c.make();
+        SCOPED_TRACE(screen->className());
+        nav.push(screen, false);
+        h.runUntilIdle();
+        desks::keepScreen(h, screen->className());
+        EXPECT_TRUE(h.isVisible(std::string("\"") + c.title + "\""));
+        EXPECT_TRUE(h.isVisible("\"Coming soon\""));
+        EXPECT_TRUE(h.isVisible("\"Back\""));
+        ASSERT_TRUE(h.tap("btnHome"));
+        EXPECT_EQ(nav.count(), 1u);
+    }
+
+    // Back pops one screen; the match-day result opened from the calendar
+    // entry of the second desk does so too, else it goes home.
+    nav.push(club::BancoViewController::make(), false);
+    nav.push(club::SociosViewController::make(), false);
+    h.runUntilIdle();
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(nav.count(), 2u);
+    auto enfrentamiento = matches::EnfrentamientoViewController::make();
+    nav.push(enfrentamiento, false);
+    h.runUntilIdle();
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(nav.count(), 1u);
+}
+
+} // namespace
+} // namespace zarvo::shell
