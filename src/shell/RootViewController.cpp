@@ -17,6 +17,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DescatalogedView.h"
+#include "shell/MensajesViewController.h"
+#include "shell/MiCuentaViewController.h"
 #include "shell/Root2ViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
@@ -280,9 +282,6 @@ void RootViewController::continuePlaying2(ui::Control*) {
 
 // ---- Menu --------------------------------------------------------------------
 
-void RootViewController::miCuentaView(ui::Control&) {}
-void RootViewController::mensajesView(ui::Control&) {}
-
 void RootViewController::post(const std::string& tag, const std::string& script,
                               const std::vector<std::pair<std::string, std::string>>& extra,
                               const char* logPrefix) {
@@ -327,6 +326,8 @@ void RootViewController::requestFinished(const std::string& tag, const common::R
         {"trabajos", &RootViewController::trabajosAction},
         {"instalaciones", &RootViewController::instalacionesAction},
         {"mercado", &RootViewController::mercadoAction},
+        {"mensajes", &RootViewController::mensajesRequestAction},
+        {"mi_cuenta", &RootViewController::miCuentaAction},
     };
     if (auto it = steps.find(tag); it != steps.end()) {
         (this->*(it->second))();
@@ -450,6 +451,52 @@ void RootViewController::mercadoAction() {
     mercado2ViewController->setDict(dictRoot);
     continuePlaying2(nullptr);
     push(mercado2ViewController, true);
+}
+
+void RootViewController::mensajesView(ui::Control&) {
+    if (!mensajesViewController) {
+        post("mensajes", "mensajes_iphone.php");
+        return;
+    }
+    // The kept inbox asks for its own current tab and is shown at once.
+    mensajesViewController->cambiarCategoria(mensajesViewController->scMensajes.get());
+    mensajesAction();
+}
+
+void RootViewController::mensajesRequestAction() {
+    if (!dictRoot) {
+        return;
+    }
+    if (envelope::salidaError(dictRoot) != 0) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    if (!mensajesViewController) {
+        mensajesViewController = MensajesViewController::make();
+        mensajesViewController->setDict(dictRoot);
+    }
+    mensajesAction();
+}
+
+void RootViewController::mensajesAction() {
+    push(mensajesViewController, false);
+}
+
+void RootViewController::miCuentaView(ui::Control&) {
+    post("mi_cuenta", "mi_cuenta_iphone.php");
+}
+
+void RootViewController::miCuentaAction() {
+    if (!dictRoot) {
+        return;
+    }
+    if (envelope::salidaError(dictRoot) != 0) {
+        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        return;
+    }
+    miCuentaViewController = MiCuentaViewController::make();
+    miCuentaViewController->setDict(dictRoot);
+    push(miCuentaViewController, true);
 }
 
 void RootViewController::secondRootView(ui::Control& sender) {

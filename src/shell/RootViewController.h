@@ -34,6 +34,8 @@ class Mercado2ViewController;
 
 namespace zarvo::shell {
 
+class MensajesViewController;
+class MiCuentaViewController;
 class Root2ViewController;
 class ZarvoAppDelegate;
 
@@ -87,6 +89,10 @@ public:
     void trabajosAction();
     void instalacionesAction();
     void mercadoAction();
+    // The inbox's first reply; then the kept inbox is pushed.
+    void mensajesRequestAction();
+    void mensajesAction();
+    void miCuentaAction();
 
     common::Reply dictRoot;
     // Kept screens, pushed again on later visits.
@@ -94,12 +100,14 @@ public:
     std::shared_ptr<Root2ViewController> root2ViewController;
     std::shared_ptr<club::InstalacionesViewController> instalacionesViewController;
     std::shared_ptr<market::Mercado2ViewController> mercado2ViewController;
+    std::shared_ptr<MensajesViewController> mensajesViewController;
     // The last one pushed.
     std::shared_ptr<lineup::ConvocatoriaViewController> convocatoriaViewController;
     std::shared_ptr<lineup::AlineacionViewController> alineacionViewController;
     std::shared_ptr<matches::PartidosViewController> partidosViewController;
     std::shared_ptr<club::DirectivaViewController> directivaViewController;
     std::shared_ptr<club::TrabajosViewController> trabajosViewController;
+    std::shared_ptr<MiCuentaViewController> miCuentaViewController;
     // ---------------------------------------------------------------------------
 
     ZarvoAppDelegate* appDelegate = nullptr;

@@ -9,6 +9,8 @@
 #include "matches/PartidosViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
+#include "shell/MensajesViewController.h"
+#include "shell/MiCuentaViewController.h"
 #include "shell/Root2ViewController.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
 
@@ -73,6 +75,12 @@ TEST(HomeDeskMenu, EachRowTestsItsReplyAndPushesOrRefuses) {
     };
     auto mercado = [](ui::ViewController& vc, const Reply& sent) {
         EXPECT_EQ(dynamic_cast<market::Mercado2ViewController&>(vc).dict, sent);
+    };
+    auto miCuenta = [](ui::ViewController& vc, const Reply& sent) {
+        EXPECT_EQ(dynamic_cast<MiCuentaViewController&>(vc).dict, sent);
+    };
+    auto mensajes = [](ui::ViewController& vc, const Reply& sent) {
+        EXPECT_EQ(dynamic_cast<MensajesViewController&>(vc).dict, sent);
     };
     const Json convoHecha = {{"convo_realizada", "1"}};
     const Case cases[] = {
@@ -222,6 +230,22 @@ TEST(HomeDeskMenu, EachRowTestsItsReplyAndPushesOrRefuses) {
          nullptr,
          nullptr,
          nullptr},
+        // clang-format off
+        {"account", {}, "btnMiCuenta", "mi_cuenta_iphone.php", salida(0),
+         "MiCuentaViewController", nullptr, miCuenta},
+        {"account refused", {}, "btnMiCuenta", "mi_cuenta_iphone.php", salida(1, "Later"), nullptr,
+         "Later", nullptr},
+        {"account refused with -1", {}, "btnMiCuenta", "mi_cuenta_iphone.php", salida(-1, "No"),
+         nullptr, "No", nullptr},
+        {"account unreadable", {}, "btnMiCuenta", "mi_cuenta_iphone.php", kUnreadable, nullptr,
+         nullptr, nullptr},
+        {"inbox", {}, "btnMensajes", "mensajes_iphone.php", salida(0), "MensajesViewController",
+         nullptr, mensajes},
+        {"inbox refused", {}, "btnMensajes", "mensajes_iphone.php", salida(2, "Inbox closed"),
+         nullptr, "Inbox closed", nullptr},
+        {"inbox unreadable", {}, "btnMensajes", "mensajes_iphone.php", kUnreadable, nullptr,
+         nullptr, nullptr},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,6 +305,31 @@ TEST(HomeDeskMenu, BoardShopAndJobsLogTheirBodyWithoutTheSession) {
     }
     EXPECT_EQ(post, 2);
     EXPECT_EQ(trabajos, 1);
+}
+
+TEST(HomeDeskKeptScreens, TheKeptInboxRefreshesItselfOnTheSecondVisit) {
+    AppHarness h;
+    launchToDesk(h);
+    const Json lista = {{"salida", {{"error", 0}, {"mensajes", Json::array()}}}};
+    h.server().reply("mensajes_iphone.php", lista);
+    ASSERT_TRUE(h.tap("btnMensajes"));
+    auto inbox = h.topScreen<MensajesViewController>();
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(h.app().rootController->mensajesViewController, inbox);
+    ASSERT_EQ(h.requestsTo("mensajes_iphone.php").size(), 1u);
+    EXPECT_FALSE(h.requestsTo("mensajes_iphone.php")[0].hasField("pestana"));
+    ASSERT_TRUE(h.selectSegment("scMensajes", 2));
+    h.app().goHome();
+    h.runUntilIdle();
+
+    h.server().clearRequests();
+    ASSERT_TRUE(h.tap("btnMensajes"));
+    EXPECT_EQ(h.topScreen(), inbox);
+    // Only the inbox's own request, for its current tab.
+    const auto got = h.requestsTo("mensajes_iphone.php");
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].field("pestana"), "2");
+    EXPECT_EQ(h.app().navController->count(), 2u);
 }
 
 TEST(HomeDeskKeptScreens, FacilitiesSendTheKeptScreensCategory) {
