@@ -6,7 +6,6 @@
 #include "club/SociosViewController.h"
 #include "common/FailureAlert.h"
 #include "common/ReplyEnvelope.h"
-#include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "lineup/AlineacionViewController.h"
 #include "market/MercadoViewController.h"
@@ -16,10 +15,10 @@
 #include "matches/FichaEquipoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/RankingViewController.h"
-#include "platform/foundation/FormBody.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/DeskMenu.h"
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "squad/EntrenamientoViewController.h"
@@ -208,13 +207,8 @@ void Root2ViewController::verPuntuaciones(ui::Control& sender) {
 
 void Root2ViewController::post(const std::string& tag, const std::string& script,
                                const std::vector<std::pair<std::string, std::string>>& extra) {
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion());
-    for (const auto& [name, value] : extra) {
-        body.add(name, value);
-    }
     dictRoot.reset();
-    connectToServer(tag, script, body.str());
+    connectToServer(tag, script, desk::body(extra));
 }
 
 void Root2ViewController::plantillaView(ui::Control&) {
@@ -292,13 +286,7 @@ void Root2ViewController::requestFinished(const std::string& tag, const common::
 }
 
 void Root2ViewController::push(const ui::ViewControllerPtr& screen) {
-    auto nav = navigationController();
-    // A kept screen already on the stack is not pushed twice.
-    if (!nav || nav->indexOf(screen.get()) >= 0) {
-        return;
-    }
-    nav->push(screen, true);
-    nav->setNavigationBarHidden(true, true);
+    desk::push(*this, screen, true, true);
 }
 
 void Root2ViewController::showTestFailed(const std::string& message) {

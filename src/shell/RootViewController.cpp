@@ -12,11 +12,11 @@
 #include "lineup/ConvocatoriaViewController.h"
 #include "market/Mercado2ViewController.h"
 #include "matches/PartidosViewController.h"
-#include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DescatalogedView.h"
+#include "shell/DeskMenu.h"
 #include "shell/MensajesViewController.h"
 #include "shell/MiCuentaViewController.h"
 #include "shell/Root2ViewController.h"
@@ -283,31 +283,18 @@ void RootViewController::continuePlaying2(ui::Control*) {
 // ---- Menu --------------------------------------------------------------------
 
 void RootViewController::post(const std::string& tag, const std::string& script,
-                              const std::vector<std::pair<std::string, std::string>>& extra,
-                              const char* logPrefix) {
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion());
-    for (const auto& [name, value] : extra) {
-        body.add(name, value);
-    }
+                              const desk::Fields& extra, const char* logPrefix) {
+    const std::string body = desk::body(extra);
     if (logPrefix) {
         // The body carries the player's credentials.
-        fd::log(logPrefix + fd::redactForm(body.str()));
+        fd::log(logPrefix + fd::redactForm(body));
     }
     dictRoot.reset();
-    connectToServer(tag, script, body.str());
+    connectToServer(tag, script, body);
 }
 
 void RootViewController::push(const ui::ViewControllerPtr& screen, bool hideBar) {
-    auto nav = navigationController();
-    // A kept screen already on the stack is not pushed twice.
-    if (!nav || nav->indexOf(screen.get()) >= 0) {
-        return;
-    }
-    nav->push(screen, true);
-    if (hideBar) {
-        nav->setNavigationBarHidden(true, true);
-    }
+    desk::push(*this, screen, true, hideBar);
 }
 
 void RootViewController::showTestFailed(const std::string& message) {
@@ -517,12 +504,7 @@ void RootViewController::confeccionarPlantillaView() {
     if (!confPlantillaViewController) {
         confPlantillaViewController = squad::ConfeccionarPlantillaViewController::make();
     }
-    auto nav = navigationController();
-    if (!nav || nav->indexOf(confPlantillaViewController.get()) >= 0) {
-        return;
-    }
-    nav->push(confPlantillaViewController, false);
-    nav->setNavigationBarHidden(true, true);
+    desk::push(*this, confPlantillaViewController, false, true);
 }
 // -----------------------------------------------------------------------------
 
