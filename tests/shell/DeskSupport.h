@@ -37,13 +37,18 @@ inline Json deskRecord() {
                 {"convo_realizada", "0"}};
 }
 
-// The record stored, the login gone, the home desk on top.
-inline void launchToDesk(AppHarness& h, const Json& record = deskRecord()) {
+// The record stored, the login gone, the home desk on top and, unless told
+// otherwise, its new-version notice closed as a person would.
+inline void launchToDesk(AppHarness& h, const Json& record = deskRecord(),
+                         bool closeNotice = true) {
     platform::foundation::UserDefaults::standard().set("session", Json::array({record}));
     h.server().reply("session_iphone.php", Json{{"session", Json::array({record})}});
     h.launchToLogin();
     h.app().rootController->dismissModal(false);
     h.runUntilIdle();
+    if (closeNotice) {
+        ASSERT_TRUE(h.tap("btnClose"));
+    }
     h.server().clearRequests();
 }
 

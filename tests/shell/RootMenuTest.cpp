@@ -361,14 +361,19 @@ TEST(HomeDeskKeptScreens, FacilitiesSendTheKeptScreensCategory) {
 
 TEST(HomeDeskKeptScreens, PlayerShopGetsEachReplyAndClosesTheDesksNotice) {
     AppHarness h;
-    launchToDesk(h);
+    launchToDesk(h, deskRecord(), false);
     auto& desk = *h.app().rootController;
+    ASSERT_TRUE(h.isVisible("btnClose"));
+    EXPECT_EQ(desk.newsYet, 0);
+    // Under the notice the menu cannot be reached; the shop's action runs as from its button.
     h.server().reply("mercado_iphone.php", marked("primero"));
-    ASSERT_TRUE(h.tap("btnMercado"));
+    desk.mercadoView(*desk.btnMercado);
+    h.runUntilIdle();
     auto shop = h.topScreen<market::Mercado2ViewController>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(desk.newsYet, 1);
     ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_FALSE(h.isVisible("btnClose")) << "the notice is gone";
 
     h.server().clearRequests();
     h.server().reply("mercado_iphone.php", marked("segundo"));
