@@ -221,6 +221,33 @@ TEST_F(CommandLineRun, WithoutTheSocialAppIdTheClientEndsWithOne) {
     EXPECT_EQ(h.server().countTo("index_iphone.php"), 0u);
 }
 
+// ---- The two desks in a scripted run
+TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path script = world.dataDir() / "desks.zvs";
+    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+                             "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
+                             "tap btnPlantilla\nwait-for \"Próximamente\" 3\n"
+                             "expect-text txtTituloPantalla \"Plantilla\"\n"
+                             "tap btnAtras\nwait-for equipoView 3\n"
+                             "tap btnAtras\nwait-for btnClub 3\n"
+                             "tap btnClub\nwait-for clubView 3\nexpect-not equipoView\n"
+                             "tap btnHome\nwait-for btnAccion 3\nexpect-not clubView\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(world.server().lastTo("plantilla_iphone.php"));
+    EXPECT_FALSE(world.server().lastTo("plantilla_iphone.php")->field("misesion").empty());
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");
