@@ -233,7 +233,11 @@ TEST(HomeDeskBanner, WaitsForTheNoticeToCloseThenAttachesAtOnce) {
 // The picture a person sees: the desk after login, header filled.
 TEST(HomeDeskScreenshot, TheDeskAfterLoginWithItsHeader) {
     AppHarness h;
-    launchToDesk(h, record());
+    Json r = AppHarness::homeRecord();
+    r.update(record());
+    h.server().reply("session_iphone.php", Json{{"session", Json::array({r})}});
+    h.launchToHome(AppHarness::Launch{}, r);
+    ASSERT_TRUE(h.tap("btnClose"));
     h.advance(1.0);
     const auto path = h.screenshot("RootViewController.png");
     const auto dir = std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
