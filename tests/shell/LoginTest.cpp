@@ -273,6 +273,12 @@ TEST_F(LoginSocial, TheProfileIsStoredSentAndTheFriendsListKept) {
     EXPECT_EQ(social.requests(), (std::vector<std::string>{"me", "me/friends"}));
     EXPECT_EQ(h.app().myList,
               Json::array({Json{{"uid", "1"}}, Json{{"uid", 2}}, Json{{"uid", "3"}}}));
+    // The header's next request carries them.
+    h.app().datosCabecera();
+    h.runUntilIdle();
+    auto header = h.server().lastTo("session_iphone.php");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->field("amigos"), R"([{"uid":"1"},{"uid":2},{"uid":"3"}])");
 }
 
 TEST_F(LoginSocial, AnEmailThatIsNullStaysAndOneThatIsMissingGoes) {
