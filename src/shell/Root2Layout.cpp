@@ -115,7 +115,7 @@ void buildRoot2Layout(Root2ViewController& owner, ui::Layout& layout) {
 
     // The scoring table, a long page of the common texts.
     owner.puntuacionesView = panel(layout, "puntuacionesView", ui::Rect(0, 62, 320, 398));
-    owner.puntuacionesView->setBackgroundColor(look::panel());
+    owner.puntuacionesView->setBackgroundColor(look::header());
     owner.btnCerrarPuntuaciones = layout.add(owner.puntuacionesView, "btnCerrarPuntuaciones",
                                              ui::Button::make(ui::Rect(272, 0, 44, 44)));
     owner.btnCerrarPuntuaciones->setTitle("X");

@@ -55,7 +55,7 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
         {[] { return squad::PlantillaViewController::make(); }, "Squad"},
-        {[] { return squad::EntrenamientoViewController::make(); }, "Training"},
+        {[] { return squad::EntrenamientoViewController::make(); }, "Fitness"},
         {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
         {[] { return lineup::ConvocatoriaViewController::make(); }, "Pick your squad"},
         {[] { return lineup::AlineacionViewController::make(); }, "Line-up"},

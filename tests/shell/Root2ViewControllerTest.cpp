@@ -424,7 +424,7 @@ TEST(SecondDeskScreenshot, TheTeamPanel) {
     h.advance(1.0);
     desks::keepScreen(h, "Root2ViewController");
     for (const char* text :
-         {"\"Squad\"", "\"Team card\"", "\"Line-up\"", "\"Training\"", "\"Psychologist\"",
+         {"\"Squad\"", "\"Team card\"", "\"Line-up\"", "\"Fitness\"", "\"Confidence\"",
           "\"Calendar\"", "\"Last match-day\"", "\"Scoring table\"", "\"Back\""}) {
         EXPECT_TRUE(h.isVisible(text)) << text;
     }
