@@ -9,7 +9,7 @@ packages=(
   libcpp-httplib-dev liblitehtml-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3
   clang libclang-rt-14-dev
-  xvfb xdotool
+  xvfb xdotool libx11-dev
 )
 
 missing=()

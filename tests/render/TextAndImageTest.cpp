@@ -1,5 +1,6 @@
 #include "render/RenderFixture.h"
 
+#include "platform/foundation/Files.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/Font.h"
@@ -168,6 +169,29 @@ TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
     for (const auto& c : cases) {
         EXPECT_FALSE(render::ImageCodec::decode(c.bytes)) << c.what;
         EXPECT_FALSE(ui::Image::fromData(c.bytes)) << c.what;
+    }
+}
+
+// GIFs reach the decoder only well formed: it frees a pointer it never
+// allocated on this one (found by fuzzing); stray bytes, which it would skip,
+// are refused too.
+TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
+    const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
+    const auto pixel = platform::foundation::Files::readAll(corpus / "pixel.gif");
+    const auto badFree = platform::foundation::Files::readAll(corpus / "gif-bad-free.gif");
+    ASSERT_TRUE(pixel && badFree);
+    const auto decoded = render::ImageCodec::decode(*pixel);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 1);
+
+    const std::size_t frame = pixel->find('\x2c');
+    ASSERT_NE(frame, std::string::npos);
+    std::string stray = *pixel;
+    stray.insert(frame, "\x07");
+    std::string badCodeSize = *pixel;
+    badCodeSize[frame + 10] = '\x0c';
+    for (const std::string& gif : {*badFree, stray, badCodeSize, pixel->substr(0, frame + 12)}) {
+        EXPECT_FALSE(render::ImageCodec::decode(gif)) << gif.size();
     }
 }
 

@@ -76,6 +76,60 @@ SDL_RWops* openSink(Sink& sink) {
     return rw;
 }
 
+// SDL_image's GIF reader mishandles malformed files (a bad free was found by
+// fuzzing), so a GIF reaches it only when its blocks up to the end of the
+// first frame are exactly as the format has them: no stray bytes, every
+// sub-block whole, an LZW code size the format allows.
+bool wellFormedGif(std::string_view b) {
+    auto at = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(b[i]));
+    };
+    auto subBlocks = [&](std::size_t& i) {
+        while (i < b.size()) {
+            const unsigned n = at(i++);
+            if (n == 0) {
+                return true;
+            }
+            i += n;
+        }
+        return false;
+    };
+    std::size_t i = 13;
+    if (b.size() < i) {
+        return false;
+    }
+    if ((at(10) & 0x80) != 0) {
+        i += std::size_t{3} << ((at(10) & 7) + 1);
+    }
+    while (i < b.size()) {
+        const unsigned c = at(i++);
+        if (c == 0x21) {
+            if (i >= b.size()) {
+                return false;
+            }
+            ++i; // label
+            if (!subBlocks(i)) {
+                return false;
+            }
+            continue;
+        }
+        if (c != 0x2C || i + 9 > b.size()) {
+            return false;
+        }
+        const unsigned flags = at(i + 8);
+        i += 9;
+        if ((flags & 0x80) != 0) {
+            i += std::size_t{3} << ((flags & 7) + 1);
+        }
+        if (i >= b.size() || at(i) < 2 || at(i) > 8) {
+            return false;
+        }
+        ++i;
+        return subBlocks(i);
+    }
+    return false;
+}
+
 } // namespace
 
 const char* ImageCodec::typeOf(std::string_view b) {
@@ -96,6 +150,9 @@ std::optional<ui::Image::Decoded> ImageCodec::decode(std::string_view bytes) {
     const char* type = typeOf(bytes);
     if (type == nullptr ||
         bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    if (std::string_view(type) == "GIF" && !wellFormedGif(bytes)) {
         return std::nullopt;
     }
     // Refuse huge pictures from their header, before any pixel memory is taken.
