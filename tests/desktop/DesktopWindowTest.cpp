@@ -229,7 +229,9 @@ protected:
                          std::to_string(static_cast<int>(p.y * static_cast<float>(scale())))}))
             << target;
         // The pointer's arrival focuses the window; SDL drops a click that
-        // comes within moments of that, so wait as a hand does.
+        // comes within moments of that, so wait for the focus as a hand does.
+        ASSERT_TRUE(until([] { return SDL_GetMouseFocus() && SDL_GetKeyboardFocus(); }))
+            << "the window never got the pointer";
         until([] { return false; }, 0.15);
         // A plain click goes through the X test extension, as a mouse's would;
         // one aimed at a window would be a synthetic event.
@@ -304,6 +306,13 @@ Xvfb* DesktopWindow::xvfb = nullptr;
 
 TEST_P(DesktopWindow, APersonClicksTypesAndShakesInARealWindow) {
     expectWindowShowsTheRenderersPicture("the home desk");
+
+    // The demo desk may open with a notice over it; a person closes it first.
+    if (visible("btnClose")) {
+        click("btnClose");
+        ASSERT_TRUE(until([&] { return !visible("btnClose"); })) << "the notice stayed";
+        h.advance(1.0);
+    }
 
     // Through to the help page and back, by mouse.
     click("btnInfo");
