@@ -10,7 +10,8 @@ namespace render = zarvo::platform::render;
 namespace ui = zarvo::platform::ui;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = render::Sdl::init();
+    // SDL keeps one error buffer per thread, made on the first error.
+    static const bool ready = render::Sdl::init() && (SDL_SetError("start"), true);
     if (!ready)
         std::abort();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

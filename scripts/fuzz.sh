@@ -24,7 +24,7 @@ run_one() {
   mkdir -p "$work"
   local log="build/fuzz/logs/$target.log"
   local status=0
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" \
     "$bin/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
     -rss_limit_mb=4096 -artifact_prefix="build/fuzz/artifacts/$target-" \
     "$work" "$seeds" >"$log" 2>&1 || status=$?

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zarvo::testing {
 namespace {
@@ -172,14 +173,20 @@ TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
     }
 }
 
-// GIFs reach the decoder only well formed: it frees a pointer it never
-// allocated on this one (found by fuzzing); stray bytes, which it would skip,
+// GIFs reach the decoder only well formed; stray bytes, which it would skip,
 // are refused too.
 TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
     const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
     const auto pixel = platform::foundation::Files::readAll(corpus / "pixel.gif");
-    const auto badFree = platform::foundation::Files::readAll(corpus / "gif-bad-free.gif");
-    ASSERT_TRUE(pixel && badFree);
+    // Frames reaching outside the screen: the decoder frees a pointer it never
+    // allocated on each of these (found by fuzzing).
+    std::vector<std::string> malformed;
+    for (const char* name : {"gif-bad-free.gif", "gif-no-colours.gif", "gif-frame-outside.gif"}) {
+        const auto bytes = platform::foundation::Files::readAll(corpus / name);
+        ASSERT_TRUE(bytes) << name;
+        malformed.push_back(*bytes);
+    }
+    ASSERT_TRUE(pixel);
     const auto decoded = render::ImageCodec::decode(*pixel);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 1);
@@ -190,7 +197,10 @@ TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
     stray.insert(frame, "\x07");
     std::string badCodeSize = *pixel;
     badCodeSize[frame + 10] = '\x0c';
-    for (const std::string& gif : {*badFree, stray, badCodeSize, pixel->substr(0, frame + 12)}) {
+    std::string wider = *pixel;
+    wider[frame + 5] = '\x02'; // two pixels wide on a screen of one
+    malformed.insert(malformed.end(), {stray, badCodeSize, pixel->substr(0, frame + 12), wider});
+    for (const std::string& gif : malformed) {
         EXPECT_FALSE(render::ImageCodec::decode(gif)) << gif.size();
     }
 }
