@@ -80,7 +80,7 @@ SDL_RWops* openSink(Sink& sink) {
 // fuzzing), so a GIF reaches it only when its blocks up to the end of the
 // first frame are exactly as the format has them: no stray bytes, every
 // sub-block whole, an LZW code size the format allows, the frame inside the
-// screen.
+// screen, a colour table.
 bool wellFormedGif(std::string_view b) {
     auto at = [&](std::size_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(b[i]));
@@ -99,7 +99,8 @@ bool wellFormedGif(std::string_view b) {
     if (b.size() < i) {
         return false;
     }
-    if ((at(10) & 0x80) != 0) {
+    const bool globalColors = (at(10) & 0x80) != 0;
+    if (globalColors) {
         i += std::size_t{3} << ((at(10) & 7) + 1);
     }
     while (i < b.size()) {
@@ -128,6 +129,8 @@ bool wellFormedGif(std::string_view b) {
         i += 9;
         if ((flags & 0x80) != 0) {
             i += std::size_t{3} << ((flags & 7) + 1);
+        } else if (!globalColors) {
+            return false; // no colour table at all: the same fault
         }
         if (i >= b.size() || at(i) < 2 || at(i) > 8) {
             return false;
