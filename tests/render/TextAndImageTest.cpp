@@ -175,6 +175,19 @@ TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
 
 // GIFs reach the decoder only well formed; stray bytes, which it would skip,
 // are refused too.
+// A PNG chunk that claims far more than the file holds never reaches the
+// decoder, which would inflate nothing for over a minute.
+TEST_F(ImageCodecTest, APngChunkLongerThanTheFileIsRefusedAtOnce) {
+    const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
+    const auto huge = platform::foundation::Files::readAll(corpus / "png-huge-chunk.png");
+    const auto fine = platform::foundation::Files::readAll(corpus / "small.png");
+    ASSERT_TRUE(huge && fine);
+    EXPECT_FALSE(render::ImageCodec::decode(*huge));
+    EXPECT_TRUE(render::ImageCodec::decode(*fine));
+    // Without its closing chunk, a PNG is refused too.
+    EXPECT_FALSE(render::ImageCodec::decode(fine->substr(0, fine->size() - 12)));
+}
+
 TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
     const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
     const auto pixel = platform::foundation::Files::readAll(corpus / "pixel.gif");

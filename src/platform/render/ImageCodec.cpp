@@ -141,6 +141,27 @@ bool wellFormedGif(std::string_view b) {
     return false;
 }
 
+// The PNG reader trusts chunk lengths: one claiming a gigabyte in a file of a
+// hundred bytes kept it inflating nothing for over a minute (found by
+// fuzzing). Every chunk must lie inside the file, up to the closing IEND.
+bool wellFormedPng(std::string_view b) {
+    std::size_t i = 8;
+    while (i + 12 <= b.size()) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            n = (n << 8) | static_cast<unsigned char>(b[i + k]);
+        }
+        if (n > b.size() - i - 12) {
+            return false;
+        }
+        if (b.substr(i + 4, 4) == "IEND") {
+            return true;
+        }
+        i += 12 + n;
+    }
+    return false;
+}
+
 } // namespace
 
 const char* ImageCodec::typeOf(std::string_view b) {
@@ -163,7 +184,8 @@ std::optional<ui::Image::Decoded> ImageCodec::decode(std::string_view bytes) {
         bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
-    if (std::string_view(type) == "GIF" && !wellFormedGif(bytes)) {
+    if ((std::string_view(type) == "GIF" && !wellFormedGif(bytes)) ||
+        (std::string_view(type) == "PNG" && !wellFormedPng(bytes))) {
         return std::nullopt;
     }
     // Refuse huge pictures from their header, before any pixel memory is taken.
