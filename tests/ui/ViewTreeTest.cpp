@@ -1,3 +1,5 @@
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/AlertView.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WebView.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +241,31 @@ TEST_F(Layout, SizeChangesMarkAndLayoutCascades) {
     EXPECT_EQ(child->frame().width(), 100);
     EXPECT_EQ(child->layouts, 1); // its size changed during the parent's layout
     EXPECT_TRUE(LayoutQueue::shared().empty());
+}
+
+TEST_F(Layout, TheLayoutPassRunsWhicheverCameFirstLoopOrWindow) {
+    for (const bool windowFirst : {true, false}) {
+        std::unique_ptr<Window> window;
+        std::unique_ptr<foundation::RunLoop> loop;
+        auto makeLoop = [&] {
+            loop =
+                std::make_unique<foundation::RunLoop>(std::make_shared<foundation::ManualClock>());
+            foundation::RunLoop::setMain(loop.get());
+        };
+        if (windowFirst) {
+            window = std::make_unique<Window>();
+            makeLoop();
+        } else {
+            makeLoop();
+            window = std::make_unique<Window>();
+        }
+        auto v = CountingView::make(Rect(0, 0, 100, 100));
+        window->contentView()->addSubview(v);
+        v->setNeedsLayout();
+        loop->turn();
+        EXPECT_EQ(v->layouts, 1) << (windowFirst ? "window first" : "loop first");
+        foundation::RunLoop::setMain(nullptr);
+    }
 }
 
 TEST_F(Layout, LayoutIfNeededRunsAtOnceAndDeadViewsAreSkipped) {

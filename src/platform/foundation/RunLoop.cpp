@@ -43,6 +43,11 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // A blocking wait never sleeps longer than this, so a stop is seen promptly.
 constexpr double kStopPollInterval = 0.02;
 
+std::function<void()>& defaultLayout() {
+    static std::function<void()> fn;
+    return fn;
+}
+
 std::unique_ptr<RunLoop>& fallbackLoop() {
     static std::unique_ptr<RunLoop> loop;
     return loop;
@@ -116,6 +121,10 @@ RunLoop::~RunLoop() {
     if (installedLoop == this) {
         installedLoop = nullptr;
     }
+}
+
+void RunLoop::setDefaultLayoutHandler(std::function<void()> fn) {
+    defaultLayout() = std::move(fn);
 }
 
 RunLoop& RunLoop::main() {
@@ -256,6 +265,8 @@ void RunLoop::turn() {
     runPosted(limit);
     if (layout_) {
         layout_();
+    } else if (const auto& fallback = defaultLayout()) {
+        fallback();
     }
     if (draw_) {
         draw_();

@@ -80,6 +80,9 @@ public:
     // Hooks of the window and the desktop host; each may be empty.
     void setInputHandler(std::function<void()> fn) { input_ = std::move(fn); }
     void setLayoutHandler(std::function<void()> fn) { layout_ = std::move(fn); }
+    // The view layer's layout pass, for every loop without a handler of its own,
+    // made before or after the window.
+    static void setDefaultLayoutHandler(std::function<void()> fn);
     void setDrawHandler(std::function<void()> fn) { draw_ = std::move(fn); }
     // Draws a frame while the main thread is held (sleepFor, synchronous requests).
     void setHoldFrameHandler(std::function<void()> fn) { holdFrame_ = std::move(fn); }

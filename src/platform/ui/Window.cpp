@@ -82,9 +82,7 @@ Window::Window() {
     sheets_ = makeLayer(bounds());
     alerts_ = makeLayer(bounds());
     windows().push_back(this);
-    if (foundation::RunLoop::current()) {
-        foundation::RunLoop::main().setLayoutHandler(layoutPass);
-    }
+    foundation::RunLoop::setDefaultLayoutHandler(layoutPass);
 }
 
 Window::~Window() {
