@@ -118,11 +118,24 @@ TEST_F(NavigationTest, PopToControllerAndIndex) {
 TEST_F(NavigationTest, RefusesToPushAControllerAlreadyOnTheStack) {
     showNavigation();
     nav->push(b, false);
+    settle();
     calls->clear();
     nav->push(b, false);
     nav->push(a, false);
     EXPECT_TRUE(logged("Refusing to push a controller already on the stack"));
     EXPECT_EQ(nav->viewControllers().size(), 2u);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    // Nor one on another stack, shown or not: it stays where it is.
+    auto other = NavigationController::make(c);
+    other->push(d, false);
+    nav->push(c, false);
+    nav->push(d, false);
+    EXPECT_TRUE(logged("Refusing to push a controller shown elsewhere"));
+    EXPECT_EQ(nav->viewControllers().size(), 2u);
+    EXPECT_EQ(c->navigationController(), other);
+    EXPECT_EQ(other->topViewController(), d);
+    settle();
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
