@@ -6,6 +6,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Painter.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Window.h"
 
@@ -172,6 +173,44 @@ TEST_F(ScreenshotTest, ViewsUnderAnOpaqueCoverShowOnlyWhenTheCoverLetsThem) {
             EXPECT_EQ(reddish, 0);
         }
     }
+}
+
+// A screen's own view: bars of a chart, drawn through the view's draw hook
+// and clipped to what it asks for.
+class BarChart : public ui::View {
+public:
+    static std::shared_ptr<BarChart> make(ui::Rect frame) {
+        return std::shared_ptr<BarChart>(new BarChart(frame));
+    }
+    void draw(ui::Painter& painter, ui::Rect bounds) const override {
+        painter.save();
+        painter.clipTo({0, 0, bounds.width(), bounds.height() / 2});
+        for (int i = 0; i < 3; ++i) {
+            painter.fillRect({static_cast<float>(i) * 40, 0, 30, bounds.height()},
+                             ui::Color::rgb255(0, 0, 200));
+        }
+        painter.restore();
+    }
+
+protected:
+    using View::View;
+};
+
+TEST_F(ScreenshotTest, ACustomViewDrawsItselfUnderItsSubviews) {
+    ui::Window window;
+    auto screen = addWhiteScreen(window);
+    auto chart = BarChart::make({0, 0, 120, 100});
+    screen->addSubview(chart);
+    auto badge = ui::View::make({40, 0, 30, 10});
+    badge->setBackgroundColor(ui::Color::red());
+    chart->addSubview(badge);
+
+    auto shot = screenshot(window, "BarChart.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(pixelAt(shot.get(), 15, 40), 0, 0, 200));      // a bar
+    EXPECT_TRUE(near(pixelAt(shot.get(), 35, 40), 255, 255, 255));  // between bars
+    EXPECT_TRUE(near(pixelAt(shot.get(), 15, 100), 255, 255, 255)); // clipped away
+    EXPECT_TRUE(near(pixelAt(shot.get(), 50, 25), 255, 0, 0));      // the subview on top
 }
 
 TEST_F(ScreenshotTest, UnwritablePathFails) {

@@ -6,15 +6,7 @@
 #include "platform/render/HtmlDocument.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextLayout.h"
-#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animation.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ProgressView.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -127,6 +119,44 @@ std::optional<std::size_t> lastCovering(const std::vector<ui::ViewPtr>& views,
     }
     return std::nullopt;
 }
+
+// The canvas as the view layer draws on it.
+class CanvasPainter final : public ui::Painter {
+public:
+    CanvasPainter(Renderer& renderer, Canvas& canvas) : renderer_(renderer), canvas_(canvas) {}
+
+    void save() override { canvas_.save(); }
+    void restore() override { canvas_.restore(); }
+    void clipTo(ui::Rect r) override { canvas_.clipTo(r); }
+    void fillRect(ui::Rect r, ui::Color c) override { canvas_.fillRect(r, c); }
+    void strokeRect(ui::Rect r, float lineWidth, ui::Color c) override {
+        canvas_.strokeRect(r, lineWidth, c);
+    }
+    void fillCapsule(ui::Point a, ui::Point b, float halfWidth, ui::Color c) override {
+        canvas_.fillCapsule(a, b, halfWidth, c);
+    }
+    void drawImage(const ui::Image& image, ui::Rect box, ui::ContentMode mode) override {
+        renderer_.drawImage(canvas_, image, box, mode);
+    }
+    void drawText(const ui::Font& font, const std::string& text, ui::Color color, ui::Rect box,
+                  const TextOptions& options) override {
+        renderer_.drawText(canvas_, font, text, color, box, options);
+    }
+    void drawSpinner(ui::Rect bounds, double phase, ui::Color color) override {
+        renderer_.drawSpinner(canvas_, bounds, phase, color);
+    }
+    float textWidth(const ui::Font& font, const std::string& text) override {
+        return static_cast<float>(TextLayout::width(FontCache::shared().face(font), text));
+    }
+    float lineHeight(const ui::Font& font) override {
+        TTF_Font* face = FontCache::shared().face(font);
+        return face != nullptr ? static_cast<float>(TextLayout::lineHeight(face)) : font.size;
+    }
+
+private:
+    Renderer& renderer_;
+    Canvas& canvas_;
+};
 
 } // namespace
 
@@ -268,127 +298,8 @@ void Renderer::drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds
         drawChoiceParts(*this, view, canvas, bounds) || drawWebParts(*this, view, canvas, bounds)) {
         return;
     }
-    if (const auto* label = dynamic_cast<const ui::Label*>(&view)) {
-        TextOptions options;
-        options.alignment = label->textAlignment();
-        options.numberOfLines = label->numberOfLines();
-        options.mode = label->lineBreakMode();
-        drawText(canvas, label->font(), label->text(), label->textColor(), bounds, options);
-        return;
-    }
-    if (const auto* button = dynamic_cast<const ui::Button*>(&view)) {
-        if (auto bg = button->currentBackgroundImage()) {
-            drawImage(canvas, *bg, bounds, ui::ContentMode::ScaleToFill);
-        }
-        if (auto img = button->currentImage()) {
-            // Centred at its own size, shrunk to fit when larger than the button.
-            const ui::Size s = img->size();
-            const bool fits = s.width <= bounds.width() && s.height <= bounds.height();
-            drawImage(canvas, *img, bounds,
-                      fits ? ui::ContentMode::Center : ui::ContentMode::AspectFit);
-        }
-        const std::string title = button->currentTitle();
-        if (!title.empty()) {
-            TextOptions options;
-            options.alignment = ui::TextAlignment::Center;
-            drawText(canvas, button->titleFont(), title, button->currentTitleColor(), bounds,
-                     options);
-        }
-        if (button->highlighted() && !button->image(ui::ControlState::Highlighted) &&
-            !button->backgroundImage(ui::ControlState::Highlighted)) {
-            // Without images of its own, a pressed button darkens.
-            canvas.fillRect(bounds, ui::Color::white(0, 0.25f));
-        }
-        return;
-    }
-    if (const auto* imageView = dynamic_cast<const ui::ImageView*>(&view)) {
-        if (auto img = imageView->displayedImage()) {
-            drawImage(canvas, *img, bounds, imageView->contentMode());
-        }
-        return;
-    }
-    if (const auto* spinner = dynamic_cast<const ui::ActivityIndicator*>(&view)) {
-        const ui::Color color = spinner->style() == ui::ActivityIndicator::Style::Gray
-                                    ? ui::Color::white(0.5f)
-                                    : ui::Color::whiteColor();
-        drawSpinner(canvas, bounds, spinner->isAnimating() ? spinner->phase() : 0.0, color);
-        return;
-    }
-    if (const auto* progress = dynamic_cast<const ui::ProgressView*>(&view)) {
-        canvas.fillRect(bounds, progress->trackTintColor());
-        const float fraction = std::clamp(progress->progress(), 0.0f, 1.0f);
-        canvas.fillRect({0, 0, bounds.width() * fraction, bounds.height()},
-                        progress->progressTintColor());
-        return;
-    }
-    if (const auto* pages = dynamic_cast<const ui::PageControl*>(&view)) {
-        const int n = pages->numberOfPages();
-        if (n <= 0 || (n == 1 && pages->hidesForSinglePage())) {
-            return;
-        }
-        constexpr float kDot = 7, kSpacing = 16;
-        const float total = kDot + kSpacing * static_cast<float>(n - 1);
-        float x = (bounds.width() - total) / 2 + kDot / 2;
-        const float y = bounds.height() / 2;
-        for (int i = 0; i < n; ++i, x += kSpacing) {
-            const ui::Color c = i == pages->currentPage() ? pages->currentPageIndicatorColor()
-                                                          : pages->pageIndicatorColor();
-            canvas.fillCapsule({x, y}, {x, y}, kDot / 2, c);
-        }
-        return;
-    }
-    if (const auto* field = dynamic_cast<const ui::TextField*>(&view)) {
-        if (field->backgroundColor().a <= 0) {
-            canvas.fillRect(bounds, ui::Color::whiteColor());
-            canvas.strokeRect(bounds, 1, ui::Color::white(0.6f));
-        }
-        constexpr float kInset = 6;
-        const ui::Rect box(kInset, 0, std::max(0.0f, bounds.width() - 2 * kInset), bounds.height());
-        TextOptions options;
-        options.alignment = field->textAlignment();
-        options.mode = ui::LineBreak::Clip;
-        const std::string shown = field->visibleText();
-        canvas.save();
-        canvas.clipTo(box);
-        if (!shown.empty()) {
-            drawText(canvas, field->font(), shown, field->textColor(), box, options);
-        } else if (!field->placeholder().empty()) {
-            drawText(canvas, field->font(), field->placeholder(), ui::Color::white(0.7f), box,
-                     options);
-        }
-        if (field->isFirstResponder()) {
-            // The caret after the text, where typing lands.
-            TTF_Font* face = FontCache::shared().face(field->font());
-            const float tw = static_cast<float>(TextLayout::width(face, shown));
-            const float lh = face != nullptr ? static_cast<float>(TextLayout::lineHeight(face))
-                                             : field->font().size;
-            float x = kInset + tw;
-            if (field->textAlignment() == ui::TextAlignment::Center) {
-                x = kInset + (box.width() + tw) / 2;
-            } else if (field->textAlignment() == ui::TextAlignment::Right) {
-                x = kInset + box.width();
-            }
-            canvas.fillRect(
-                {std::min(x, bounds.width() - kInset), (bounds.height() - lh) / 2, 2, lh},
-                ui::Color::rgb255(0, 122, 255));
-        }
-        canvas.restore();
-        return;
-    }
-    if (const auto* textView = dynamic_cast<const ui::TextView*>(&view)) {
-        TextOptions options;
-        options.alignment = textView->textAlignment();
-        options.numberOfLines = 0;
-        options.mode = ui::LineBreak::WordWrap;
-        options.centreVertically = false;
-        options.scrollY = textView->scrollOffset();
-        canvas.save();
-        canvas.clipTo(bounds);
-        drawText(canvas, textView->font(), textView->text(), textView->textColor(), bounds,
-                 options);
-        canvas.restore();
-        return;
-    }
+    CanvasPainter painter(*this, canvas);
+    view.draw(painter, bounds);
 }
 
 void Renderer::drawImage(Canvas& canvas, const ui::Image& image, ui::Rect bounds,

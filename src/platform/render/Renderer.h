@@ -4,6 +4,7 @@
 #include "platform/render/Sdl.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Painter.h"
 #include "platform/ui/TextAlignment.h"
 #include "platform/ui/View.h"
 
@@ -49,14 +50,9 @@ public:
     SDL_Surface* surface() const { return surface_.get(); }
 
     // Drawing helpers for controls drawn in files of their own (ControlDrawing.h).
-    struct TextOptions {
-        ui::TextAlignment alignment = ui::TextAlignment::Left;
-        int numberOfLines = 1;
-        ui::LineBreak mode = ui::LineBreak::TailTruncation;
-        bool centreVertically = true;
-        float scrollY = 0;
-    };
+    using TextOptions = ui::Painter::TextOptions;
 
+    // The parts drawn here (cells, choice controls, web pages), else the view's own draw.
     void drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds);
     void drawStatusStrip(Canvas& canvas);
     void drawImage(Canvas& canvas, const ui::Image& image, ui::Rect bounds, ui::ContentMode mode);

@@ -1,5 +1,7 @@
 #include "platform/ui/ActivityIndicator.h"
 
+#include "platform/ui/Painter.h"
+
 #include "platform/foundation/RunLoop.h"
 
 #include <cmath>
@@ -59,6 +61,11 @@ double ActivityIndicator::phase() const {
     }
     double t = foundation::RunLoop::main().now() - start_;
     return t - std::floor(t);
+}
+
+void ActivityIndicator::draw(Painter& painter, Rect bounds) const {
+    const Color color = style() == Style::Gray ? Color::white(0.5f) : Color::whiteColor();
+    painter.drawSpinner(bounds, isAnimating() ? phase() : 0.0, color);
 }
 
 } // namespace zarvo::platform::ui

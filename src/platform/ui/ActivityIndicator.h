@@ -28,6 +28,7 @@ public:
     double phase() const;
 
     Size sizeThatFits(Size) const override { return sizeForStyle(style_); }
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit ActivityIndicator(Style style = Style::White);

@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/Painter.h"
+
 #include <algorithm>
 
 namespace zarvo::platform::ui {
@@ -108,6 +110,29 @@ std::string Button::visibleImageName() const {
         return bg->name();
     }
     return "";
+}
+
+void Button::draw(Painter& painter, Rect bounds) const {
+    if (auto bg = currentBackgroundImage()) {
+        painter.drawImage(*bg, bounds, ContentMode::ScaleToFill);
+    }
+    if (auto img = currentImage()) {
+        // Centred at its own size, shrunk to fit when larger than the button.
+        const Size s = img->size();
+        const bool fits = s.width <= bounds.width() && s.height <= bounds.height();
+        painter.drawImage(*img, bounds, fits ? ContentMode::Center : ContentMode::AspectFit);
+    }
+    const std::string title = currentTitle();
+    if (!title.empty()) {
+        Painter::TextOptions options;
+        options.alignment = TextAlignment::Center;
+        painter.drawText(titleFont(), title, currentTitleColor(), bounds, options);
+    }
+    if (highlighted() && !image(ControlState::Highlighted) &&
+        !backgroundImage(ControlState::Highlighted)) {
+        // Without images of its own, a pressed button darkens.
+        painter.fillRect(bounds, Color::white(0, 0.25f));
+    }
 }
 
 } // namespace zarvo::platform::ui

@@ -52,6 +52,7 @@ public:
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return currentTitle(); }
     std::string visibleImageName() const override;
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit Button(Rect frame = {}) : Control(frame) {}

@@ -1,5 +1,7 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/ui/Painter.h"
+
 #include "platform/foundation/RunLoop.h"
 
 #include <cmath>
@@ -80,6 +82,12 @@ Size ImageView::sizeThatFits(Size s) const {
 std::string ImageView::visibleImageName() const {
     auto img = displayedImage();
     return img ? img->name() : "";
+}
+
+void ImageView::draw(Painter& painter, Rect bounds) const {
+    if (auto img = displayedImage()) {
+        painter.drawImage(*img, bounds, contentMode());
+    }
 }
 
 } // namespace zarvo::platform::ui

@@ -36,6 +36,7 @@ public:
 
     Size sizeThatFits(Size s) const override;
     std::string visibleImageName() const override;
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     ImageView();

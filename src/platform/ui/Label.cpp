@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include "platform/ui/Painter.h"
+
 #include <algorithm>
 
 namespace zarvo::platform::ui {
@@ -30,6 +32,14 @@ Size Label::sizeThatFits(Size s) const {
             std::min(fitted.height, font_.lineHeight() * static_cast<float>(numberOfLines_));
     }
     return fitted;
+}
+
+void Label::draw(Painter& painter, Rect bounds) const {
+    Painter::TextOptions options;
+    options.alignment = textAlignment();
+    options.numberOfLines = numberOfLines();
+    options.mode = lineBreakMode();
+    painter.drawText(font(), text(), textColor(), bounds, options);
 }
 
 } // namespace zarvo::platform::ui

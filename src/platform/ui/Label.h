@@ -32,6 +32,7 @@ public:
     // width and stop at numberOfLines.
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return text_; }
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     Label();

@@ -1,5 +1,7 @@
 #include "platform/ui/PageControl.h"
 
+#include "platform/ui/Painter.h"
+
 #include <algorithm>
 
 namespace zarvo::platform::ui {
@@ -28,6 +30,21 @@ void PageControl::touchEnded(Point p) {
     setCurrentPage(p.x < bounds().midX() ? current_ - 1 : current_ + 1);
     if (current_ != before) {
         sendActions(ControlEvent::ValueChanged);
+    }
+}
+
+void PageControl::draw(Painter& painter, Rect bounds) const {
+    const int n = numberOfPages();
+    if (n <= 0 || (n == 1 && hidesForSinglePage())) {
+        return;
+    }
+    constexpr float kDot = 7, kSpacing = 16;
+    const float total = kDot + kSpacing * static_cast<float>(n - 1);
+    float x = (bounds.width() - total) / 2 + kDot / 2;
+    const float y = bounds.height() / 2;
+    for (int i = 0; i < n; ++i, x += kSpacing) {
+        const Color c = i == currentPage() ? currentPageIndicatorColor() : pageIndicatorColor();
+        painter.fillCapsule({x, y}, {x, y}, kDot / 2, c);
     }
 }
 

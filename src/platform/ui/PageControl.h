@@ -25,6 +25,7 @@ public:
     void setCurrentPageIndicatorColor(Color c) { currentDot_ = c; }
 
     void touchEnded(Point p) override;
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit PageControl(Rect frame = {}) : Control(frame) {}

@@ -17,6 +17,7 @@ public:
     void setProgressTintColor(Color c) { tint_ = c; }
     Color trackTintColor() const { return track_; }
     void setTrackTintColor(Color c) { track_ = c; }
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit ProgressView(Rect frame = {}) : View(frame) {}

@@ -1,7 +1,11 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/Painter.h"
+
 #include "platform/ui/FirstResponder.h"
 #include "platform/ui/Utf8.h"
+
+#include <algorithm>
 
 namespace zarvo::platform::ui {
 
@@ -96,6 +100,40 @@ std::string TextField::visibleText() const {
         return dots;
     }
     return text_;
+}
+
+void TextField::draw(Painter& painter, Rect bounds) const {
+    if (backgroundColor().a <= 0) {
+        painter.fillRect(bounds, Color::whiteColor());
+        painter.strokeRect(bounds, 1, Color::white(0.6f));
+    }
+    constexpr float kInset = 6;
+    const Rect box(kInset, 0, std::max(0.0f, bounds.width() - 2 * kInset), bounds.height());
+    Painter::TextOptions options;
+    options.alignment = textAlignment();
+    options.mode = LineBreak::Clip;
+    const std::string shown = visibleText();
+    painter.save();
+    painter.clipTo(box);
+    if (!shown.empty()) {
+        painter.drawText(font(), shown, textColor(), box, options);
+    } else if (!placeholder().empty()) {
+        painter.drawText(font(), placeholder(), Color::white(0.7f), box, options);
+    }
+    if (isFirstResponder()) {
+        // The caret after the text, where typing lands.
+        const float tw = painter.textWidth(font(), shown);
+        const float lh = painter.lineHeight(font());
+        float x = kInset + tw;
+        if (textAlignment() == TextAlignment::Center) {
+            x = kInset + (box.width() + tw) / 2;
+        } else if (textAlignment() == TextAlignment::Right) {
+            x = kInset + box.width();
+        }
+        painter.fillRect({std::min(x, bounds.width() - kInset), (bounds.height() - lh) / 2, 2, lh},
+                         Color::rgb255(0, 122, 255));
+    }
+    painter.restore();
 }
 
 } // namespace zarvo::platform::ui

@@ -63,6 +63,7 @@ public:
     void touchEnded(Point p) override;
 
     std::string visibleText() const override;
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit TextField(Rect frame = {}) : Control(frame) {}

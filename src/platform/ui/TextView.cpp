@@ -1,5 +1,7 @@
 #include "platform/ui/TextView.h"
 
+#include "platform/ui/Painter.h"
+
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/FirstResponder.h"
 
@@ -91,6 +93,19 @@ void TextView::touchEnded(Point p) {
     if (editable_ && bounds().contains(p)) {
         becomeFirstResponder();
     }
+}
+
+void TextView::draw(Painter& painter, Rect bounds) const {
+    Painter::TextOptions options;
+    options.alignment = textAlignment();
+    options.numberOfLines = 0;
+    options.mode = LineBreak::WordWrap;
+    options.centreVertically = false;
+    options.scrollY = scrollOffset();
+    painter.save();
+    painter.clipTo(bounds);
+    painter.drawText(font(), text(), textColor(), bounds, options);
+    painter.restore();
 }
 
 } // namespace zarvo::platform::ui

@@ -57,6 +57,7 @@ public:
     void touchEnded(Point p) override;
 
     std::string visibleText() const override { return text_; }
+    void draw(Painter& painter, Rect bounds) const override;
 
 protected:
     explicit TextView(Rect frame = {}) : View(frame) {}

@@ -9,6 +9,7 @@
 
 namespace zarvo::platform::ui {
 
+class Painter;
 class Window;
 
 enum class ContentMode { ScaleToFill, AspectFit, AspectFill, Center, TopLeft };
@@ -131,6 +132,10 @@ public:
     virtual void touchMoved(Point) {}
     virtual void touchEnded(Point) {}
     virtual void touchCancelled() {}
+
+    // Draws the view's own content in its bounds, over its background colour
+    // and under its subviews. Custom views (a pitch, a bar chart) override it.
+    virtual void draw(Painter&, Rect /*bounds*/) const {}
 
     // Text shown by the view, for automation and dumps ("" when none).
     virtual std::string visibleText() const { return ""; }
