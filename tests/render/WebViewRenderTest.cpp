@@ -3,7 +3,9 @@
 #include "platform/render/HtmlDocument.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "server/FixtureServer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,101 @@ TEST_F(WebViewRenderTest, LinkBoxesAreFoundWhereTheyAreDrawn) {
     web->touchEnded({centre.x, centre.y - 40});
     ASSERT_TRUE(harness().runUntilIdle());
     EXPECT_TRUE(recorder.links.empty());
+}
+
+// A solid picture as a PNG file's bytes.
+std::string solidPng(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    ui::Image::Decoded pixels;
+    pixels.width = w;
+    pixels.height = h;
+    for (int i = 0; i < w * h; ++i) {
+        pixels.rgba.insert(pixels.rgba.end(), {r, g, b, 255});
+    }
+    auto image = ui::Image::fromPixels(std::move(pixels));
+    auto png = image ? image->encodePNG() : std::nullopt;
+    return png.value_or("");
+}
+
+TEST_F(WebViewRenderTest, ThePagesOwnPicturesAreDrawnAndNoOtherHostIsAsked) {
+    server::FixtureServer site;  // the page's host
+    server::FixtureServer other; // any other host
+    ASSERT_TRUE(site.start());
+    ASSERT_TRUE(other.start());
+    const std::string red = solidPng(60, 40, 255, 0, 0);
+    ASSERT_FALSE(red.empty());
+    site.replyBytes("img/escudo.png", red, "image/png");
+    site.replyBytes("img/falso.png", "<html>no picture</html>", "image/png");
+    site.reply("img/salto.png", server::Reply::redirect(other.baseUrl() + "img/fuera.png"));
+    other.replyBytes("img/fuera.png", red, "image/png");
+    const std::string sameServerOtherName =
+        "http://localhost:" + std::to_string(site.port()) + "/game/img/escudo.png";
+    const std::string page = "<body style=\"background:#ffff00;margin:0\"><p>Escudo</p>"
+                             "<img src=\"../img/escudo.png\"><br>"
+                             "<img src=\"" +
+                             other.baseUrl() +
+                             "img/fuera.png\" width=\"60\" height=\"40\">"
+                             "<img src=\"" +
+                             sameServerOtherName +
+                             "\" width=\"60\" height=\"40\">"
+                             "<img src=\"../img/salto.png\" width=\"60\" height=\"40\">"
+                             "<img src=\"../img/falso.png\" width=\"60\" height=\"40\"></body>";
+    site.replyBytes("help_iphone/ayuda_seccion.php", page, "text/html");
+
+    fd::Request request;
+    request.url = site.baseUrl() + "help_iphone/ayuda_seccion.php";
+    web->loadRequest(request);
+    ASSERT_TRUE(harness().runUntilIdle());
+    ASSERT_EQ(web->html(), page);
+
+    // Only the page's own, each once; nothing of the other host, not even
+    // through a redirect or another name of the same machine.
+    EXPECT_EQ(site.countTo("img/escudo.png"), 1u);
+    EXPECT_EQ(site.countTo("img/salto.png"), 1u);
+    EXPECT_EQ(site.countTo("img/falso.png"), 1u);
+    EXPECT_TRUE(other.requests().empty());
+    ASSERT_EQ(web->images().size(), 1u);
+    EXPECT_EQ(web->images().begin()->first, "../img/escudo.png");
+
+    // The picture is drawn at its own size inside the view, below the text.
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    const int redPixels = [&] {
+        int n = 0;
+        for (int y = 40; y < 240; ++y) {
+            for (int x = 20; x < 300; ++x) {
+                n += near(pixelAt(shot.get(), x, y), 255, 0, 0, 8) ? 1 : 0;
+            }
+        }
+        return n;
+    }();
+    EXPECT_GE(redPixels, 60 * 40 - 60) << "the picture is missing or cut";
+    EXPECT_LE(redPixels, 60 * 40 + 60) << "a refused picture was drawn";
+    EXPECT_EQ(countOther(shot.get(), {0, 240, 320, 220}, 255, 255, 255), 0);
+}
+
+TEST(WebViewImages, OnlyThePagesHostIsItsOwn) {
+    struct Case {
+        const char* page;
+        const char* image;
+        bool own;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/game/a.php", "http://127.0.0.1:8080/img/x.png", true},
+        {"http://127.0.0.1:8080/game/a.php", "https://127.0.0.1:8080/img/x.png", true},
+        {"http://Juego.example/a", "HTTP://juego.example/b.png", true},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8081/x.png", false},
+        {"http://127.0.0.1/", "http://localhost/x.png", false},
+        {"http://juego.example/", "http://juego.example.evil/x.png", false},
+        {"http://juego.example/", "http://evil@juego.example/x.png", false},
+        {"http://juego.example/", "ftp://juego.example/x.png", false},
+        {"http://juego.example/", "data:image/png;base64,iVBO", false},
+        {"http://juego.example/", "//juego.example/x.png", false},
+        {"about:blank", "http://juego.example/x.png", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::WebView::isPagesOwnImage(c.page, c.image), c.own) << c.page << " " << c.image;
+    }
 }
 
 } // namespace

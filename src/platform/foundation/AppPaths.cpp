@@ -44,7 +44,7 @@ void keepPrivate(const fs::path& dir) {
         return;
     if (st.st_uid == ::getuid() && ::chmod(dir.c_str(), 0700) == 0)
         return;
-    logf("Data folder open to others (mode %03o): %s", static_cast<unsigned>(st.st_mode & 0777),
+    logf("Folder open to others (mode %03o): %s", static_cast<unsigned>(st.st_mode & 0777),
          dir.c_str());
 }
 

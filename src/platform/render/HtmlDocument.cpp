@@ -98,7 +98,7 @@ bool drawnBorder(const litehtml::border& b) {
 // is lent by draw().
 class HtmlContainer final : public litehtml::document_container {
 public:
-    explicit HtmlContainer(float width) : width_(width) {}
+    HtmlContainer(float width, ui::WebImages images) : width_(width), images_(std::move(images)) {}
     virtual ~HtmlContainer() = default;
     HtmlContainer(const HtmlContainer&) = delete;
     HtmlContainer& operator=(const HtmlContainer&) = delete;
@@ -237,20 +237,46 @@ public:
         }
     }
 
-    // Images are never fetched: they take the size the page gives them, blank.
-    void load_image(const litehtml::tchar_t*, const litehtml::tchar_t*, bool) override {}
-    void get_image_size(const litehtml::tchar_t*, const litehtml::tchar_t*,
+    // Pictures are only listed here; the web view fetches them and lays the
+    // page out again with those that arrived.
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override {
+        if (src == nullptr || *src == '\0') {
+            return;
+        }
+        const std::string source = src;
+        if (std::find(sources_.begin(), sources_.end(), source) == sources_.end()) {
+            sources_.push_back(source);
+        }
+    }
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*,
                         litehtml::size& sz) override {
-        sz.width = 0;
-        sz.height = 0;
+        const ui::Image* image = imageFor(src);
+        sz.width = image != nullptr ? image->pixelWidth() : 0;
+        sz.height = image != nullptr ? image->pixelHeight() : 0;
     }
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& bg) override {
-        if (canvas_ == nullptr || bg.color.alpha == 0) {
+        if (canvas_ == nullptr) {
             return;
         }
-        canvas_->fillRect(toRect(bg.clip_box), toColor(bg.color));
+        if (bg.color.alpha != 0) {
+            canvas_->fillRect(toRect(bg.clip_box), toColor(bg.color));
+        }
+        const ui::Image* image = imageFor(bg.image.c_str());
+        if (image == nullptr || renderer_ == nullptr || bg.image_size.width <= 0 ||
+            bg.image_size.height <= 0) {
+            return;
+        }
+        canvas_->save();
+        canvas_->clipTo(toRect(bg.clip_box));
+        const ui::Rect box{static_cast<float>(bg.origin_box.x), static_cast<float>(bg.origin_box.y),
+                           static_cast<float>(bg.image_size.width),
+                           static_cast<float>(bg.image_size.height)};
+        renderer_->drawImage(*canvas_, *image, box, ui::ContentMode::ScaleToFill);
+        canvas_->restore();
     }
+
+    const std::vector<std::string>& sources() const { return sources_; }
 
     void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
                       const litehtml::position& pos, bool /*root*/) override {
@@ -364,6 +390,15 @@ private:
         unsigned decoration = 0;
     };
 
+    const ui::Image* imageFor(const litehtml::tchar_t* src) const {
+        if (src == nullptr) {
+            return nullptr;
+        }
+        const auto it = images_.find(src);
+        return it != images_.end() && it->second && it->second->hasPixels() ? it->second.get()
+                                                                            : nullptr;
+    }
+
     const FontEntry* fontFor(litehtml::uint_ptr handle) const {
         if (handle == 0 || handle > fonts_.size()) {
             return nullptr;
@@ -372,19 +407,22 @@ private:
     }
 
     float width_ = 0;
+    ui::WebImages images_;
+    std::vector<std::string> sources_;
     std::vector<FontEntry> fonts_;
     Renderer* renderer_ = nullptr;
     Canvas* canvas_ = nullptr;
     int clipDepth_ = 0;
 };
 
-std::shared_ptr<HtmlDocument> HtmlDocument::make(const std::string& html, float width) {
+std::shared_ptr<HtmlDocument> HtmlDocument::make(const std::string& html, float width,
+                                                 const ui::WebImages& images) {
     if (!(width > 0) || !std::isfinite(width)) {
         return nullptr;
     }
     std::shared_ptr<HtmlDocument> doc(new HtmlDocument());
     doc->width_ = width;
-    doc->container_ = std::make_unique<HtmlContainer>(width);
+    doc->container_ = std::make_unique<HtmlContainer>(width, images);
     doc->document_ =
         litehtml::document::createFromUTF8(html.c_str(), doc->container_.get(), &sharedContext());
     if (doc->document_) {
@@ -399,6 +437,10 @@ std::shared_ptr<HtmlDocument> HtmlDocument::make(const std::string& html, float 
 HtmlDocument::~HtmlDocument() {
     // The document calls into the container while it goes.
     document_.reset();
+}
+
+const std::vector<std::string>& HtmlDocument::imageSources() const {
+    return container_->sources();
 }
 
 void HtmlDocument::collectLinks() {
@@ -462,10 +504,10 @@ void installWebEngine() {
     if (ui::WebView::hasLayoutEngine()) {
         return;
     }
-    ui::WebView::setLayoutEngine(
-        [](const std::string& html, float width) -> std::shared_ptr<ui::WebLayout> {
-            return HtmlDocument::make(html, width);
-        });
+    ui::WebView::setLayoutEngine([](const std::string& html, float width,
+                                    const ui::WebImages& images) -> std::shared_ptr<ui::WebLayout> {
+        return HtmlDocument::make(html, width, images);
+    });
 }
 
 } // namespace zarvo::platform::render

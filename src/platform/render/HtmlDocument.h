@@ -17,12 +17,15 @@ class Renderer;
 class HtmlContainer;
 
 // A page parsed and laid out by litehtml at one width: fonts come from the
-// FontCache, text and boxes are drawn on our Canvas. Nothing is ever fetched
-// (no style sheets, no images) and scripts do not run.
+// FontCache, text, boxes and the pictures it is given are drawn on our Canvas.
+// It fetches nothing itself (the web view fetches the pictures it lists, and
+// style sheets never) and scripts do not run.
 class HtmlDocument final : public ui::WebLayout {
 public:
     // Null when the width is not positive.
-    static std::shared_ptr<HtmlDocument> make(const std::string& html, float width);
+    // Pictures not in `images` take the size the page gives them, blank.
+    static std::shared_ptr<HtmlDocument> make(const std::string& html, float width,
+                                              const ui::WebImages& images = {});
     ~HtmlDocument() override;
     HtmlDocument(const HtmlDocument&) = delete;
     HtmlDocument& operator=(const HtmlDocument&) = delete;
@@ -30,6 +33,7 @@ public:
     float contentHeight() const override { return height_; }
     float width() const { return width_; }
     const std::vector<ui::WebLink>& links() const override { return links_; }
+    const std::vector<std::string>& imageSources() const override;
 
     // The page with its top at -scrollY in the canvas' local coordinates, kept
     // to `clip` (local too).

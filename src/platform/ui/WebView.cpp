@@ -137,7 +137,74 @@ std::string removeDotSegments(std::string_view path) {
     return result;
 }
 
+// "http://" or "https://" and the lowercased authority of a URL; "" when it
+// is neither, or names a user (a way to dress up another host).
+std::string httpAuthority(std::string_view url) {
+    const std::size_t scheme = schemeLength(url);
+    std::string lowered(url.substr(0, scheme));
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if ((lowered != "http:" && lowered != "https:") || url.substr(scheme, 2) != "//") {
+        return "";
+    }
+    const std::size_t start = scheme + 2;
+    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    std::string authority(url.substr(start, end - start));
+    if (authority.empty() || authority.find('@') != std::string::npos) {
+        return "";
+    }
+    std::transform(authority.begin(), authority.end(), authority.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return authority;
+}
+
 } // namespace
+
+// One picture of the page on its way; dropping it cancels the fetch.
+class WebView::ImageFetch final : private foundation::ConnectionDelegate {
+public:
+    ImageFetch(WebView& view, std::string source) : view_(view), source_(std::move(source)) {}
+    ~ImageFetch() override {
+        if (connection_) {
+            connection_->cancel();
+        }
+    }
+    ImageFetch(const ImageFetch&) = delete;
+    ImageFetch& operator=(const ImageFetch&) = delete;
+
+    void start(Request request) {
+        connection_ = foundation::Connection::start(std::move(request), view_.lifetime(), *this);
+    }
+
+private:
+    void didReceiveResponse(const foundation::Response& response) override {
+        status_ = response.status;
+        bytes_.clear();
+    }
+    void didReceiveData(std::string_view bytes) override { bytes_.append(bytes); }
+    void didFinishLoading() override {
+        connection_.reset();
+        const std::string bytes = std::move(bytes_);
+        bytes_.clear();
+        if (status_ < 200 || status_ >= 300) {
+            foundation::logf("Web image not loaded (status %ld): %s", status_, source_.c_str());
+            return;
+        }
+        view_.imageArrived(source_, bytes);
+    }
+    void didFailWithError(const Error& error) override {
+        connection_.reset();
+        bytes_.clear();
+        foundation::logf("Web image not loaded (%s): %s", error.localizedDescription.c_str(),
+                         source_.c_str());
+    }
+
+    WebView& view_;
+    std::string source_;
+    std::string bytes_;
+    long status_ = 0;
+    std::shared_ptr<foundation::Connection> connection_;
+};
 
 std::shared_ptr<WebView> WebView::make(Rect frame) {
     return std::shared_ptr<WebView>(new WebView(frame));
@@ -153,6 +220,7 @@ WebView::WebView(Rect frame) : View(frame) {
 
 WebView::~WebView() {
     cancelConnection();
+    imageFetches_.clear();
 }
 
 void WebView::setDelegate(WebViewDelegate* delegate, const foundation::Lifetime& owner) {
@@ -257,6 +325,10 @@ void WebView::stopLoading() {
     ++generation_;
     pendingLoads_ = 0;
     cancelConnection();
+    // Pictures still on their way stop too; those that arrived stay.
+    for (auto& entry : imageFetches_) {
+        entry.second.reset();
+    }
 }
 
 bool WebView::isLoading() const {
@@ -269,6 +341,80 @@ void WebView::showPage(std::string html, std::string url) {
     ++page_;
     layout_.reset();
     scrollOffset_ = 0;
+    dropImages();
+    if (hasLayoutEngine()) {
+        // The page's pictures start at once, not at its first drawing.
+        imagesAsked_ = true;
+        askForImages();
+    }
+}
+
+void WebView::dropImages() {
+    imageFetches_.clear();
+    images_.clear();
+    imagesAsked_ = false;
+}
+
+bool WebView::isPagesOwnImage(const std::string& pageURL, const std::string& imageURL) {
+    const std::string page = httpAuthority(pageURL);
+    return !page.empty() && httpAuthority(imageURL) == page;
+}
+
+void WebView::askForImages() {
+    // Never from inside layout or drawing: on a later turn, for this page only.
+    const std::uint64_t page = page_;
+    foundation::RunLoop::main().post(lifetime(), [this, page] {
+        if (page == page_) {
+            fetchImages();
+        }
+    });
+}
+
+void WebView::fetchImages() {
+    auto l = layout();
+    if (!l) {
+        imagesAsked_ = false; // asked again once the view has a width
+        return;
+    }
+    for (const std::string& source : l->imageSources()) {
+        if (imageFetches_.size() >= kMaxImages) {
+            foundation::logf("Web page has more than %zu pictures; the rest are not fetched",
+                             kMaxImages);
+            break;
+        }
+        if (imageFetches_.count(source) != 0) {
+            continue;
+        }
+        auto fetch = std::make_unique<ImageFetch>(*this, source);
+        const std::string url = resolveURL(pageURL_, source);
+        if (isPagesOwnImage(pageURL_, url)) {
+            Request request;
+            request.url = url;
+            request.maxBytes = kMaxImageBytes;
+            // A redirect could lead to another host.
+            request.followRedirects = false;
+            fetch->start(std::move(request));
+        } else {
+            foundation::logf("Web image refused, not on the page's host: %s", source.c_str());
+        }
+        imageFetches_.emplace(source, std::move(fetch));
+    }
+}
+
+void WebView::imageArrived(const std::string& source, std::string_view bytes) {
+    // Only PNG, GIF and JPEG, checked by their header before any decoding.
+    const auto size = Image::sniffSize(bytes);
+    const bool plausible = size && size->width >= 1 && size->height >= 1 &&
+                           size->width <= Image::kMaxDimension &&
+                           size->height <= Image::kMaxDimension;
+    auto image = plausible ? Image::fromData(bytes) : nullptr;
+    if (!image || !image->hasPixels()) {
+        foundation::logf("Web image is no picture: %s", source.c_str());
+        return;
+    }
+    images_[source] = std::move(image);
+    // Laid out again: the picture takes its own size where the page gives none.
+    layout_.reset();
 }
 
 void WebView::didReceiveResponse(const foundation::Response& response) {
@@ -387,10 +533,16 @@ std::shared_ptr<WebLayout> WebView::layout() const {
     const float width = bounds().width();
     if (!layout_ || layoutWidth_ != width || layoutPage_ != page_ ||
         layoutEngine_ != slot.generation) {
-        layout_ = width > 0 ? slot.engine(html_, width) : nullptr;
+        layout_ = width > 0 ? slot.engine(html_, width, images_) : nullptr;
         layoutWidth_ = width;
         layoutPage_ = page_;
         layoutEngine_ = slot.generation;
+    }
+    if (layout_ && !imagesAsked_ && !layout_->imageSources().empty()) {
+        imagesAsked_ = true;
+        // The layout is what knows the page's pictures; asking is no change
+        // of what the page shows.
+        const_cast<WebView*>(this)->askForImages();
     }
     return layout_;
 }

@@ -12,14 +12,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarvo::platform::ui {
 
 // Shows an HTML page fetched through the connection layer. Only http and https
-// are fetched; scripts never run; images are not fetched. Layout and drawing
+// are fetched; scripts never run. The page's own pictures (on the page's host,
+// http or https) are fetched too, each capped and checked to be a picture;
+// nothing is fetched from another host, and no style sheet. Layout and drawing
 // belong to the renderer, which installs a layout engine; without one the view
 // still loads and keeps pages (content height 0, no links).
 //
@@ -29,6 +33,9 @@ class WebView : public View, private foundation::ConnectionDelegate {
 public:
     // Cap on a page's bytes when the request sets none.
     static constexpr std::size_t kDefaultMaxBytes = 4 * 1024 * 1024;
+    // Caps on the pictures of one page.
+    static constexpr std::size_t kMaxImageBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxImages = 32;
 
     static std::shared_ptr<WebView> make(Rect frame = {});
     ~WebView() override;
@@ -76,9 +83,16 @@ public:
     void touchEnded(Point p) override;
     void touchCancelled() override;
 
-    // The renderer's HTML engine: lays a page out at a width (null when it cannot).
-    using LayoutEngine =
-        std::function<std::shared_ptr<WebLayout>(const std::string& html, float width)>;
+    // The pictures of the page shown that have arrived and decoded.
+    const WebImages& images() const { return images_; }
+    // Whether a picture's source may be fetched for a page at pageURL: http or
+    // https on the very host (and port) of the page.
+    static bool isPagesOwnImage(const std::string& pageURL, const std::string& imageURL);
+
+    // The renderer's HTML engine: lays a page out at a width with the pictures
+    // that have arrived (null when it cannot).
+    using LayoutEngine = std::function<std::shared_ptr<WebLayout>(
+        const std::string& html, float width, const WebImages& images)>;
     static void setLayoutEngine(LayoutEngine engine);
     static bool hasLayoutEngine();
     // The page laid out at the view's width, made on first need and kept until
@@ -100,6 +114,12 @@ private:
     void fail(const foundation::Error& error);
     void cancelConnection();
     void showPage(std::string html, std::string url);
+
+    class ImageFetch;
+    void askForImages();
+    void fetchImages();
+    void imageArrived(const std::string& source, std::string_view bytes);
+    void dropImages();
 
     void didReceiveResponse(const foundation::Response& response) override;
     void didReceiveData(std::string_view bytes) override;
@@ -125,6 +145,12 @@ private:
     mutable std::uint64_t layoutPage_ = 0;
     mutable std::uint64_t layoutEngine_ = 0;
     std::uint64_t page_ = 1; // moves on with every page shown
+
+    // One entry per source asked for on this page, refused ones included, so
+    // that none is asked twice.
+    std::map<std::string, std::unique_ptr<ImageFetch>> imageFetches_;
+    WebImages images_;
+    mutable bool imagesAsked_ = false;
 };
 
 using WebViewPtr = std::shared_ptr<WebView>;
