@@ -191,11 +191,11 @@ TEST_F(ImageCodecTest, APngChunkLongerThanTheFileIsRefusedAtOnce) {
 TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
     const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
     const auto pixel = platform::foundation::Files::readAll(corpus / "pixel.gif");
-    // Frames reaching outside the screen, no colour table: the decoder frees a
-    // pointer it never allocated on each of these (found by fuzzing).
+    // First frames other than the whole screen, no colour table: the decoder
+    // frees a pointer it never allocated on each of these (found by fuzzing).
     std::vector<std::string> malformed;
     for (const char* name : {"gif-bad-free.gif", "gif-no-colours.gif", "gif-frame-outside.gif",
-                             "gif-no-colours-inside.gif"}) {
+                             "gif-no-colours-inside.gif", "gif-frame-part.gif"}) {
         const auto bytes = platform::foundation::Files::readAll(corpus / name);
         ASSERT_TRUE(bytes) << name;
         malformed.push_back(*bytes);

@@ -79,8 +79,8 @@ SDL_RWops* openSink(Sink& sink) {
 // SDL_image's GIF reader mishandles malformed files (a bad free was found by
 // fuzzing), so a GIF reaches it only when its blocks up to the end of the
 // first frame are exactly as the format has them: no stray bytes, every
-// sub-block whole, an LZW code size the format allows, the frame inside the
-// screen, a colour table.
+// sub-block whole, an LZW code size the format allows, a first frame that is
+// the whole screen, a colour table.
 bool wellFormedGif(std::string_view b) {
     auto at = [&](std::size_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(b[i]));
@@ -118,11 +118,11 @@ bool wellFormedGif(std::string_view b) {
         if (c != 0x2C || i + 9 > b.size()) {
             return false;
         }
-        // A frame reaching outside the screen is where the decoder goes wrong.
+        // Every fault found was on a first frame other than the whole screen.
         const unsigned screenW = at(6) | (at(7) << 8), screenH = at(8) | (at(9) << 8);
         const unsigned left = at(i) | (at(i + 1) << 8), top = at(i + 2) | (at(i + 3) << 8);
         const unsigned w = at(i + 4) | (at(i + 5) << 8), h = at(i + 6) | (at(i + 7) << 8);
-        if (w == 0 || h == 0 || left + w > screenW || top + h > screenH) {
+        if (w == 0 || h == 0 || left != 0 || top != 0 || w != screenW || h != screenH) {
             return false;
         }
         const unsigned flags = at(i + 8);
