@@ -30,12 +30,15 @@ test: dev fuzz-build
 	ctest --preset dev
 	scripts/fuzz.sh --smoke 3
 
+# Medians of five runs of each benchmark: one slow or lucky run does not move them.
+BENCH_MEDIANS = --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=ON
 	cmake --build build/bench --target benchmarks
-	build/bench/bin/bench_frames
+	build/bench/bin/bench_frames $(BENCH_MEDIANS)
 	build/bench/bin/bench_wire
-	build/bench/bin/bench_requests
+	build/bench/bin/bench_requests $(BENCH_MEDIANS)
 	bench/peak-memory.sh build/bench/bin
 
 run: build

@@ -129,6 +129,7 @@ TEST(CanvasPicture, BlendsAsTheSurfaceBlitDoes) {
         SDL_Rect clip;
         SDL_Rect part;
         ui::Point at;
+        ui::Size size{}; // none: the part's own size
     };
     const Case cases[] = {
         {"picture", SDL_PIXELFORMAT_RGBA32, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {5, 5}},
@@ -138,6 +139,14 @@ TEST(CanvasPicture, BlendsAsTheSurfaceBlitDoes) {
         {"clipped", SDL_PIXELFORMAT_RGBA32, 1, {8, 7, 9, 4}, {0, 0, 20, 10}, {5, 5}},
         {"part", SDL_PIXELFORMAT_ARGB8888, 1, {0, 0, kW, kH}, {3, 2, 10, 6}, {40, 30}},
         {"off the edge", SDL_PIXELFORMAT_RGBA32, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {-6, 42}},
+        {"stretched", SDL_PIXELFORMAT_RGBA32, 1, {0, 0, kW, kH}, {0, 0, 20, 10}, {2, 3}, {50, 25}},
+        {"shrunk text",
+         SDL_PIXELFORMAT_ARGB8888,
+         0.6f,
+         {0, 0, kW, kH},
+         {0, 0, 20, 10},
+         {9, 9},
+         {13, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,17 +155,23 @@ TEST(CanvasPicture, BlendsAsTheSurfaceBlitDoes) {
         Canvas canvas(drawn.get());
         canvas.state().alpha = c.alpha;
         canvas.state().clip = c.clip;
-        canvas.drawSurface(
-            source.get(), &c.part,
-            {c.at.x, c.at.y, static_cast<float>(c.part.w), static_cast<float>(c.part.h)});
+        const bool scaled = c.size.width > 0;
+        const ui::Size size =
+            scaled ? c.size : ui::Size{static_cast<float>(c.part.w), static_cast<float>(c.part.h)};
+        canvas.drawSurface(source.get(), &c.part, {c.at.x, c.at.y, size.width, size.height});
 
         SurfacePtr expected = patterned();
         SDL_SetClipRect(expected.get(), &c.clip);
         SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceAlphaMod(source.get(), static_cast<Uint8>(byteOf(c.alpha)));
         SDL_Rect part = c.part;
-        SDL_Rect to{static_cast<int>(c.at.x), static_cast<int>(c.at.y), 0, 0};
-        SDL_BlitSurface(source.get(), &part, expected.get(), &to);
+        SDL_Rect to{static_cast<int>(c.at.x), static_cast<int>(c.at.y),
+                    static_cast<int>(size.width), static_cast<int>(size.height)};
+        if (scaled) {
+            SDL_BlitScaled(source.get(), &part, expected.get(), &to);
+        } else {
+            SDL_BlitSurface(source.get(), &part, expected.get(), &to);
+        }
 
         int worst = 0;
         for (int i = 0; i < drawn->pitch * kH; ++i) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace zarvo::platform::render {
 
@@ -66,6 +68,34 @@ bool byteLayout(const SDL_PixelFormat* f, int (&at)[4]) {
     return true;
 }
 
+// One source pixel over one target pixel, the source's alpha multiplied by `alpha`.
+inline void blendOne(const Uint8* s, Uint8* d, const int (&at)[4], int alpha) {
+    int a = s[at[3]];
+    if (alpha < 255) {
+        a = (a * alpha + 127) / 255;
+    }
+    if (a == 0) {
+        return;
+    }
+    if (a == 255) {
+        d[0] = s[at[0]];
+        d[1] = s[at[1]];
+        d[2] = s[at[2]];
+        d[3] = 255;
+        return;
+    }
+    const int inv = 255 - a;
+    d[0] = static_cast<Uint8>((s[at[0]] * a + d[0] * inv + 127) / 255);
+    d[1] = static_cast<Uint8>((s[at[1]] * a + d[1] * inv + 127) / 255);
+    d[2] = static_cast<Uint8>((s[at[2]] * a + d[2] * inv + 127) / 255);
+    d[3] = static_cast<Uint8>(a + (d[3] * inv + 127) / 255);
+}
+
+bool readable(SDL_Surface* source, SDL_Surface* target, int (&at)[4]) {
+    return target->format->format == SDL_PIXELFORMAT_RGBA32 && byteLayout(source->format, at) &&
+           SDL_HasColorKey(source) == SDL_FALSE;
+}
+
 // Source-over of an unscaled picture at `to`, inside the clip, with its alpha
 // multiplied by `alpha`: text and pictures are mostly fully clear or fully
 // opaque pixels, which this skips or copies. False when the surfaces are of a
@@ -73,8 +103,7 @@ bool byteLayout(const SDL_PixelFormat* f, int (&at)[4]) {
 bool blendUnscaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_Point to,
                    const SDL_Rect& clip, int alpha) {
     int at[4];
-    if (target->format->format != SDL_PIXELFORMAT_RGBA32 || !byteLayout(source->format, at) ||
-        SDL_HasColorKey(source) == SDL_TRUE) {
+    if (!readable(source, target, at)) {
         return false;
     }
     // The part inside the source, then inside the clip.
@@ -109,25 +138,51 @@ bool blendUnscaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_P
                 d += (run - 1) * 4;
                 continue;
             }
-            int a = s[at[3]];
-            if (alpha < 255) {
-                a = (a * alpha + 127) / 255;
-            }
-            if (a == 0) {
-                continue;
-            }
-            if (a == 255) {
-                d[0] = s[at[0]];
-                d[1] = s[at[1]];
-                d[2] = s[at[2]];
-                d[3] = 255;
-                continue;
-            }
-            const int inv = 255 - a;
-            d[0] = static_cast<Uint8>((s[at[0]] * a + d[0] * inv + 127) / 255);
-            d[1] = static_cast<Uint8>((s[at[1]] * a + d[1] * inv + 127) / 255);
-            d[2] = static_cast<Uint8>((s[at[2]] * a + d[2] * inv + 127) / 255);
-            d[3] = static_cast<Uint8>(a + (d[3] * inv + 127) / 255);
+            blendOne(s, d, at, alpha);
+        }
+    }
+    SDL_UnlockSurface(target);
+    SDL_UnlockSurface(source);
+    return true;
+}
+
+// The same stretched over `dst`, each target pixel taking the nearest source
+// pixel as SDL's scaled blit samples them; the part must lie in the source.
+bool blendScaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_Rect dst,
+                 const SDL_Rect& clip, int alpha) {
+    int at[4];
+    if (!readable(source, target, at) || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
+        src.x + src.w > source->w || src.y + src.h > source->h || dst.w <= 0 || dst.h <= 0) {
+        return false;
+    }
+    SDL_Rect area = intersect(dst, clip);
+    if (area.w <= 0 || area.h <= 0) {
+        return true;
+    }
+    const std::int64_t incX = (static_cast<std::int64_t>(src.w) << 16) / dst.w;
+    const std::int64_t incY = (static_cast<std::int64_t>(src.h) << 16) / dst.h;
+    auto sample = [](std::int64_t step, int i, int first, int count) {
+        const auto n = static_cast<int>((step * i + step / 2) >> 16);
+        return first + std::clamp(n, 0, count - 1);
+    };
+    static std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(area.w));
+    for (int x = 0; x < area.w; ++x) {
+        columns[static_cast<std::size_t>(x)] = sample(incX, area.x - dst.x + x, src.x, src.w);
+    }
+    SDL_LockSurface(source);
+    SDL_LockSurface(target);
+    for (int y = 0; y < area.h; ++y) {
+        const auto* row =
+            static_cast<const Uint8*>(source->pixels) +
+            static_cast<std::ptrdiff_t>(sample(incY, area.y - dst.y + y, src.y, src.h)) *
+                source->pitch;
+        auto* d = static_cast<Uint8*>(target->pixels) +
+                  static_cast<std::ptrdiff_t>(area.y + y) * target->pitch +
+                  static_cast<std::ptrdiff_t>(area.x) * 4;
+        for (int x = 0; x < area.w; ++x, d += 4) {
+            blendOne(row + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x)]) * 4, d,
+                     at, alpha);
         }
     }
     SDL_UnlockSurface(target);
@@ -250,8 +305,9 @@ void Canvas::drawSurface(SDL_Surface* source, const SDL_Rect* part, ui::Rect loc
         return;
     }
     SDL_Rect src = part != nullptr ? *part : SDL_Rect{0, 0, source->w, source->h};
-    if (src.w == dst.w && src.h == dst.h &&
-        blendUnscaled(source, src, target_, {dst.x, dst.y}, state_.clip, a)) {
+    if (src.w == dst.w && src.h == dst.h
+            ? blendUnscaled(source, src, target_, {dst.x, dst.y}, state_.clip, a)
+            : blendScaled(source, src, target_, dst, state_.clip, a)) {
         return;
     }
     SDL_SetClipRect(target_, &state_.clip);
