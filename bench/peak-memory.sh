@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Peak memory of a headless client run from launch to the login screen against
-# the demo world, as /usr/bin/time -v reports it (the median of five runs).
+# Peak memory of a headless client run from launch past the login screen to the
+# home desk against the demo world, as /usr/bin/time -v reports it (the median
+# of five runs).
 # Usage: bench/peak-memory.sh [BIN_DIR]   (default build/bench/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,10 +27,10 @@ peaks=()
 for run in 1 2 3 4 5; do
   rm -rf "$work/data"
   /usr/bin/time -v "$bin/zarvo" --config "$work/config.plist" --data-dir "$work/data" \
-    --headless --script bench/to-login.zvs >"$work/client.out" 2>"$work/time.txt" ||
+    --headless --script bench/to-home.zvs >"$work/client.out" 2>"$work/time.txt" ||
     { cat "$work/client.out" "$work/time.txt" >&2; exit 1; }
   peaks+=("$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")")
 done
 sorted=$(printf '%s\n' "${peaks[@]}" | sort -n | tr '\n' ' ')
 median=$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 3p)
-echo "peak memory to the login screen: ${median} KB median (runs: ${sorted% })"
+echo "peak memory from launch to the home desk: ${median} KB median (runs: ${sorted% })"
