@@ -222,6 +222,34 @@ TEST_F(CommandLineRun, WithoutTheSocialAppIdTheClientEndsWithOne) {
 }
 
 // ---- The two desks in a scripted run
+// The inbox as a person opens it from the home desk: a message read, back to the list.
+TEST(CommandLineDemo, TheInboxOpensFromTheHomeDeskAndAMessageIsRead) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "MensajesFromDesk.png";
+    fs::create_directories(shot.parent_path());
+    const fs::path script = world.dataDir() / "inbox.zvs";
+    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+                             "tap btnMensajes\nwait-for \"Bienvenido a Norvia\" 3\n"
+                             "tap-row tablaMensajes 0 2\nwait-for lblDescripcion 3\n"
+                             "expect-text lblAsunto \"Resultado del reto\"\n"
+                             "tap btnAtras\nwait-for \"Bienvenido a Norvia\" 3\n"
+                             "shot "
+                          << shot.string() << "\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(world.server().lastTo("mensajes_leer_iphone.php"));
+    EXPECT_EQ(world.server().lastTo("mensajes_leer_iphone.php")->field("mensaje"), "303");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
     const fs::path config = world.dataDir() / "config.plist";
