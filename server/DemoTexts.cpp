@@ -115,6 +115,31 @@ Json spanish() {
                                        {"has_obtenido", "Has obtenido"},
                                        {"tit_user_level_up", "¡Mi club sube de nivel!"},
                                        {"des_user_level_up", "Mi club ya es de nivel $$$."}}));
+    // ---- Season squad and player card ----
+    t["comun"].update(section({{"confianza", "Confianza"},
+                               {"ataque", "Ataque"},
+                               {"defensa", "Defensa"},
+                               {"actualizado", "Actualizado"},
+                               {"fisico", "Físico"}}));
+    t["plantilla"].update(
+        section({{"titulo_pantalla", "Plantilla"},
+                 {"gk", "POR"},
+                 {"df", "DEF"},
+                 {"me", "MED"},
+                 {"fw", "DEL"},
+                 {"se_ira", "Se irá al"},
+                 {"se_ira_2", "al final de la temporada."},
+                 {"has_fichado", "¡Fichado! Jugará contigo la próxima jornada."},
+                 {"estado_fisico", "Estado físico"},
+                 {"puntos_jornada", "Puntos jornada"},
+                 {"puntos_totales", "Puntos totales"},
+                 {"ent_fisico", "Entrenamiento físico"},
+                 {"requiere", "Requiere energía"},
+                 {"vender", "Despedir jugador"},
+                 {"segu_vend", "¿Seguro que quieres despedir a"},
+                 {"estas_cansado", "¡Estás cansado!"},
+                 {"no_suficiente_energia", "No tienes energía suficiente para entrenar."},
+                 {"recarga_ahora", "¿Recargas ahora tu energía?"}}));
     // ----
     // ---- Second desk and the screens the desks open ----
     t["comun"].update(section({{"cab_plantilla", "Plantilla"},
@@ -274,6 +299,31 @@ Json english() {
                                        {"has_obtenido", "You won"},
                                        {"tit_user_level_up", "My club levels up!"},
                                        {"des_user_level_up", "My club reached level $$$."}}));
+    // ---- Season squad and player card ----
+    t["comun"].update(section({{"confianza", "Confidence"},
+                               {"ataque", "Attack"},
+                               {"defensa", "Defence"},
+                               {"actualizado", "Updated"},
+                               {"fisico", "Fitness"}}));
+    t["plantilla"].update(
+        section({{"titulo_pantalla", "Squad"},
+                 {"gk", "GK"},
+                 {"df", "DF"},
+                 {"me", "MF"},
+                 {"fw", "FW"},
+                 {"se_ira", "Leaving for"},
+                 {"se_ira_2", "at the end of the season."},
+                 {"has_fichado", "Signed! He plays for you from the next match-day."},
+                 {"estado_fisico", "Fitness"},
+                 {"puntos_jornada", "Match-day points"},
+                 {"puntos_totales", "Total points"},
+                 {"ent_fisico", "Physical training"},
+                 {"requiere", "Energy needed"},
+                 {"vender", "Dismiss player"},
+                 {"segu_vend", "Do you really want to dismiss"},
+                 {"estas_cansado", "You are tired!"},
+                 {"no_suficiente_energia", "You have not got enough energy to train."},
+                 {"recarga_ahora", "Recharge your energy now?"}}));
     // ----
     // ---- Second desk and the screens the desks open ----
     t["comun"].update(section({{"cab_plantilla", "Squad"},

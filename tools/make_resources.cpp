@@ -684,6 +684,7 @@ bool drawAll(const std::string& dir) {
 
 } // namespace
 
+<<<<<<< HEAD
 // The login's crest, the new-version notice and the level-up pictures.
 namespace notices {
 
@@ -779,6 +780,276 @@ bool drawAll(const std::string& dir) {
 }
 
 } // namespace notices
+=======
+// ---- The season squad and the player card: row grounds, the grey portrait,
+// the two shirts, the small figure icons, the row buttons, the training box,
+// its twelve animation frames and the failed-training picture (GIF).
+namespace squadcard {
+
+using squad::Rgba;
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::rounded;
+using squad::save;
+
+// A light row ground with a coloured band at the left and a rule at the foot.
+bool ground(const std::string& path, int w, int h, Rgba band, Rgba fillc) {
+    SDL_Surface* s = blank(w, h);
+    box(s, 0, 0, w, h, fillc);
+    box(s, 0, 0, 4, h, band);
+    box(s, 0, h - 1, w, 1, Rgba{0, 0, 0, 40});
+    return save(s, path);
+}
+
+// A grey head and shoulders: no portrait for this player.
+bool grey(const std::string& path) {
+    SDL_Surface* s = blank(72, 72);
+    rounded(s, 0, 0, 72, 72, 8, Rgba{200, 204, 210});
+    disc(s, 36, 28, 14, Rgba{150, 156, 166});
+    rounded(s, 12, 46, 48, 30, 14, Rgba{150, 156, 166});
+    return save(s, path);
+}
+
+bool shirtIcon(const std::string& path, Rgba c, Rgba trim) {
+    SDL_Surface* s = blank(32, 32);
+    squad::shirt(s, 16, 17, 30, c);
+    line(s, 12, 5, 20, 5, 2, trim);
+    return save(s, path);
+}
+
+// The small icons of a row: a heart (fitness), a star (confidence), a sword
+// (attack), a shield (defence), a ball (points) and a clock (last update).
+bool smallIcon(const std::string& path, const std::string& kind) {
+    SDL_Surface* s = blank(16, 16);
+    const Rgba ink{40, 60, 96};
+    if (kind == "ef") {
+        disc(s, 5, 6, 3.6, Rgba{220, 50, 47});
+        disc(s, 11, 6, 3.6, Rgba{220, 50, 47});
+        for (int y = 7; y < 15; ++y) {
+            const double half = 7.5 * (15 - y) / 8.0;
+            box(s, static_cast<int>(8 - half), y, static_cast<int>(2 * half), 1,
+                Rgba{220, 50, 47});
+        }
+    } else if (kind == "co") {
+        for (int k = 0; k < 5; ++k) {
+            const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+            line(s, 8, 8, 8 + 7 * std::cos(a), 8 + 7 * std::sin(a), 3, Rgba{246, 190, 20});
+        }
+        disc(s, 8, 8, 3.5, Rgba{246, 190, 20});
+    } else if (kind == "ataque") {
+        line(s, 3, 13, 13, 3, 2.5, ink);
+        line(s, 3, 9, 7, 13, 2, ink);
+    } else if (kind == "defensa") {
+        rounded(s, 3, 1, 10, 9, 2, ink);
+        for (int y = 10; y < 15; ++y) {
+            const double half = 5.0 * (15 - y) / 5.0;
+            box(s, static_cast<int>(8 - half), y, static_cast<int>(2 * half), 1, ink);
+        }
+    } else if (kind == "pts") {
+        disc(s, 8, 8, 7, ink);
+        disc(s, 8, 8, 3, Rgba{255, 255, 255});
+    } else {
+        disc(s, 8, 8, 7, ink, 1.5);
+        line(s, 8, 8, 8, 3.5, 1.5, ink);
+        line(s, 8, 8, 11, 9, 1.5, ink);
+    }
+    return save(s, path);
+}
+
+// A demo player's portrait, "<id>.png": head and shoulders on a light ground,
+// skin, hair and shirt varying with the id.
+bool portrait(const std::string& path, int id) {
+    const Rgba skins[4] = {{241, 200, 170}, {224, 172, 130}, {190, 134, 94}, {140, 96, 66}};
+    const Rgba hairs[4] = {{40, 30, 24}, {110, 70, 40}, {210, 170, 90}, {20, 20, 24}};
+    const Rgba shirts[3] = {{16, 40, 72}, {220, 50, 47}, {52, 168, 83}};
+    SDL_Surface* s = blank(72, 72);
+    rounded(s, 0, 0, 72, 72, 8, Rgba{214, 226, 240});
+    rounded(s, 10, 50, 52, 30, 14, shirts[id % 3]);
+    disc(s, 36, 30, 15, skins[id % 4]);
+    rounded(s, 21, 13, 30, 10, 5, hairs[(id / 2) % 4]);
+    disc(s, 30.5, 31, 1.8, Rgba{30, 30, 40});
+    disc(s, 41.5, 31, 1.8, Rgba{30, 30, 40});
+    line(s, 31, 38, 41, 38, 1.6, Rgba{120, 60, 50});
+    return save(s, path);
+}
+
+// A rounded button with a symbol or short word in white.
+bool button(const std::string& path, int w, int h, Rgba c, const std::string& label, int size) {
+    SDL_Surface* s = blank(w, h);
+    rounded(s, 1, 1, w - 2, h - 2, 6, c);
+    centredText(s, label, size, w / 2.0, h / 2.0, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// A white chevron pointing right, for the row that opens the card.
+bool chevron(const std::string& path) {
+    SDL_Surface* s = blank(22, 20);
+    line(s, 7, 4, 15, 10, 3, Rgba{40, 60, 96});
+    line(s, 15, 10, 7, 16, 3, Rgba{40, 60, 96});
+    return save(s, path);
+}
+
+// The dark box behind the training animation.
+bool trainingBox(const std::string& path) {
+    SDL_Surface* s = blank(293, 416);
+    rounded(s, 0, 0, 293, 416, 14, Rgba{10, 14, 24, 235});
+    rounded(s, 2, 2, 289, 412, 12, Rgba{24, 40, 86, 235});
+    return save(s, path);
+}
+
+// GIF89a with a fixed 6x6x6 colour cube plus transparency, written without
+// compression (a clear code every 254 pixels keeps the codes 9 bits wide).
+bool saveGif(SDL_Surface* s, const std::string& path) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) {
+        return false;
+    }
+    std::string out = "GIF89a";
+    auto u16 = [&](int v) {
+        out.push_back(static_cast<char>(v & 0xff));
+        out.push_back(static_cast<char>((v >> 8) & 0xff));
+    };
+    u16(rgba->w);
+    u16(rgba->h);
+    out.push_back(static_cast<char>(0xf7)); // global table of 256 colours
+    out.push_back(0);
+    out.push_back(0);
+    for (int i = 0; i < 256; ++i) {
+        const int r = i < 216 ? (i / 36) * 51 : 0, g = i < 216 ? ((i / 6) % 6) * 51 : 0,
+                  b = i < 216 ? (i % 6) * 51 : 0;
+        out.push_back(static_cast<char>(r));
+        out.push_back(static_cast<char>(g));
+        out.push_back(static_cast<char>(b));
+    }
+    // Colour 255 is transparent.
+    out += std::string("\x21\xf9\x04\x01\x00\x00\xff\x00", 8);
+    out.push_back(',');
+    u16(0);
+    u16(0);
+    u16(rgba->w);
+    u16(rgba->h);
+    out.push_back(0);
+    out.push_back(8);
+    std::string data;
+    unsigned acc = 0;
+    int bits = 0;
+    auto code = [&](unsigned c) {
+        acc |= c << bits;
+        bits += 9;
+        while (bits >= 8) {
+            data.push_back(static_cast<char>(acc & 0xff));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    int run = 0;
+    code(256);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const Uint8* p = row + x * 4;
+            const unsigned idx =
+                p[3] < 128 ? 255u
+                           : static_cast<unsigned>((p[0] + 25) / 51 * 36 + (p[1] + 25) / 51 * 6 +
+                                                   (p[2] + 25) / 51);
+            code(idx);
+            if (++run == 254) {
+                code(256);
+                run = 0;
+            }
+        }
+    }
+    code(257);
+    if (bits > 0) {
+        data.push_back(static_cast<char>(acc & 0xff));
+    }
+    for (std::size_t i = 0; i < data.size(); i += 255) {
+        const std::size_t n = std::min<std::size_t>(255, data.size() - i);
+        out.push_back(static_cast<char>(n));
+        out.append(data, i, n);
+    }
+    out.push_back(0);
+    out.push_back(';');
+    SDL_FreeSurface(rgba);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        return false;
+    }
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// Frame k of 12: a player doing a press-up, the arms bending and straightening
+// once a cycle, with a green ring filling round him.
+bool trainingFrame(const std::string& path, int k) {
+    SDL_Surface* s = blank(160, 160);
+    const double t = k / 12.0;
+    const double lift = 10 * (0.5 - 0.5 * std::cos(2 * M_PI * t));
+    disc(s, 80, 80, 72, Rgba{255, 255, 255, 40});
+    for (int i = 0; i < k * 4; ++i) {
+        const double a0 = -M_PI / 2 + i * M_PI / 24, a1 = a0 + M_PI / 24;
+        line(s, 80 + 70 * std::cos(a0), 80 + 70 * std::sin(a0), 80 + 70 * std::cos(a1),
+             80 + 70 * std::sin(a1), 5, Rgba{150, 189, 13});
+    }
+    const Rgba body{255, 255, 255};
+    line(s, 40, 110, 30, 120 - lift * 0, 4, body);            // feet on the ground
+    line(s, 40, 110, 108, 96 - lift, 7, body);                // body
+    disc(s, 118, 90 - lift, 8, body);                         // head
+    line(s, 100, 98 - lift, 104, 118, 4, body);               // arm
+    line(s, 20, 121, 140, 121, 2, Rgba{255, 255, 255, 120}); // floor
+    return saveGif(s, path);
+}
+
+// A red ring with a cross: the training was not done.
+bool failed(const std::string& path) {
+    SDL_Surface* s = blank(160, 160);
+    disc(s, 80, 80, 60, Rgba{220, 50, 47}, 10);
+    line(s, 56, 56, 104, 104, 10, Rgba{220, 50, 47});
+    line(s, 104, 56, 56, 104, 10, Rgba{220, 50, 47});
+    return saveGif(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    const Rgba light{244, 246, 250}, band{16, 40, 72};
+    bool ok = ground(dir + "/fondo_celda_entrenamiento.png", 320, 111, band, light);
+    ok = ground(dir + "/celda_jugador_entrante.png", 320, 111, Rgba{52, 168, 83},
+                Rgba{226, 244, 230}) && ok;
+    ok = ground(dir + "/celda_jugador_saliente.png", 320, 111, Rgba{220, 50, 47},
+                Rgba{250, 228, 226}) && ok;
+    ok = ground(dir + "/fondo_ficha.png", 320, 160, band, light) && ok;
+    ok = ground(dir + "/entrenar_jugador.png", 320, 89, Rgba{150, 189, 13}, light) && ok;
+    ok = ground(dir + "/vender_jugador.png", 320, 89, Rgba{220, 50, 47}, light) && ok;
+    ok = grey(dir + "/gris.png") && ok;
+    ok = shirtIcon(dir + "/camiseta_portero.png", Rgba{52, 168, 83}, Rgba{20, 24, 36}) && ok;
+    ok = shirtIcon(dir + "/camiseta_oficial.png", Rgba{16, 40, 72}, Rgba{255, 255, 255}) && ok;
+    for (const char* kind : {"ef", "co", "ataque", "defensa", "pts", "actualiza"}) {
+        ok = smallIcon(dir + "/ico_" + kind + ".png", kind) && ok;
+    }
+    ok = chevron(dir + "/flecha_ficha.png") && ok;
+    ok = button(dir + "/boton_info_fila.png", 36, 26, Rgba{0, 122, 255}, "?", 14) && ok;
+    ok = button(dir + "/boton_repescar.png", 70, 44, Rgba{220, 50, 47}, "↺", 22) && ok;
+    ok = button(dir + "/boton_ficha_adicional.png", 44, 30, Rgba{0, 122, 255}, "+", 20) && ok;
+    ok = button(dir + "/boton_entrenar.png", 84, 44, Rgba{150, 189, 13}, "▶", 20) && ok;
+    ok = button(dir + "/boton_despedir.png", 84, 44, Rgba{220, 50, 47}, "✕", 20) && ok;
+    ok = trainingBox(dir + "/box_black.png") && ok;
+    // The demo squad's players 1 to 20.
+    for (int id = 1; id <= 20; ++id) {
+        ok = portrait(dir + "/" + std::to_string(id) + ".png", id) && ok;
+    }
+    for (int k = 1; k <= 12; ++k) {
+        ok = trainingFrame(dir + "/ef" + std::to_string(k) + ".gif", k) && ok;
+    }
+    ok = failed(dir + "/nc_ko.gif") && ok;
+    return ok;
+}
+
+} // namespace squadcard
+// ---- end of the season squad and the player card
+>>>>>>> 00bf57d (Season squad screen, player card and training from the card; their images and demo replies (work in progress))
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -805,7 +1076,11 @@ int main(int argc, char** argv) {
     ok = squad::drawAll(dir) && ok;
     ok = desks::drawAll(dir) && ok;
     ok = inbox::drawAll(dir) && ok;
+<<<<<<< HEAD
     ok = notices::drawAll(dir) && ok;
+=======
+    ok = squadcard::drawAll(dir) && ok;
+>>>>>>> 00bf57d (Season squad screen, player card and training from the card; their images and demo replies (work in progress))
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/View.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zarvo::common {
@@ -28,6 +29,28 @@ public:
     // After a local patch of the session record: one header fill from the
     // stored record without a request, the next refresh asks the server again.
     virtual void headerFillFromStoredRecord() = 0;
+    // What other subsystems' screens call; the app delegate answers (the
+    // request stubs of the tests leave them empty).
+    // The header's refresh (a request unless a fill from the record is due).
+    virtual void datosCabecera() {}
+    // The club header over the screen.
+    virtual void showClubHeader() {}
+
+    // Navigation: one screen back, or to the home desk.
+    virtual void goHome() {}
+    virtual void goBack() {}
+    // Help and tips of a section, laid on the current view.
+    virtual void setSeccion(std::string /*name*/) {}
+    virtual void setSecConsejos(std::string /*name*/) {}
+    virtual void mostrarAyuda() {}
+    virtual void muestraConsejo() {}
+
+    // The language of the app's own messages ("es", "en", ...).
+    virtual std::string language() const { return "en"; }
+    // One key of the configuration file, or nothing.
+    virtual std::optional<std::string> configValue(const std::string& /*key*/) const {
+        return std::nullopt;
+    }
 };
 
 } // namespace zarvo::common

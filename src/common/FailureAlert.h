@@ -22,4 +22,9 @@ std::shared_ptr<platform::ui::AlertView>
 showRefusalAlert(const std::string& message, const std::string& cancelTitle,
                  platform::ui::AlertViewDelegate* delegate);
 
+// The alert of a reply that could not be read, in the app's language, with
+// "btn_aceptar" of the "comun" texts.
+std::shared_ptr<platform::ui::AlertView> showReadFailureAlert(
+    platform::ui::AlertViewDelegate* delegate);
+
 } // namespace zarvo::common

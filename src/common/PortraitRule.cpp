@@ -1,6 +1,7 @@
 #include "common/PortraitRule.h"
 
 #include "common/SessionStore.h"
+#include "platform/foundation/Bundle.h"
 
 #include <string_view>
 
@@ -25,6 +26,19 @@ bool coprobarEquipoCorp(const std::string& teamId) {
         }
         rest.remove_prefix(comma + 1);
     }
+}
+
+} // namespace zarvo::common
+
+namespace zarvo::common {
+
+std::string portraitImageName(const std::string& playerId, const std::string& teamId) {
+    // The resources answer only for a name that is one path component.
+    if (coprobarEquipoCorp(teamId) &&
+        platform::foundation::Bundle::main().pathForResource(playerId, "png")) {
+        return playerId + ".png";
+    }
+    return "gris.png";
 }
 
 } // namespace zarvo::common

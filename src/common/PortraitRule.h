@@ -10,3 +10,11 @@ namespace zarvo::common {
 bool coprobarEquipoCorp(const std::string& teamId);
 
 } // namespace zarvo::common
+
+namespace zarvo::common {
+
+// The image name a player's portrait shows: "<id>.png" for a player of an
+// accepted team whose portrait is among the app's resources, else "gris.png".
+std::string portraitImageName(const std::string& playerId, const std::string& teamId);
+
+} // namespace zarvo::common

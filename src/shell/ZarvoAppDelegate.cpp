@@ -537,6 +537,16 @@ void ZarvoAppDelegate::SubeNivelView() {
 
 // -----------------------------------------------------------------------------
 
+void ZarvoAppDelegate::showClubHeader() {
+    if (cabecera) {
+        cabecera->setHidden(false);
+    }
+}
+
+std::optional<std::string> ZarvoAppDelegate::configValue(const std::string& key) const {
+    return ZVConfig().returnValueFromKey(key);
+}
+
 void ZarvoAppDelegate::headerFillFromStoredRecord() {
     setUpdateHeader(0);
     setDictAppDelegate(std::nullopt);

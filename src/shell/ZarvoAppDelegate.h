@@ -83,7 +83,7 @@ public:
     void getTextosApp();
 
     // Header refresh.
-    void datosCabecera();
+    void datosCabecera() override;
     void datosCabeceraEscritorio();
     void datosCabeceraAction();
 
@@ -110,10 +110,10 @@ public:
 
     // ---- Help page and tips panels ---------------------------------------------
     // Each opens the panel of the current screen's section, or closes it.
-    void mostrarAyuda();
-    void muestraConsejo();
-    void setSeccion(std::string name) { seccion = std::move(name); }
-    void setSecConsejos(std::string name) { secConsejos = std::move(name); }
+    void mostrarAyuda() override;
+    void muestraConsejo() override;
+    void setSeccion(std::string name) override { seccion = std::move(name); }
+    void setSecConsejos(std::string name) override { secConsejos = std::move(name); }
     void setupPage() { tips.setupPage(secConsejos, seccion); }
     void changePage() { tips.changePage(); }
     std::string seccion;
@@ -132,8 +132,8 @@ public:
     std::shared_ptr<platform::services::AdBannerView> sharedBannerView();
 
     // Navigation.
-    void goHome();
-    void goBack();
+    void goHome() override;
+    void goBack() override;
 
     // ---- Level-up notice and wall post ------------------------------------------
     // The panel FB_PubliView (main layout) and the pending wall post; posting
@@ -179,6 +179,9 @@ public:
     // AppContext.
     std::string urlConexion() const override { return url_conexion; }
     void headerFillFromStoredRecord() override;
+    void showClubHeader() override;
+    std::string language() const override { return currentLanguage; }
+    std::optional<std::string> configValue(const std::string& key) const override;
 
     // RequestOwner: the app delegate's copy of the request machinery.
     void connectToServer(const std::string& script, const std::string& body);

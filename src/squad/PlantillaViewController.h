@@ -1,23 +1,85 @@
 #pragma once
 
-#include "common/PlaceholderScreen.h"
+#include "common/Banner.h"
+#include "common/PositionGroups.h"
+#include "common/Screen.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "squad/TableCellPlantilla.h"
 
 #include <memory>
+#include <string>
 
 namespace zarvo::squad {
 
-// The season squad. A stand-in that keeps what it is handed.
-class PlantillaViewController final : public common::PlaceholderScreen {
+// The season squad: four position sections with a toggle and a count each,
+// the squad size against its maximum; a row opens the player card, an
+// outgoing row's button the board shop's re-sign offer, the size button its
+// extra-place offer.
+class PlantillaViewController final : public common::Screen,
+                                      public common::BannerHost,
+                                      public platform::ui::TableViewDataSource,
+                                      public platform::ui::TableViewDelegate {
 public:
     static std::shared_ptr<PlantillaViewController> make();
     const char* className() const override { return "PlantillaViewController"; }
 
+    // A squad reply; the rows are rebuilt from it when the screen next appears.
     void setDictPlantilla(common::Reply reply) { dictPlantilla = std::move(reply); }
 
+    // Actions.
+    void mostrarOcultarJugadores(platform::ui::Button& sender);
+    void buttonMethod(platform::ui::Control& sender);
+    void FichaAdicional();
+    void showHelp(platform::ui::Control& sender);
+    void showHelp2();
+
+    void cargarDatosJugadores();
+    void muestraNumJugadores(int group) { groups.muestraNumJugadores(group); }
+
+    void requestFinished(const std::string& tag, const common::Reply& reply) override;
+
+    // Table.
+    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
+    int numberOfRows(platform::ui::TableView&, int section) override;
+    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
+                                                            platform::ui::IndexPath path) override;
+    std::optional<float> heightForRow(platform::ui::TableView&, platform::ui::IndexPath) override {
+        return 111.0f;
+    }
+    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
+
     common::Reply dictPlantilla;
+    // The last reply of this screen's own requests.
+    common::Reply dict;
+    common::PositionGroups groups;
+    std::string id_jug_sel;
+    platform::foundation::Value textosPantalla = platform::foundation::Value::object();
+    platform::foundation::Value textosPantalla2 = platform::foundation::Value::object();
+
+    std::shared_ptr<platform::ui::TableView> tablaJugadores;
+    platform::ui::ButtonPtr btnGK, btnDF, btnME, btnFW;
+    platform::ui::LabelPtr txtGK, txtDF, txtME, txtFW, lblGK, lblDF, lblME, lblFW;
+    platform::ui::LabelPtr lblFichas, lblFichasMax, txtTituloPantalla;
+    platform::ui::ButtonPtr btnFichasDisp, btnAtras, btnHome, btnInfo, btnConsejos;
+    // The cell file hands its cell over here.
+    std::shared_ptr<TableCellPlantilla> tblCell;
 
 protected:
-    PlantillaViewController() : PlaceholderScreen("Plantilla", "comun", "cab_plantilla") {}
+    PlantillaViewController();
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void didReceiveMemoryWarning() override;
+
+private:
+    void cargaTextosPantalla();
+    void abrirFicha();
+    void abrirDirectiva(int offer, int returnIndex, bool withPlayer);
+    void post(const std::string& tag, const std::string& script, bool withPlayer);
 };
 
 } // namespace zarvo::squad
