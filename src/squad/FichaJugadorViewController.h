@@ -50,6 +50,7 @@ public:
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
     void requestFailed(const std::string& tag, const common::Error& error) override;
+    using platform::ui::AlertViewDelegate::didDismiss;
     void didDismiss(platform::ui::ActionSheet& sheet, int index) override;
 
     // Table.

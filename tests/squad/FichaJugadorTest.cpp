@@ -289,8 +289,10 @@ TEST_F(Ficha, ClosingASuccessSpendsTheEnergy) {
     EXPECT_FALSE(h.isVisible("EntrenamientoView"));
     EXPECT_EQ(cell(0)->lblConfianza->text(), "90%");
     // The values survive the card showing again.
-    ficha->viewWillAppear(false);
-    ficha->tablaOperaciones->reloadData();
+    h.app().navController->push(club::DirectivaViewController::make(), false);
+    h.runUntilIdle();
+    h.app().navController->pop(false);
+    h.runUntilIdle();
     EXPECT_EQ(cell(0)->lblEstFisico->text(), "60%");
 }
 
