@@ -684,7 +684,6 @@ bool drawAll(const std::string& dir) {
 
 } // namespace
 
-<<<<<<< HEAD
 // The login's crest, the new-version notice and the level-up pictures.
 namespace notices {
 
@@ -780,18 +779,18 @@ bool drawAll(const std::string& dir) {
 }
 
 } // namespace notices
-=======
+
 // ---- The season squad and the player card: row grounds, the grey portrait,
 // the two shirts, the small figure icons, the row buttons, the training box,
 // its twelve animation frames and the failed-training picture (GIF).
 namespace squadcard {
 
-using squad::Rgba;
 using squad::blank;
 using squad::box;
 using squad::centredText;
 using squad::disc;
 using squad::line;
+using squad::Rgba;
 using squad::rounded;
 using squad::save;
 
@@ -830,8 +829,7 @@ bool smallIcon(const std::string& path, const std::string& kind) {
         disc(s, 11, 6, 3.6, Rgba{220, 50, 47});
         for (int y = 7; y < 15; ++y) {
             const double half = 7.5 * (15 - y) / 8.0;
-            box(s, static_cast<int>(8 - half), y, static_cast<int>(2 * half), 1,
-                Rgba{220, 50, 47});
+            box(s, static_cast<int>(8 - half), y, static_cast<int>(2 * half), 1, Rgba{220, 50, 47});
         }
     } else if (kind == "co") {
         for (int k = 0; k < 5; ++k) {
@@ -996,10 +994,10 @@ bool trainingFrame(const std::string& path, int k) {
              80 + 70 * std::sin(a1), 5, Rgba{150, 189, 13});
     }
     const Rgba body{255, 255, 255};
-    line(s, 40, 110, 30, 120 - lift * 0, 4, body);            // feet on the ground
-    line(s, 40, 110, 108, 96 - lift, 7, body);                // body
-    disc(s, 118, 90 - lift, 8, body);                         // head
-    line(s, 100, 98 - lift, 104, 118, 4, body);               // arm
+    line(s, 40, 110, 30, 120 - lift * 0, 4, body);           // feet on the ground
+    line(s, 40, 110, 108, 96 - lift, 7, body);               // body
+    disc(s, 118, 90 - lift, 8, body);                        // head
+    line(s, 100, 98 - lift, 104, 118, 4, body);              // arm
     line(s, 20, 121, 140, 121, 2, Rgba{255, 255, 255, 120}); // floor
     return saveGif(s, path);
 }
@@ -1017,9 +1015,11 @@ bool drawAll(const std::string& dir) {
     const Rgba light{244, 246, 250}, band{16, 40, 72};
     bool ok = ground(dir + "/fondo_celda_entrenamiento.png", 320, 111, band, light);
     ok = ground(dir + "/celda_jugador_entrante.png", 320, 111, Rgba{52, 168, 83},
-                Rgba{226, 244, 230}) && ok;
+                Rgba{226, 244, 230}) &&
+         ok;
     ok = ground(dir + "/celda_jugador_saliente.png", 320, 111, Rgba{220, 50, 47},
-                Rgba{250, 228, 226}) && ok;
+                Rgba{250, 228, 226}) &&
+         ok;
     ok = ground(dir + "/fondo_ficha.png", 320, 160, band, light) && ok;
     ok = ground(dir + "/entrenar_jugador.png", 320, 89, Rgba{150, 189, 13}, light) && ok;
     ok = ground(dir + "/vender_jugador.png", 320, 89, Rgba{220, 50, 47}, light) && ok;
@@ -1049,7 +1049,6 @@ bool drawAll(const std::string& dir) {
 
 } // namespace squadcard
 // ---- end of the season squad and the player card
->>>>>>> 00bf57d (Season squad screen, player card and training from the card; their images and demo replies (work in progress))
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
@@ -1076,11 +1075,8 @@ int main(int argc, char** argv) {
     ok = squad::drawAll(dir) && ok;
     ok = desks::drawAll(dir) && ok;
     ok = inbox::drawAll(dir) && ok;
-<<<<<<< HEAD
     ok = notices::drawAll(dir) && ok;
-=======
     ok = squadcard::drawAll(dir) && ok;
->>>>>>> 00bf57d (Season squad screen, player card and training from the card; their images and demo replies (work in progress))
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

@@ -24,8 +24,8 @@ showRefusalAlert(const std::string& message, const std::string& cancelTitle,
     return alert;
 }
 
-std::shared_ptr<platform::ui::AlertView> showReadFailureAlert(
-    platform::ui::AlertViewDelegate* delegate) {
+std::shared_ptr<platform::ui::AlertView>
+showReadFailureAlert(platform::ui::AlertViewDelegate* delegate) {
     const auto* app = AppContext::current();
     const bool es = app && app->language() == "es";
     return showFailureAlert(es ? "No se ha podido leer la respuesta del servidor."

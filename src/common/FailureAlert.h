@@ -24,7 +24,7 @@ showRefusalAlert(const std::string& message, const std::string& cancelTitle,
 
 // The alert of a reply that could not be read, in the app's language, with
 // "btn_aceptar" of the "comun" texts.
-std::shared_ptr<platform::ui::AlertView> showReadFailureAlert(
-    platform::ui::AlertViewDelegate* delegate);
+std::shared_ptr<platform::ui::AlertView>
+showReadFailureAlert(platform::ui::AlertViewDelegate* delegate);
 
 } // namespace zarvo::common

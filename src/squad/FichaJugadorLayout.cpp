@@ -35,8 +35,8 @@ ui::LabelPtr centred(ui::Layout& layout, const ui::ViewPtr& parent, const char* 
 void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layout) {
     auto root = common::addScreenRoot(layout, "FichaJugador");
     owner.contentView = layout.add(root, "contentView", ui::View::make(root->bounds()));
-    owner.tablaOperaciones = layout.add(owner.contentView, "tablaOperaciones",
-                                        ui::TableView::make({0, 74, 320, 342}));
+    owner.tablaOperaciones =
+        layout.add(owner.contentView, "tablaOperaciones", ui::TableView::make({0, 74, 320, 342}));
 
     const common::ScreenBar bar = common::addScreenBar(layout, root, true);
     owner.btnAtras = bar.btnAtras;
@@ -50,8 +50,7 @@ void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layo
 
     // No energy: give up, or recharge at the board shop.
     auto sin = panel(layout, "SinEnergiaView", owner.SinEnergiaView);
-    owner.txtSinEnergia1 =
-        centred(layout, sin, "txtSinEnergia1", {10, 20, 260, 40}, look::title());
+    owner.txtSinEnergia1 = centred(layout, sin, "txtSinEnergia1", {10, 20, 260, 40}, look::title());
     owner.txtSinEnergia2 = centred(layout, sin, "txtSinEnergia2", {10, 70, 260, 40}, look::body());
     owner.txtSinEnergia3 =
         centred(layout, sin, "txtSinEnergia3", {10, 120, 260, 40}, ui::Font::boldSystem(14));

@@ -132,7 +132,8 @@ std::optional<float> FichaJugadorViewController::heightForRow(ui::TableView&, ui
 std::shared_ptr<ui::TableViewCell> FichaJugadorViewController::cellForRow(ui::TableView& table,
                                                                           ui::IndexPath path) {
     const Row& row = kRows[std::clamp(path.section, 0, 2)];
-    auto cell = std::dynamic_pointer_cast<TableCellFichaJugador>(table.dequeueReusableCell(row.reuse));
+    auto cell =
+        std::dynamic_pointer_cast<TableCellFichaJugador>(table.dequeueReusableCell(row.reuse));
     if (!cell) {
         ui::loadLayout(row.file, *this);
         cell = std::move(tblCell);
@@ -192,8 +193,7 @@ void FichaJugadorViewController::fillTraining(TableCellFichaJugador& cell) {
                      p.limiteSup());
     cell.txtEntFisico->setText(Texts::text(textosPantalla, "ent_fisico"));
     cell.txtRequiere->setText(Texts::text(textosPantalla, "requiere") + ":");
-    cell.lblEnergia->setText(
-        std::to_string(common::SessionStore::integer("energia_ent_requiere")));
+    cell.lblEnergia->setText(std::to_string(common::SessionStore::integer("energia_ent_requiere")));
 }
 
 void FichaJugadorViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
@@ -227,9 +227,9 @@ void FichaJugadorViewController::preguntarDespido() {
     const PlayerRecord p(datosJugador);
     const std::string pregunta = Texts::text(textosPantalla, "segu_vend") + " " + p.nombre() +
                                  " (" + p.text("cantidad_venta") + "€)";
-    auto sheet = ui::ActionSheet::make("\n" + pregunta + "?", this,
-                                       Texts::text(textosComun, "btn_cancelar"),
-                                       Texts::text(textosComun, "btn_aceptar"));
+    auto sheet =
+        ui::ActionSheet::make("\n" + pregunta + "?", this, Texts::text(textosComun, "btn_cancelar"),
+                              Texts::text(textosComun, "btn_aceptar"));
     sheet->showInView(view().get());
 }
 

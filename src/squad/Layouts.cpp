@@ -2,14 +2,29 @@
 
 #include "common/PlaceholderScreen.h"
 #include "platform/ui/Layout.h"
+#include "squad/FichaJugadorViewController.h"
+#include "squad/PlantillaViewController.h"
 
 namespace zarvo::squad {
 
 namespace ui = platform::ui;
 
+// Each one in the file named after its layout (PlantillaLayout.cpp, ...).
+void buildPlantillaLayout(PlantillaViewController& owner, ui::Layout& layout);
+void buildTableCellPlantillaLayout(PlantillaViewController& owner, ui::Layout& layout);
+void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layout);
+void buildTableCellInfoJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layout);
+void buildTableCellEntFisicoLayout(FichaJugadorViewController& owner, ui::Layout& layout);
+void buildTableCellDespedirLayout(FichaJugadorViewController& owner, ui::Layout& layout);
+
 void registerLayouts() {
+    ui::registerLayout("Plantilla", &buildPlantillaLayout);
+    ui::registerLayout("TableCellPlantilla", &buildTableCellPlantillaLayout);
+    ui::registerLayout("FichaJugador", &buildFichaJugadorLayout);
+    ui::registerLayout("TableCellInfoJugador", &buildTableCellInfoJugadorLayout);
+    ui::registerLayout("TableCellEntFisico", &buildTableCellEntFisicoLayout);
+    ui::registerLayout("TableCellDespedir", &buildTableCellDespedirLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Plantilla", &common::buildPlaceholderLayout);
     ui::registerLayout("Entrenamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("ConfeccionarPlantilla", &common::buildPlaceholderLayout);
 }

@@ -43,14 +43,14 @@ void buildPlantillaLayout(PlantillaViewController& owner, ui::Layout& layout) {
     }
 
     // The squad's size against its maximum, and the extra place offer.
-    owner.lblFichas = layout.add(content, "lblFichas",
-                                 look::label({8, 100, 40, 22}, look::bigNumber()));
+    owner.lblFichas =
+        layout.add(content, "lblFichas", look::label({8, 100, 40, 22}, look::bigNumber()));
     owner.lblFichas->setTextAlignment(ui::TextAlignment::Right);
     auto slash = layout.add(content, "lblFichasDe", look::label({50, 100, 10, 22}, look::body()));
     slash->setText("/");
-    owner.lblFichasMax = layout.add(content, "lblFichasMax",
-                                    look::label({60, 100, 40, 22}, look::bigNumber(),
-                                                look::secondaryText()));
+    owner.lblFichasMax =
+        layout.add(content, "lblFichasMax",
+                   look::label({60, 100, 40, 22}, look::bigNumber(), look::secondaryText()));
     owner.btnFichasDisp = layout.add(content, "btnFichasDisp", ui::Button::make({268, 96, 44, 30}));
     owner.btnFichasDisp->setImage("boton_ficha_adicional.png");
     layout.connect(owner.btnFichasDisp, owner, "FichaAdicional",

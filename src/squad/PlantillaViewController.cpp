@@ -31,7 +31,8 @@ constexpr int kOfertaFichaAdicional = 14;
 ui::ImagePtr shirtFor(int section) {
     const auto* pos = common::positionFor(section + 1);
     auto* app = common::AppContext::current();
-    const auto name = app && pos ? app->configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
+    const auto name =
+        app && pos ? app->configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
     return name ? ui::Image::named(*name) : nullptr;
 }
 
@@ -155,12 +156,12 @@ std::shared_ptr<ui::TableViewCell> PlantillaViewController::cellForRow(ui::Table
     const bool normal = !p.vendido() && !p.comprado();
     for (ui::View* v : std::initializer_list<ui::View*>{
              cell->lblEstFisico.get(), cell->lblConfianza.get(), cell->icoSmile1.get(),
-             cell->icoSmile2.get(), cell->icoEF.get(), cell->icoCO.get(), cell->icoPts.get(),
-             cell->barraEF.get(), cell->barraCO.get(), cell->btnFichaJug.get(),
-             cell->lblPts.get(), cell->lblAtaque.get(), cell->lblDefensa.get(),
-             cell->lblEstAtaque.get(), cell->lblEstDefensa.get(), cell->icoAtaque.get(),
-             cell->icoDefensa.get(), cell->imgActualiza.get(), cell->lblActualiza.get(),
-             cell->btnInfo2.get()}) {
+             cell->icoSmile2.get(),    cell->icoEF.get(),        cell->icoCO.get(),
+             cell->icoPts.get(),       cell->barraEF.get(),      cell->barraCO.get(),
+             cell->btnFichaJug.get(),  cell->lblPts.get(),       cell->lblAtaque.get(),
+             cell->lblDefensa.get(),   cell->lblEstAtaque.get(), cell->lblEstDefensa.get(),
+             cell->icoAtaque.get(),    cell->icoDefensa.get(),   cell->imgActualiza.get(),
+             cell->lblActualiza.get(), cell->btnInfo2.get()}) {
         v->setHidden(!normal);
     }
     cell->btnRepescar->setHidden(true);

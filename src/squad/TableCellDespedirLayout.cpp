@@ -15,10 +15,11 @@ void buildTableCellDespedirLayout(FichaJugadorViewController& owner, ui::Layout&
     cell->setBackgroundView(
         ui::ImageView::make({0, 0, 320, 89}, ui::Image::named("celda_jugador_saliente.png")));
     const auto& c = cell->contentView();
-    cell->txtDespedirJugador = layout.add(
-        c, "txtDespedirJugador", look::label({10, 6, 210, 20}, ui::Font::boldSystem(15), look::ink()));
-    cell->txtFormula =
-        layout.add(c, "txtFormula", look::label({10, 28, 210, 56}, ui::Font::system(12), look::ink()));
+    cell->txtDespedirJugador =
+        layout.add(c, "txtDespedirJugador",
+                   look::label({10, 6, 210, 20}, ui::Font::boldSystem(15), look::ink()));
+    cell->txtFormula = layout.add(
+        c, "txtFormula", look::label({10, 28, 210, 56}, ui::Font::system(12), look::ink()));
     cell->txtFormula->setNumberOfLines(3);
     cell->btnAccion = layout.add(c, "btnDespedir", ui::Button::make({228, 22, 84, 44}));
     cell->btnAccion->setImage("boton_despedir.png");

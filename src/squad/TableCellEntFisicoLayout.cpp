@@ -23,8 +23,8 @@ void buildTableCellEntFisicoLayout(FichaJugadorViewController& owner, ui::Layout
     cell->lblEstFisico = lbl("lblEstFisico", {80, 32, 40, 16}, ui::Font::boldSystem(12));
     cell->barraEF = layout.add(c, "barraEF", ui::ProgressView::make({122, 37, 70, 6}));
     cell->icoSmile1 = layout.add(c, "icoSmile1", ui::ImageView::make({196, 30, 20, 20}));
-    cell->txtRequiere = lbl("txtRequiere", {10, 58, 90, 16});
-    cell->lblEnergia = lbl("lblEnergia", {100, 58, 40, 16}, ui::Font::boldSystem(12));
+    cell->txtRequiere = lbl("txtRequiere", {10, 58, 130, 16});
+    cell->lblEnergia = lbl("lblEnergia", {142, 58, 40, 16}, ui::Font::boldSystem(12));
     cell->btnAccion = layout.add(c, "btnEntrenar", ui::Button::make({228, 22, 84, 44}));
     cell->btnAccion->setImage("boton_entrenar.png");
     layout.connect(cell->btnAccion, owner, "buttonMethod",

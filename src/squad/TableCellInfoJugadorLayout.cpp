@@ -12,7 +12,8 @@ namespace look = common::look;
 void buildTableCellInfoJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layout) {
     auto cell = layout.top(TableCellFichaJugador::make("tblCellViewInfoJugador"));
     cell->setFrame({0, 0, 320, 160});
-    cell->setBackgroundView(ui::ImageView::make({0, 0, 320, 160}, ui::Image::named("fondo_ficha.png")));
+    cell->setBackgroundView(
+        ui::ImageView::make({0, 0, 320, 160}, ui::Image::named("fondo_ficha.png")));
     const auto& c = cell->contentView();
     auto img = [&](const char* name, ui::Rect f) {
         return layout.add(c, name, ui::ImageView::make(f));

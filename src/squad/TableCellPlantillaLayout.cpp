@@ -72,7 +72,8 @@ void buildTableCellPlantillaLayout(PlantillaViewController& owner, ui::Layout& l
     cell->btnFichaJug->setUserInteractionEnabled(false);
     cell->btnInfo2 = layout.add(c, "btnInfo2", ui::Button::make({276, 84, 36, 26}));
     cell->btnInfo2->setImage("boton_info_fila.png");
-    layout.connect(cell->btnInfo2, owner, "showHelp2", [&owner](ui::Control&) { owner.showHelp2(); });
+    layout.connect(cell->btnInfo2, owner, "showHelp2",
+                   [&owner](ui::Control&) { owner.showHelp2(); });
 
     // Incoming and outgoing players.
     cell->lblEntSal = text(layout, c, "lblEntSal", {68, 44, 170, 54}, ui::Font::boldSystem(12));

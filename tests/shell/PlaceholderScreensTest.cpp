@@ -22,7 +22,6 @@
 #include "shell/DeskSupport.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
 #include "squad/EntrenamientoViewController.h"
-#include "squad/PlantillaViewController.h"
 
 #include <functional>
 
@@ -54,7 +53,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::MercadoViewController::make(); }, "Sign players"},
         {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
-        {[] { return squad::PlantillaViewController::make(); }, "Squad"},
         {[] { return squad::EntrenamientoViewController::make(); }, "Fitness"},
         {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
         {[] { return lineup::ConvocatoriaViewController::make(); }, "Pick your squad"},

@@ -49,17 +49,15 @@ Json trained(Json salida) {
 
 class Ficha : public squad_test::SquadTest {
 protected:
-    // The squad, then the card of its first midfielder (id 20).
+    // The squad, then the card of one of its players: by default the first
+    // midfielder (id 20); section 0 row 0 is goalkeeper 1.
     std::shared_ptr<FichaJugadorViewController> openCard(const Json& values = datos(),
-                                                         const std::string& id = "20") {
+                                                         int section = 2) {
         openSquad(fullSquad());
         h.server().reply("plantilla_ficha_jug_iphone.php", Json{{"datosJugador", values}});
-        EXPECT_TRUE(h.tapRow("tablaJugadores", 2, id == "20" ? 0 : 1));
+        EXPECT_TRUE(h.tapRow("tablaJugadores", section, 0));
         ficha = h.topScreen<FichaJugadorViewController>();
         EXPECT_TRUE(ficha);
-        if (ficha) {
-            ficha->setId_jug(id);
-        }
         return ficha;
     }
     std::shared_ptr<TableCellFichaJugador> cell(int section) {
@@ -107,20 +105,34 @@ TEST_F(Ficha, PositionShirtPortraitAndMoodFollowTheValues) {
     struct Case {
         const char* what;
         Json extra;
-        std::string id;
+        int section;
         const char *colour, *shirt, *portrait, *face;
     } cases[] = {
-        {"goalkeeper of an accepted team", {{"posicion", 1}}, "1", "cat_verde.png",
-         "camiseta_portero.png", "1.png", "smile_normal.png"},
-        {"midfielder of a rejected team", {{"posicion", "3"}, {"id_equipo", "2"}}, "1",
-         "cat_azul.png", "camiseta_oficial.png", "gris.png", "smile_normal.png"},
-        {"no position, fitness at the lower threshold", {{"posicion", "7"}, {"ef", "40"}}, "20",
-         "", "camiseta_oficial.png", "gris.png", "smile_mal.png"},
+        {"goalkeeper of an accepted team",
+         {{"posicion", 1}},
+         0,
+         "cat_verde.png",
+         "camiseta_portero.png",
+         "1.png",
+         "smile_normal.png"},
+        {"midfielder of a rejected team",
+         {{"posicion", "3"}, {"id_equipo", "2"}},
+         0,
+         "cat_azul.png",
+         "camiseta_oficial.png",
+         "gris.png",
+         "smile_normal.png"},
+        {"no position, fitness at the lower threshold",
+         {{"posicion", "7"}, {"ef", "40"}},
+         2,
+         "",
+         "camiseta_oficial.png",
+         "20.png",
+         "smile_mal.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        openCard(datos(c.extra), c.id);
-        ficha->tablaOperaciones->reloadData();
+        openCard(datos(c.extra), c.section);
         auto info = cell(0);
         EXPECT_EQ(shown(info->icoPosicion), c.colour);
         EXPECT_EQ(shown(info->icoCamiseta), c.shirt);
@@ -152,7 +164,7 @@ TEST_F(Ficha, BackFetchesTheSquadAgainAndHandsItDown) {
 TEST_F(Ficha, DismissalAsksThenHandsTheNewSquadDown) {
     openCard();
     ASSERT_TRUE(h.tap("btnDespedir"));
-    auto sheet = std::dynamic_pointer_cast<ui::ActionSheet>(h.find("ActionSheet"));
+    auto sheet = ui::ActionSheet::topVisibleSheet();
     ASSERT_TRUE(h.tapSheetButton("Cancel"));
     EXPECT_TRUE(h.requestsTo("despedir_jug_iphone.php").empty());
 
@@ -179,7 +191,7 @@ TEST_F(Ficha, DismissalAsksThenHandsTheNewSquadDown) {
 TEST_F(Ficha, TheDismissalQuestionNamesThePlayerAndTheAmount) {
     openCard();
     ASSERT_TRUE(h.tap("btnDespedir"));
-    auto sheet = std::dynamic_pointer_cast<ui::ActionSheet>(h.find("ActionSheet"));
+    auto sheet = ui::ActionSheet::topVisibleSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->title(), "\nDismiss Eneko Olano (1.250.000€)?");
 }
@@ -236,9 +248,9 @@ TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {
     setEnergy("3"); // exactly the cost
     openCard();
     h.server().hold("entrenamiento_iphone.php");
-    h.server().reply("entrenamiento_iphone.php",
-                     trained({{"estado", 1}, {"mensaje", "Well done"}, {"new_ef_co", "12"},
-                              {"ef", "100"}}));
+    h.server().reply(
+        "entrenamiento_iphone.php",
+        trained({{"estado", 1}, {"mensaje", "Well done"}, {"new_ef_co", "12"}, {"ef", "100"}}));
     ASSERT_TRUE(h.tap("btnEntrenar"));
     const auto sent = h.lastRequestTo("entrenamiento_iphone.php");
     ASSERT_TRUE(sent);
@@ -276,9 +288,9 @@ TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {
 
 TEST_F(Ficha, ClosingASuccessSpendsTheEnergy) {
     openCard();
-    h.server().reply("entrenamiento_iphone.php",
-                     trained({{"estado", "1"}, {"mensaje", "ok"}, {"new_ef_co", 5}, {"ef", 60},
-                              {"co", 90}}));
+    h.server().reply(
+        "entrenamiento_iphone.php",
+        trained({{"estado", "1"}, {"mensaje", "ok"}, {"new_ef_co", 5}, {"ef", 60}, {"co", 90}}));
     ASSERT_TRUE(h.tap("btnEntrenar"));
     ASSERT_TRUE(h.tap("btnAceptar"));
     const Json rec = common::SessionStore::record();
@@ -344,7 +356,7 @@ TEST_F(Ficha, AFailedTrainingConnectionTakesTheAnimationAway) {
 }
 
 TEST_F(Ficha, Screenshot) {
-    openCard(datos(), "1");
+    openCard(datos(), 0);
     h.screenshotOf("FichaJugadorViewController");
 }
 

@@ -43,12 +43,16 @@ TEST_F(Plantilla, CountsTheSquadAgainstItsMaximum) {
         const char* total;
     } cases[] = {
         {"full squad", fullSquad(), {"2", "6", "7", "5"}, "20"},
-        {"null goalkeepers", squad_test::squad(nullptr, players(10, 6, "B"), players(20, 7, "M"),
-                                               players(30, 5, "F")),
-         {"0", "6", "7", "5"}, "18"},
-        {"forwards missing", Json{{"porteros", players(1, 1, "K")}, {"defensas", Json::array()},
-                                  {"medios", players(20, 2, "M")}},
-         {"1", "0", "2", "0"}, "3"},
+        {"null goalkeepers",
+         squad_test::squad(nullptr, players(10, 6, "B"), players(20, 7, "M"), players(30, 5, "F")),
+         {"0", "6", "7", "5"},
+         "18"},
+        {"forwards missing",
+         Json{{"porteros", players(1, 1, "K")},
+              {"defensas", Json::array()},
+              {"medios", players(20, 2, "M")}},
+         {"1", "0", "2", "0"},
+         "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,10 +71,14 @@ TEST_F(Plantilla, CountsTheSquadAgainstItsMaximum) {
 }
 
 TEST_F(Plantilla, ANormalRowShowsThePlayersFigures) {
-    openSquad(squad_test::squad(
-        Json::array({player(1, "Ander", {{"ef", 40}, {"co", "71"}, {"titular", 1}, {"suplente", 1},
-                                          {"extracomunitario", "1"}})}),
-        Json::array({player(10, "Iker", {{"suplente", "1"}})}), Json::array(), nullptr));
+    openSquad(squad_test::squad(Json::array({player(1, "Ander",
+                                                    {{"ef", 40},
+                                                     {"co", "71"},
+                                                     {"titular", 1},
+                                                     {"suplente", 1},
+                                                     {"extracomunitario", "1"}})}),
+                                Json::array({player(10, "Iker", {{"suplente", "1"}})}),
+                                Json::array(), nullptr));
     auto gk = row(0, 0);
     EXPECT_EQ(gk->lblNombre->text(), "Ander");
     EXPECT_EQ(gk->lblEquipo->text(), "Norvia");
@@ -111,11 +119,16 @@ TEST_F(Plantilla, IncomingAndOutgoingRowsShowOnlyTheirText) {
         bool repescar;
     } cases[] = {
         {"incoming", {{"comprado", 1}}, "celda_jugador_entrante.png", "Signed!", false},
-        {"outgoing", {{"vendido", "1"}, {"vendedor", "Real Oriente"}},
-         "celda_jugador_saliente.png", "Leaving for Real Oriente in June.", true},
+        {"outgoing",
+         {{"vendido", "1"}, {"vendedor", "Real Oriente"}},
+         "celda_jugador_saliente.png",
+         "Leaving for Real Oriente in June.",
+         true},
         {"sold wins over signed",
          {{"vendido", 1}, {"comprado", 1}, {"vendedor", "Costa"}},
-         "celda_jugador_saliente.png", "Leaving for Costa in June.", true},
+         "celda_jugador_saliente.png",
+         "Leaving for Costa in June.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,15 +140,16 @@ TEST_F(Plantilla, IncomingAndOutgoingRowsShowOnlyTheirText) {
         EXPECT_EQ(r->lblEntSal->text(), c.text);
         EXPECT_EQ(!r->btnRepescar->hidden(), c.repescar);
         for (const auto& v : std::vector<platform::ui::ViewPtr>{
-                 r->lblEstFisico, r->lblConfianza, r->icoSmile1, r->icoSmile2, r->icoEF, r->icoCO,
-                 r->icoPts, r->barraEF, r->barraCO, r->btnFichaJug, r->lblPts, r->lblAtaque,
-                 r->lblDefensa, r->lblEstAtaque, r->lblEstDefensa, r->icoAtaque, r->icoDefensa,
-                 r->imgActualiza, r->lblActualiza, r->btnInfo2}) {
+                 r->lblEstFisico, r->lblConfianza, r->icoSmile1,     r->icoSmile2,
+                 r->icoEF,        r->icoCO,        r->icoPts,        r->barraEF,
+                 r->barraCO,      r->btnFichaJug,  r->lblPts,        r->lblAtaque,
+                 r->lblDefensa,   r->lblEstAtaque, r->lblEstDefensa, r->icoAtaque,
+                 r->icoDefensa,   r->imgActualiza, r->lblActualiza,  r->btnInfo2}) {
             EXPECT_TRUE(v->hidden()) << v->name();
         }
-        for (const auto& v : std::vector<platform::ui::ViewPtr>{
-                 r->lblNombre, r->lblEquipo, r->icoRetrato, r->icoCamiseta, r->icoPosicion,
-                 r->icoComExt}) {
+        for (const auto& v :
+             std::vector<platform::ui::ViewPtr>{r->lblNombre, r->lblEquipo, r->icoRetrato,
+                                                r->icoCamiseta, r->icoPosicion, r->icoComExt}) {
             EXPECT_FALSE(v->hidden()) << v->name();
         }
         h.app().navController->pop(false);
@@ -149,9 +163,9 @@ TEST_F(Plantilla, PortraitOnlyForAcceptedTeamsWithTheImage) {
         const char* team;
         const char* portrait;
     } cases[] = {
-        {1, "1", "1.png"},       // accepted, among the resources
-        {1, "2", "gris.png"},    // rejected team, image there all the same
-        {777, "1", "gris.png"},  // accepted, no such image
+        {1, "1", "1.png"},      // accepted, among the resources
+        {1, "2", "gris.png"},   // rejected team, image there all the same
+        {777, "1", "gris.png"}, // accepted, no such image
         {1, "", "gris.png"},
     };
     Json gk = Json::array();
@@ -168,7 +182,15 @@ TEST_F(Plantilla, TappingAPlayerOpensHisCard) {
     openSquad(fullSquad());
     const Json card = {{"datosJugador", {{"nombre", "Mid 2"}, {"posicion", "3"}}}};
     h.server().reply("plantilla_ficha_jug_iphone.php", card);
+    h.server().hold("plantilla_ficha_jug_iphone.php");
     ASSERT_TRUE(h.tapRow("tablaJugadores", 2, 1));
+    // The row stays highlighted for a second.
+    h.advance(0.9);
+    EXPECT_TRUE(plantilla->tablaJugadores->indexPathForSelectedRow());
+    h.advance(0.2);
+    EXPECT_FALSE(plantilla->tablaJugadores->indexPathForSelectedRow());
+    h.server().release("plantilla_ficha_jug_iphone.php");
+    h.runUntilIdle();
     const auto sent = h.lastRequestTo("plantilla_ficha_jug_iphone.php");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->field("ident"), "21");
@@ -179,18 +201,12 @@ TEST_F(Plantilla, TappingAPlayerOpensHisCard) {
     EXPECT_EQ(ficha->id_jug, "21");
     ASSERT_TRUE(ficha->dictPlayer);
     EXPECT_EQ(*ficha->dictPlayer, card);
-    // The row stays highlighted for a second.
-    EXPECT_TRUE(plantilla->tablaJugadores->indexPathForSelectedRow());
-    h.advance(0.9);
-    EXPECT_TRUE(plantilla->tablaJugadores->indexPathForSelectedRow());
-    h.advance(0.2);
-    EXPECT_FALSE(plantilla->tablaJugadores->indexPathForSelectedRow());
 }
 
 TEST_F(Plantilla, IncomingOrOutgoingRowsOpenNothing) {
-    openSquad(squad_test::squad(Json::array({player(1, "In", {{"comprado", "1"}}),
-                                             player(2, "Out", {{"vendido", 1}})}),
-                                Json::array(), Json::array(), Json::array()));
+    openSquad(squad_test::squad(
+        Json::array({player(1, "In", {{"comprado", "1"}}), player(2, "Out", {{"vendido", 1}})}),
+        Json::array(), Json::array(), Json::array()));
     for (int r = 0; r < 2; ++r) {
         ASSERT_TRUE(h.tapRow("tablaJugadores", 0, r));
         h.advance(0.01);
@@ -201,10 +217,9 @@ TEST_F(Plantilla, IncomingOrOutgoingRowsOpenNothing) {
 }
 
 TEST_F(Plantilla, BoardShopOffersForReSigningAndAnExtraPlace) {
-    openSquad(squad_test::squad(Json::array(), Json::array(),
-                                Json::array({player(20, "Stays"), player(27, "Out",
-                                                                         {{"vendido", 1}})}),
-                                Json::array()));
+    openSquad(squad_test::squad(
+        Json::array(), Json::array(),
+        Json::array({player(20, "Stays"), player(27, "Out", {{"vendido", 1}})}), Json::array()));
     const Json board = {{"salida", {{"error", 0}, {"ofertas", Json::array()}}}};
     h.server().reply("junta_directiva_iphone.php", board);
     ASSERT_TRUE(h.tap("btnRepescar"));
@@ -265,11 +280,13 @@ TEST_F(Plantilla, AFailedRequestKeepsTheSquad) {
 TEST_F(Plantilla, Screenshot) {
     Json me = players(20, 3, "Mid");
     me.push_back(player(23, "Beñat Arana", {{"comprado", 1}}));
-    Json fw = Json::array({player(30, "Markel Azpiri", {{"titular", 1}, {"ef", 92}, {"co", 30}}),
-                           player(31, "Imanol Ezkurra", {{"vendido", 1}, {"vendedor", "Real Oriente"}})});
+    Json fw =
+        Json::array({player(30, "Markel Azpiri", {{"titular", 1}, {"ef", 92}, {"co", 30}}),
+                     player(31, "Imanol Ezkurra", {{"vendido", 1}, {"vendedor", "Real Oriente"}})});
     openSquad(squad_test::squad(
-        Json::array({player(1, "Ander Lasa", {{"titular", 1}}),
-                     player(2, "Unai Goñi", {{"suplente", 1}, {"ef", 35}, {"id_equipo_real", "5"}})}),
+        Json::array(
+            {player(1, "Ander Lasa", {{"titular", 1}}),
+             player(2, "Unai Goñi", {{"suplente", 1}, {"ef", 35}, {"id_equipo_real", "5"}})}),
         players(10, 2, "Back"), me, fw));
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
     h.screenshotOf("PlantillaViewController");

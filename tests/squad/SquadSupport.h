@@ -122,7 +122,11 @@ protected:
         h.runUntilIdle();
         return plantilla;
     }
+    // The row's cell, scrolled into view.
     std::shared_ptr<TableCellPlantilla> row(int section, int r) {
+        plantilla->tablaJugadores->scrollToRow({section, r},
+                                               platform::ui::TableViewScrollPosition::None, false);
+        h.runUntilIdle();
         return std::dynamic_pointer_cast<TableCellPlantilla>(
             plantilla->tablaJugadores->cellForRow({section, r}));
     }
