@@ -116,11 +116,9 @@ Json spanish() {
                                        {"tit_user_level_up", "¡Mi club sube de nivel!"},
                                        {"des_user_level_up", "Mi club ya es de nivel $$$."}}));
     // ---- Season squad and player card ----
-    t["comun"].update(section({{"confianza", "Confianza"},
-                               {"ataque", "Ataque"},
-                               {"defensa", "Defensa"},
-                               {"actualizado", "Actualizado"},
-                               {"fisico", "Físico"}}));
+    // ("fisico" and "confianza" come with the second desk's texts.)
+    t["comun"].update(
+        section({{"ataque", "Ataque"}, {"defensa", "Defensa"}, {"actualizado", "Actualizado"}}));
     t["plantilla"].update(
         section({{"titulo_pantalla", "Plantilla"},
                  {"gk", "POR"},
@@ -300,11 +298,9 @@ Json english() {
                                        {"tit_user_level_up", "My club levels up!"},
                                        {"des_user_level_up", "My club reached level $$$."}}));
     // ---- Season squad and player card ----
-    t["comun"].update(section({{"confianza", "Confidence"},
-                               {"ataque", "Attack"},
-                               {"defensa", "Defence"},
-                               {"actualizado", "Updated"},
-                               {"fisico", "Fitness"}}));
+    // ("fisico" and "confianza" come with the second desk's texts.)
+    t["comun"].update(
+        section({{"ataque", "Attack"}, {"defensa", "Defence"}, {"actualizado", "Updated"}}));
     t["plantilla"].update(
         section({{"titulo_pantalla", "Squad"},
                  {"gk", "GK"},

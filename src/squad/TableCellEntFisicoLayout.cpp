@@ -19,10 +19,10 @@ void buildTableCellEntFisicoLayout(FichaJugadorViewController& owner, ui::Layout
         return layout.add(c, name, look::label(f, std::move(font), look::ink()));
     };
     cell->txtEntFisico = lbl("txtEntFisico", {10, 6, 200, 20}, ui::Font::boldSystem(15));
-    cell->txtEstFisico = lbl("txtEstFisico", {10, 32, 70, 16});
-    cell->lblEstFisico = lbl("lblEstFisico", {80, 32, 40, 16}, ui::Font::boldSystem(12));
-    cell->barraEF = layout.add(c, "barraEF", ui::ProgressView::make({122, 37, 70, 6}));
-    cell->icoSmile1 = layout.add(c, "icoSmile1", ui::ImageView::make({196, 30, 20, 20}));
+    cell->txtEstFisico = lbl("txtEstFisico", {10, 32, 104, 16});
+    cell->lblEstFisico = lbl("lblEstFisico", {114, 32, 36, 16}, ui::Font::boldSystem(12));
+    cell->barraEF = layout.add(c, "barraEF", ui::ProgressView::make({150, 37, 46, 6}));
+    cell->icoSmile1 = layout.add(c, "icoSmile1", ui::ImageView::make({200, 30, 20, 20}));
     cell->txtRequiere = lbl("txtRequiere", {10, 58, 130, 16});
     cell->lblEnergia = lbl("lblEnergia", {142, 58, 40, 16}, ui::Font::boldSystem(12));
     cell->btnAccion = layout.add(c, "btnEntrenar", ui::Button::make({228, 22, 84, 44}));

@@ -258,7 +258,7 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
     const fs::path script = world.dataDir() / "desks.zvs";
     std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
                              "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
-                             "tap btnPlantilla\nwait-for \"Próximamente\" 3\n"
+                             "tap btnPlantilla\nwait-for tablaJugadores 3\n"
                              "expect-text txtTituloPantalla \"Plantilla\"\n"
                              "tap btnAtras\nwait-for equipoView 3\n"
                              "tap btnAtras\nwait-for btnClub 3\n"
@@ -273,6 +273,52 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(world.server().lastTo("plantilla_iphone.php"));
     EXPECT_FALSE(world.server().lastTo("plantilla_iphone.php")->field("misesion").empty());
+}
+// ----
+
+// ---- The squad, a card and a training in a scripted run
+TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
+    fs::create_directories(screens);
+    const fs::path squadShot = screens / "SquadScript.png";
+    const fs::path cardShot = screens / "CardScript.png";
+    fs::remove(squadShot);
+    fs::remove(cardShot);
+    const fs::path script = world.dataDir() / "squad.zvs";
+    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+                             "tap btnEquipo\nwait-for equipoView 3\n"
+                             "tap btnPlantilla\nwait-for tablaJugadores 3\n"
+                             "expect-text lblFichas \"20\"\nexpect-text lblFichasMax \"25\"\n"
+                             "expect \"Ander Lasa\"\n"
+                             "shot "
+                          << squadShot.string()
+                          << "\n"
+                             "tap-row tablaJugadores 2 0\nwait-for tablaOperaciones 3\n"
+                             "expect \"Eneko Olano\"\nexpect \"55%\"\n"
+                             "shot "
+                          << cardShot.string()
+                          << "\n"
+                             "tap btnEntrenar\nwait-for EntrenamientoView 5\n"
+                             "expect \"+ 12\"\nexpect \"67%\"\n"
+                             "tap btnAceptar\nwait 1\nexpect-not EntrenamientoView\n"
+                             "tap btnAtras\nwait-for tablaJugadores 3\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(squadShot));
+    EXPECT_TRUE(fs::exists(cardShot));
+    const auto trained = world.server().lastTo("entrenamiento_iphone.php");
+    ASSERT_TRUE(trained);
+    EXPECT_EQ(trained->field("jugador"), "9");
+    EXPECT_EQ(world.server().countTo("plantilla_iphone.php"), 2u);
 }
 // ----
 
