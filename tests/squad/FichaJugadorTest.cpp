@@ -169,6 +169,7 @@ TEST_F(Ficha, DismissalAsksThenHandsTheNewSquadDown) {
     EXPECT_TRUE(h.requestsTo("despedir_jug_iphone.php").empty());
 
     ASSERT_TRUE(h.tap("btnDespedir"));
+    const auto headerRequests = h.requestsTo("session_iphone.php").size();
     h.server().reply("despedir_jug_iphone.php",
                      trained({{"error", 0},
                               {"txt_error", "Gone."},
@@ -184,7 +185,7 @@ TEST_F(Ficha, DismissalAsksThenHandsTheNewSquadDown) {
     h.advance(1.0);
     EXPECT_EQ(h.topScreen(), plantilla);
     EXPECT_EQ(plantilla->lblFichas->text(), "2");
-    EXPECT_FALSE(h.requestsTo("session_iphone.php").empty());
+    EXPECT_EQ(h.requestsTo("session_iphone.php").size(), headerRequests + 1);
     (void)sheet;
 }
 
@@ -282,6 +283,7 @@ TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {
     EXPECT_EQ(cell(1)->lblEstFisico->text(), "100%");
     EXPECT_EQ(cell(0)->lblConfianza->text(), "84%");
     EXPECT_EQ(shown(cell(1)->icoSmile1), "smile_bien.png");
+    h.screenshotOf("FichaJugadorEntrenamiento");
     // The squad below keeps its old figures.
     EXPECT_EQ(row(2, 0)->lblEstFisico->text(), "80%");
 }
