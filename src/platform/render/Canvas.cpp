@@ -262,12 +262,21 @@ void Canvas::fillPixels(SDL_Rect px, ui::Color c) {
         SDL_UnlockSurface(target_);
         return;
     }
+    // Each channel becomes (k + channel * (255 - a)) / 255, alpha included
+    // (a + d(255 - a)/255 rounds the same with k = 255a + 127): one formula
+    // for all four bytes, which the compiler turns into vector code.
+    const int inv = 255 - a;
+    const unsigned k[4] = {static_cast<unsigned>(r * a + 127), static_cast<unsigned>(g * a + 127),
+                           static_cast<unsigned>(b * a + 127),
+                           static_cast<unsigned>(a * 255 + 127)};
+    const auto n = static_cast<std::size_t>(area.w) * 4;
     SDL_LockSurface(target_);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row =
-            static_cast<Uint8*>(target_->pixels) + static_cast<std::ptrdiff_t>(y) * target_->pitch;
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            blendPixel(row + x * 4, r, g, b, a);
+        Uint8* row = static_cast<Uint8*>(target_->pixels) +
+                     static_cast<std::ptrdiff_t>(y) * target_->pitch +
+                     static_cast<std::ptrdiff_t>(area.x) * 4;
+        for (std::size_t i = 0; i < n; ++i) {
+            row[i] = static_cast<Uint8>((k[i & 3] + row[i] * static_cast<unsigned>(inv)) / 255);
         }
     }
     SDL_UnlockSurface(target_);
