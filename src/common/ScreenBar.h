@@ -22,4 +22,24 @@ platform::ui::ViewPtr addScreenRoot(platform::ui::Layout& layout, std::string na
 ScreenBar addScreenBar(platform::ui::Layout& layout, const platform::ui::ViewPtr& root,
                        bool withHelp);
 
+// Hands the bar's views to the screen's outlets of the same names, those the
+// screen has and the bar made.
+template <typename Owner> void takeScreenBar(const ScreenBar& bar, Owner& owner) {
+    auto take = [](auto& outlet, const auto& view) {
+        if (view) {
+            outlet = view;
+        }
+    };
+    if constexpr (requires { owner.btnAtras; })
+        take(owner.btnAtras, bar.btnAtras);
+    if constexpr (requires { owner.btnHome; })
+        take(owner.btnHome, bar.btnHome);
+    if constexpr (requires { owner.btnInfo; })
+        take(owner.btnInfo, bar.btnInfo);
+    if constexpr (requires { owner.btnConsejos; })
+        take(owner.btnConsejos, bar.btnConsejos);
+    if constexpr (requires { owner.txtTituloPantalla; })
+        take(owner.txtTituloPantalla, bar.txtTituloPantalla);
+}
+
 } // namespace zarvo::common

@@ -46,12 +46,7 @@ void buildMensajesDetalleLayout(MensajesDetalleViewController& owner, ui::Layout
     layout.connect(owner.btnVerPartido, owner, "verReto",
                    [&owner](ui::Control& sender) { owner.verReto(sender); });
 
-    const auto bar = common::addScreenBar(layout, root, true);
-    owner.btnAtras = bar.btnAtras;
-    owner.btnHome = bar.btnHome;
-    owner.btnInfo = bar.btnInfo;
-    owner.btnConsejos = bar.btnConsejos;
-    owner.txtTituloPantalla = bar.txtTituloPantalla;
+    common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
 }
 
 } // namespace zarvo::shell

@@ -24,12 +24,7 @@ void buildMensajesLayout(MensajesViewController& owner, ui::Layout& layout) {
     owner.tablaMensajes =
         layout.add(owner.contentView, "tablaMensajes", ui::TableView::make({0, 114, 320, 302}));
 
-    const common::ScreenBar bar = common::addScreenBar(layout, root, true);
-    owner.btnAtras = bar.btnAtras;
-    owner.btnHome = bar.btnHome;
-    owner.btnInfo = bar.btnInfo;
-    owner.btnConsejos = bar.btnConsejos;
-    owner.txtTituloPantalla = bar.txtTituloPantalla;
+    common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
 }
 
 } // namespace zarvo::shell

@@ -38,12 +38,7 @@ void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layo
     owner.tablaOperaciones =
         layout.add(owner.contentView, "tablaOperaciones", ui::TableView::make({0, 74, 320, 342}));
 
-    const common::ScreenBar bar = common::addScreenBar(layout, root, true);
-    owner.btnAtras = bar.btnAtras;
-    owner.btnHome = bar.btnHome;
-    owner.btnInfo = bar.btnInfo;
-    owner.btnConsejos = bar.btnConsejos;
-    owner.txtTituloPantalla = bar.txtTituloPantalla;
+    common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
     layout.connect(owner.btnAtras, owner, "volver", [&owner](ui::Control&) { owner.volver(); });
     // The physical training's kind; never shown.
     owner.btnEF = ui::Button::make({});

@@ -59,12 +59,7 @@ void buildPlantillaLayout(PlantillaViewController& owner, ui::Layout& layout) {
     owner.tablaJugadores =
         layout.add(content, "tablaJugadores", ui::TableView::make({0, 126, 320, 290}));
 
-    const common::ScreenBar bar = common::addScreenBar(layout, root, true);
-    owner.btnAtras = bar.btnAtras;
-    owner.btnHome = bar.btnHome;
-    owner.btnInfo = bar.btnInfo;
-    owner.btnConsejos = bar.btnConsejos;
-    owner.txtTituloPantalla = bar.txtTituloPantalla;
+    common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
 }
 
 } // namespace zarvo::squad
