@@ -384,6 +384,25 @@ TEST_F(ScriptTest, WaitForPollsOnTheClockAndTimesOut) {
         << harness.logText();
 }
 
+TEST_F(ScriptTest, WaitGonePassesOnceTheTargetIsNoLongerSeen) {
+    // Hidden after 1 s: the step passes then.
+    fd::RunLoop::main().performAfter(lifetime, "hide", 1.0, [this] { lblTitulo->setHidden(true); });
+    run("wait-gone lblTitulo 2\ntap btnAceptar\n");
+    EXPECT_TRUE(codes.empty());
+    harness.advance(1.0);
+    EXPECT_EQ(codes, std::vector<int>{0});
+
+    // Stays: fails at the deadline.
+    codes.clear();
+    lblTitulo->setHidden(false);
+    run("wait-gone lblTitulo 2\n");
+    harness.advance(2.1);
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_TRUE(harness.logContains(
+        "Script failed at line 1: wait-gone lblTitulo 2: View lblTitulo still visible after 2 s"))
+        << harness.logText();
+}
+
 TEST_F(ScriptTest, UnreadableLinesFailBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "expected tap TARGET"},

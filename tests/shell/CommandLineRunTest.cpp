@@ -173,12 +173,14 @@ TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
     const fs::path script = world.dataDir() / "home.zvs";
     // The header filled from the login's record with its countdown running;
     // closing the desk's notice asks the server for the header again.
-    std::ofstream(script) << "wait 3\nexpect-not Login\nexpect btnAccion\nexpect cabecera\n"
-                             "expect-text lblPresupuesto \"1.200.000 €\"\n"
-                             "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
-                             "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
-                             "expect-text lblPuntosJornada \"37 ptos\"\n"
-                             "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n";
+    std::ofstream(script)
+        << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\nwait 3\nexpect-not "
+           "Login\nexpect btnAccion\nexpect cabecera\n"
+           "expect-text lblPresupuesto \"1.200.000 €\"\n"
+           "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
+           "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
+           "expect-text lblPuntosJornada \"37 ptos\"\n"
+           "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n";
     const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "StartUpToHome.png";
     fs::create_directories(shot.parent_path());
     fs::remove(shot);
@@ -231,7 +233,8 @@ TEST(CommandLineDemo, TheInboxOpensFromTheHomeDeskAndAMessageIsRead) {
     const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "MensajesFromDesk.png";
     fs::create_directories(shot.parent_path());
     const fs::path script = world.dataDir() / "inbox.zvs";
-    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
                              "tap btnMensajes\nwait-for \"Bienvenido a Norvia\" 3\n"
                              "tap-row tablaMensajes 0 2\nwait-for lblDescripcion 3\n"
                              "expect-text lblAsunto \"Resultado del reto\"\n"
@@ -256,7 +259,8 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
     ASSERT_TRUE(platform::foundation::Files::writeAtomically(
         config, configFor(world.server().host()), 0600));
     const fs::path script = world.dataDir() / "desks.zvs";
-    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
                              "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
                              "tap btnPlantilla\nwait-for tablaJugadores 3\n"
                              "expect-text txtTituloPantalla \"Plantilla\"\n"
@@ -289,7 +293,8 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
     fs::remove(squadShot);
     fs::remove(cardShot);
     const fs::path script = world.dataDir() / "squad.zvs";
-    std::ofstream(script) << "wait 3\nexpect-not Login\ntap btnClose\nwait 1\n"
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
                              "tap btnEquipo\nwait-for equipoView 3\n"
                              "tap btnPlantilla\nwait-for tablaJugadores 3\n"
                              "expect-text lblFichas \"20\"\nexpect-text lblFichasMax \"25\"\n"

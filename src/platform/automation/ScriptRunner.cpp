@@ -106,6 +106,7 @@ struct Arity {
 
 constexpr Arity kCommands[] = {
     {"wait-for", 1, 2, true, "wait-for TARGET [SECONDS]"},
+    {"wait-gone", 1, 2, true, "wait-gone TARGET [SECONDS]"},
     {"tap", 1, 1, true, "tap TARGET"},
     {"type", 2, 2, true, "type TARGET TEXT"},
     {"scroll", 3, 3, true, "scroll TARGET DX DY"},
@@ -224,7 +225,7 @@ std::optional<ScriptStep> parseStep(std::string_view text, std::string& error) {
     if (step.command == "wait" && !seconds(step.args[0])) {
         return std::nullopt;
     }
-    if (step.command == "wait-for") {
+    if (step.command == "wait-for" || step.command == "wait-gone") {
         step.seconds = ScriptRunner::kDefaultWaitFor;
         if (step.args.size() == 2 && !seconds(step.args[1])) {
             return std::nullopt;
@@ -348,7 +349,7 @@ void ScriptRunner::runStep() {
         loop.performAfter(lifetime_, "script-wait", step.seconds, [this] { pass(); });
         return;
     }
-    if (step.command == "wait-for") {
+    if (step.command == "wait-for" || step.command == "wait-gone") {
         pollWaitFor(loop.now() + step.seconds);
         return;
     }
@@ -418,14 +419,18 @@ void ScriptRunner::pollWaitFor(double deadline) {
     if (!w) {
         return;
     }
-    if (findView(*w, step.args[0])) {
+    // wait-for passes once the target is seen, wait-gone once it no longer is.
+    const bool wantSeen = step.command == "wait-for";
+    if ((findView(*w, step.args[0]) != nullptr) == wantSeen) {
         pass();
         return;
     }
     auto& loop = fd::RunLoop::main();
     double left = deadline - loop.now();
     if (left <= 0) {
-        fail(step, notFoundReason(*w, step.args[0]) + " after " + secondsText(step.seconds) + " s");
+        fail(step, (wantSeen ? notFoundReason(*w, step.args[0])
+                             : "View " + step.args[0] + " still visible") +
+                       " after " + secondsText(step.seconds) + " s");
         return;
     }
     loop.performAfter(lifetime_, "script-poll", std::min(kPollInterval, left),
