@@ -27,6 +27,7 @@ void registerLayouts() {
     // The screens not built yet share the stand-in layout.
     ui::registerLayout("Entrenamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("ConfeccionarPlantilla", &common::buildPlaceholderLayout);
+    ui::registerLayout("CPBuscarJugadores", &common::buildPlaceholderLayout);
 }
 
 } // namespace zarvo::squad
