@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CompactHeader.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -35,6 +36,23 @@ public:
     virtual void datosCabecera() {}
     // The club header over the screen.
     virtual void showClubHeader() {}
+    virtual void hideClubHeader() {}
+    // 1: the next header refresh asks the server.
+    virtual void setUpdateHeader(int /*flag*/) {}
+
+    // The compact header of the squad-building screens.
+    virtual CompactHeader compactHeader() { return {}; }
+    // Puts the compact header back over the screens, shown (the home desk
+    // takes it away while a game runs).
+    virtual void attachCompactHeader() {}
+    // Takes it away for good and shows the club header again.
+    virtual void detachCompactHeader() {}
+
+    // The logout confirmation.
+    virtual void logoff() {}
+    // The wall post of an event; posting is switched off, so nothing is posted.
+    virtual void setWallPost(const std::string& /*titulo*/, const std::string& /*caption*/,
+                             const std::string& /*imagen*/) {}
 
     // Navigation: one screen back, or to the home desk.
     virtual void goHome() {}

@@ -11,6 +11,8 @@ namespace ui = platform::ui;
 
 namespace {
 
+constexpr float kCompactHeaderHeight = 92;
+
 ui::LabelPtr label(const char* name, ui::Rect frame, float size, bool bold = false) {
     auto l = ui::Label::make(frame);
     l->setName(name);
@@ -125,27 +127,38 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.cabecera->setHidden(true);
     owner.parentView->addSubview(owner.cabecera);
 
-    // The compact header of the squad-building screens.
-    owner.cabeceraNoData =
-        panel("cabeceraNoData", ui::Rect(0, 0, 320, 44), ui::Color::rgb255(16, 40, 72));
-    owner.btnAtras2 = button("btnAtras2", ui::Rect(4, 6, 50, 32), "<");
-    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 4, 80, 12), 10);
-    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 16, 90, 18), 13, true);
-    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(150, 4, 50, 12), 10);
-    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(150, 16, 50, 18), 13, true);
-    owner.txtNivel2 = label("txtNivel2", ui::Rect(204, 4, 40, 12), 10);
-    owner.lblNivel2 = label("lblNivel2", ui::Rect(204, 16, 40, 18), 13, true);
-    owner.btnLogout2 = button("btnLogout2", ui::Rect(276, 6, 40, 32), "X");
-    owner.btnDirectiva2 = button("btnDirectiva2", ui::Rect(0, 0, 0, 0));
-    owner.btnPremios2 = button("btnPremios2", ui::Rect(0, 0, 0, 0));
-    owner.btnMasMill2 = button("btnMasMill2", ui::Rect(0, 0, 0, 0));
-    owner.btnInfo21 = button("btnInfo21", ui::Rect(0, 0, 0, 0));
-    owner.btnInfo22 = button("btnInfo22", ui::Rect(0, 0, 0, 0));
-    owner.btnInfoPremios = button("btnInfoPremios", ui::Rect(0, 0, 0, 0));
-    owner.btnInfoDirectiva = button("btnInfoDirectiva", ui::Rect(0, 0, 0, 0));
-    owner.btnInfoEscudos = button("btnInfoEscudos", ui::Rect(0, 0, 0, 0));
-    owner.btnPlantilla2 = button("btnPlantilla2", ui::Rect(0, 0, 0, 0));
-    owner.btnConsejos = button("btnConsejos", ui::Rect(246, 6, 28, 32), "?");
+    // The compact header of the squad-building screens: the figures on the
+    // first row, the board, more-money and prizes buttons on the second. The
+    // help buttons share one place: each screen shows at most one of them.
+    owner.cabeceraNoData = panel("cabeceraNoData", ui::Rect(0, 0, 320, kCompactHeaderHeight),
+                                 ui::Color::rgb255(16, 40, 72));
+    owner.btnAtras2 = button("btnAtras2", ui::Rect(4, 0, 50, 44), "<");
+    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 6, 90, 12), 10);
+    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 18, 100, 18), 13, true);
+    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(160, 6, 50, 12), 10);
+    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(160, 18, 44, 18), 13, true);
+    owner.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 40, 12), 10);
+    owner.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 40, 18), 13, true);
+    owner.btnConsejos = button("btnConsejos", ui::Rect(232, 0, 44, 44), "?");
+    owner.btnLogout2 = button("btnLogout2", ui::Rect(276, 0, 44, 44), "X");
+    const ui::Color ground = ui::Color::white(1.0f, 0.15f);
+    auto rowButton = [&](const char* name, ui::Rect frame, const char* title = "") {
+        auto b = button(name, frame, title);
+        b->setBackgroundColor(ground);
+        b->setTitleFont(ui::Font::boldSystem(12));
+        return b;
+    };
+    owner.btnDirectiva2 = rowButton("btnDirectiva2", ui::Rect(4, 46, 96, 44));
+    owner.btnMasMill2 = rowButton("btnMasMill2", ui::Rect(104, 46, 96, 44));
+    owner.btnPremios2 = rowButton("btnPremios2", ui::Rect(204, 46, 68, 44));
+    owner.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(4, 46, 96, 44));
+    owner.btnPlantilla2->setHidden(true);
+    const ui::Rect infoPlace(276, 46, 44, 44);
+    owner.btnInfo21 = button("btnInfo21", infoPlace, "i");
+    owner.btnInfo22 = button("btnInfo22", infoPlace, "i");
+    owner.btnInfoPremios = button("btnInfoPremios", infoPlace, "i");
+    owner.btnInfoDirectiva = button("btnInfoDirectiva", infoPlace, "i");
+    owner.btnInfoEscudos = button("btnInfoEscudos", infoPlace, "i");
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
              owner.btnAtras2, owner.txtPresupuesto2, owner.lblPresupuesto2, owner.txtEscudos2,
              owner.lblEscudos2, owner.txtNivel2, owner.lblNivel2, owner.btnLogout2,

@@ -543,6 +543,46 @@ void ZarvoAppDelegate::showClubHeader() {
     }
 }
 
+void ZarvoAppDelegate::hideClubHeader() {
+    if (cabecera) {
+        cabecera->setHidden(true);
+    }
+}
+
+common::CompactHeader ZarvoAppDelegate::compactHeader() {
+    return {cabeceraNoData,   lblPresupuesto2, lblEscudos2,   lblNivel2,  txtPresupuesto2,
+            txtNivel2,        txtEscudos2,     btnAtras2,     btnLogout2, btnDirectiva2,
+            btnPremios2,      btnMasMill2,     btnInfo21,     btnInfo22,  btnInfoPremios,
+            btnInfoDirectiva, btnInfoEscudos,  btnPlantilla2, btnConsejos};
+}
+
+void ZarvoAppDelegate::attachCompactHeader() {
+    if (!cabeceraNoData || !parentView) {
+        return;
+    }
+    // Where the main layout put it: over the club header, under the panels.
+    if (cabeceraNoData->superview() != parentView) {
+        parentView->insertSubviewAbove(cabeceraNoData, cabecera.get());
+    }
+    cabeceraNoData->setHidden(false);
+}
+
+void ZarvoAppDelegate::detachCompactHeader() {
+    if (cabeceraNoData) {
+        cabeceraNoData->setHidden(true);
+        cabeceraNoData->removeFromSuperview();
+    }
+    showClubHeader();
+}
+
+void ZarvoAppDelegate::setWallPost(const std::string& titulo, const std::string& caption,
+                                   const std::string& imagen) {
+    setFb_titulo(titulo);
+    setFb_caption(caption);
+    setFb_imagen(imagen);
+    showPublicacion();
+}
+
 std::optional<std::string> ZarvoAppDelegate::configValue(const std::string& key) const {
     return ZVConfig().returnValueFromKey(key);
 }

@@ -100,7 +100,7 @@ public:
     EnergyCountdown energyCountdown{[this](const std::string& t) { lblTiempoEnergia->setText(t); },
                                     [this] { rechargeEnergy(); }};
     // ---------------------------------------------------------------------------
-    void setUpdateHeader(int flag) { updateHeader = flag; }
+    void setUpdateHeader(int flag) override { updateHeader = flag; }
     void setDictAppDelegate(Reply reply) { dictAppDelegate = std::move(reply); }
 
     // Loading overlay.
@@ -160,7 +160,7 @@ public:
 
     // ---- Logout and account deletion ------------------------------------------
     // The logout confirmation; its accept button logs out at once.
-    void logoff();
+    void logoff() override;
     // The deletion panel; its accept asks the server, whose reply logs out.
     void bajaUsu();
     void bajaUsuarioAction(platform::ui::Control& sender);
@@ -180,6 +180,12 @@ public:
     std::string urlConexion() const override { return url_conexion; }
     void headerFillFromStoredRecord() override;
     void showClubHeader() override;
+    void hideClubHeader() override;
+    common::CompactHeader compactHeader() override;
+    void attachCompactHeader() override;
+    void detachCompactHeader() override;
+    void setWallPost(const std::string& titulo, const std::string& caption,
+                     const std::string& imagen) override;
     std::string language() const override { return currentLanguage; }
     std::optional<std::string> configValue(const std::string& key) const override;
 
