@@ -11,6 +11,7 @@ void registerLayouts() {
     // The screens not built yet share the stand-in layout.
     ui::registerLayout("Convocatoria", &common::buildPlaceholderLayout);
     ui::registerLayout("Alineacion", &common::buildPlaceholderLayout);
+    ui::registerLayout("AjusteAlineacion", &common::buildPlaceholderLayout);
 }
 
 } // namespace zarvo::lineup
