@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace zarvo::platform::ui {
+class ImageView;
+}
+
 namespace zarvo::common {
 
 // What screens need of the application object, without knowing the shell:
@@ -26,6 +30,9 @@ public:
     virtual void setCurrentView(const std::shared_ptr<platform::ui::View>& view) = 0;
     virtual void showLoadingView() = 0;
     virtual void stopLoadingView() = 0;
+    // The overlay's transition image, which screens also lay behind their
+    // panels; none where there is no app delegate.
+    virtual std::shared_ptr<platform::ui::ImageView> transitionImage() { return nullptr; }
 
     // After a local patch of the session record: one header fill from the
     // stored record without a request, the next refresh asks the server again.

@@ -14,7 +14,12 @@ namespace fd = platform::foundation;
 namespace {
 
 // Takes the one overlay away; the view it was laid on becomes current first.
-void takeOverlayAway(bool setsCurrentView, const std::weak_ptr<platform::ui::View>& laidOn) {
+void takeOverlayAway(const std::shared_ptr<OwnLoadingOverlay>& ownOverlay, bool setsCurrentView,
+                     const std::weak_ptr<platform::ui::View>& laidOn) {
+    if (ownOverlay) {
+        ownOverlay->stop();
+        return;
+    }
     AppContext* app = AppContext::current();
     if (!app) {
         return;
@@ -134,6 +139,11 @@ void ServerRequest::clear() {
 }
 
 void ServerRequest::showOverlay() {
+    if (options_.ownOverlay) {
+        overlayView_ = owner_.requestView();
+        options_.ownOverlay->show(overlayView_.lock());
+        return;
+    }
     AppContext* app = AppContext::current();
     if (!app) {
         return;
@@ -146,7 +156,7 @@ void ServerRequest::showOverlay() {
 }
 
 void ServerRequest::stopOverlay() {
-    takeOverlayAway(options_.setsCurrentView, overlayView_);
+    takeOverlayAway(options_.ownOverlay, options_.setsCurrentView, overlayView_);
 }
 
 void ServerRequest::didReceiveResponse(const fd::Response&) {
@@ -162,6 +172,7 @@ void ServerRequest::didFinishLoading() {
     const Reply reply = decode(serverData_);
     const std::string tag = inFlightTag_;
     const bool laid = overlayShown_;
+    const std::shared_ptr<OwnLoadingOverlay> ownOverlay = options_.ownOverlay;
     const bool setsCurrentView = options_.setsCurrentView;
     const std::weak_ptr<platform::ui::View> laidOn = overlayView_;
     const fd::Lifetime::Token self = lifetime_.token();
@@ -175,7 +186,7 @@ void ServerRequest::didFinishLoading() {
     if (!self.alive()) {
         // The action let its screen go and this request with it.
         if (*overlay) {
-            takeOverlayAway(setsCurrentView, laidOn);
+            takeOverlayAway(ownOverlay, setsCurrentView, laidOn);
         }
         return;
     }

@@ -30,6 +30,15 @@ enum class BodyLog {
     PostWithTag, // "POST: %@ (%@)"
 };
 
+// A screen's own loading overlay, laid in place of the app delegate's. It
+// outlives the screen's request, so taking it away never asks the screen.
+class OwnLoadingOverlay {
+public:
+    virtual ~OwnLoadingOverlay() = default;
+    virtual void show(const std::shared_ptr<platform::ui::View>& view) = 0;
+    virtual void stop() = 0;
+};
+
 // The choices a requesting object makes.
 struct RequestOptions {
     OverlayPolicy overlay = OverlayPolicy::Always;
@@ -39,6 +48,8 @@ struct RequestOptions {
     bool setsCurrentView = true;
     BodyLog bodyLog = BodyLog::None;
     bool failureAlert = true;
+    // Laid instead of the app delegate's overlay when set.
+    std::shared_ptr<OwnLoadingOverlay> ownOverlay = nullptr;
 };
 
 // The object a request works for: a screen or the app delegate.

@@ -12,6 +12,7 @@ void registerLayouts() {
     ui::registerLayout("Convocatoria", &common::buildPlaceholderLayout);
     ui::registerLayout("Alineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteAlineacion", &common::buildPlaceholderLayout);
+    ui::registerLayout("AjusteBanquillo", &common::buildPlaceholderLayout);
 }
 
 } // namespace zarvo::lineup

@@ -616,6 +616,15 @@ std::string ZarvoAppDelegate::requestAcceptTitle() {
 // ---------------------------------------------------------------------------
 // The loading overlay
 
+ui::ImageViewPtr ZarvoAppDelegate::transitionImage() {
+    if (!imgTransicion) {
+        imgTransicion =
+            ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
+        imgTransicion->setName("imgTransicion");
+    }
+    return imgTransicion;
+}
+
 void ZarvoAppDelegate::showLoadingView() {
     for (const auto& b :
          {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
@@ -626,11 +635,7 @@ void ZarvoAppDelegate::showLoadingView() {
         return;
     }
     currentView->setUserInteractionEnabled(false);
-    if (!imgTransicion) {
-        imgTransicion =
-            ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
-        imgTransicion->setName("imgTransicion");
-    }
+    transitionImage();
     if (!lblTransaccion) {
         lblTransaccion = ui::Label::make(ui::Rect(40, 42, 242, 70));
         lblTransaccion->setName("lblTransaccion");

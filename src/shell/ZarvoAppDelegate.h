@@ -188,6 +188,7 @@ public:
                      const std::string& imagen) override;
     std::string language() const override { return currentLanguage; }
     std::optional<std::string> configValue(const std::string& key) const override;
+    platform::ui::ImageViewPtr transitionImage() override;
 
     // RequestOwner: the app delegate's copy of the request machinery.
     void connectToServer(const std::string& script, const std::string& body);
