@@ -5,6 +5,7 @@
 // bring a freshly launched client to it, written with AppHarness as its tests
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
+#include "lineup/ConvocatoriaViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ConnectionMonitor.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -56,6 +58,20 @@ Json inbox() {
                Json::array(
                    {inboxRow(1, 1, 0, "Welcome to the club"), inboxRow(2, 2, 1, "Gate receipts"),
                     inboxRow(3, 3, 0, "Challenge result"), inboxRow(4, 7, 1, "A note")})}}}};
+}
+
+// A reply of the demo world, as `make run` serves it.
+Json demoReply(const std::string& script) {
+    std::ifstream in(std::string(ZARVO_DEMO_WORLD_DIR) + "/" + script + ".json");
+    return Json::parse(in, nullptr, false);
+}
+
+void toCallUp(AppHarness& h) {
+    desk::launchToDesk(h);
+    auto screen = zarvo::lineup::ConvocatoriaViewController::make();
+    screen->setCallRoot(1);
+    screen->setDict(demoReply("convocatoria_iphone.php"));
+    desk::push(h, screen);
 }
 
 void toInbox(AppHarness& h) {
@@ -96,6 +112,14 @@ const ScreenCase kScreens[] = {
      [](AppHarness& h) {
          desk::launchToDesk(h);
          desk::push(h, zarvo::shell::MiCuentaViewController::make());
+     }},
+    {"ConvocatoriaViewController", toCallUp},
+    {"ModificarConvocatoriaViewController",
+     [](AppHarness& h) {
+         toCallUp(h);
+         h.server().reply("convocatoria_plantilla_iphone.php",
+                          demoReply("convocatoria_plantilla_iphone.php"));
+         h.tap("btnModConvocatoria");
      }},
 };
 

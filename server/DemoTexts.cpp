@@ -194,6 +194,11 @@ Json spanish() {
                                {"fallado", "Fallado: -2 ptos"},
                                {"tit_expul", "Expulsión: -3 ptos"}}));
     // ---- end of the second desk
+    // ---- Call-up view and editor ----
+    t["convocatoria"] = section({{"titulo_pantalla", "Convocatoria"},
+                                 {"modificar_convocatoria", "Cambiar convocatoria"},
+                                 {"aceptar_convocatoria", "Convocar"}});
+    // ---- end of the call-up
     return t;
 }
 
@@ -376,6 +381,11 @@ Json english() {
                                {"fallado", "Missed: -2 pts"},
                                {"tit_expul", "Sent off: -3 pts"}}));
     // ---- end of the second desk
+    // ---- Call-up view and editor ----
+    t["convocatoria"] = section({{"titulo_pantalla", "Call-up"},
+                                 {"modificar_convocatoria", "Change the call-up"},
+                                 {"aceptar_convocatoria", "Call up"}});
+    // ---- end of the call-up
     return t;
 }
 

@@ -1050,6 +1050,75 @@ bool drawAll(const std::string& dir) {
 } // namespace squadcard
 // ---- end of the season squad and the player card
 
+// ---- The call-up screens: the ticks, the small portraits with their two
+// placeholders and the band over the first row.
+namespace callup {
+
+using squad::blank;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+// A round tick box: filled green with a white check, or an empty grey ring.
+bool tick(const std::string& path, bool on) {
+    SDL_Surface* s = blank(32, 32);
+    if (on) {
+        disc(s, 16, 16, 14, Rgba{150, 189, 13});
+        line(s, 9, 16.5, 14, 21.5, 3.2, Rgba{255, 255, 255});
+        line(s, 14, 21.5, 23.5, 11, 3.2, Rgba{255, 255, 255});
+    } else {
+        disc(s, 16, 16, 14, Rgba{255, 255, 255});
+        disc(s, 16, 16, 14, Rgba{150, 156, 166}, 2.5);
+    }
+    return save(s, path);
+}
+
+// No small portrait: a head and shoulders in the shirt of the position.
+bool placeholder(const std::string& path, Rgba shirt) {
+    SDL_Surface* s = blank(72, 72);
+    rounded(s, 0, 0, 72, 72, 8, Rgba{214, 220, 230});
+    disc(s, 36, 28, 14, Rgba{160, 166, 176});
+    rounded(s, 12, 46, 48, 30, 14, shirt);
+    return save(s, path);
+}
+
+// The band over the first goalkeeper: a team sheet on the header's blue, the
+// four position colours as shirts (the squad being called up) and a light
+// strip under the columns' icons.
+bool band(const std::string& path) {
+    SDL_Surface* s = blank(320, 69);
+    squad::box(s, 0, 0, 320, 69, squad::kHeader);
+    rounded(s, 12, 8, 40, 52, 5, Rgba{244, 246, 250});
+    rounded(s, 24, 4, 16, 8, 3, Rgba{150, 156, 166});
+    for (int i = 0; i < 5; ++i) {
+        line(s, 19, 20 + 8 * i, 45, 20 + 8 * i, 2, Rgba{16, 40, 72, 150});
+    }
+    for (int i = 0; i < 4; ++i) {
+        squad::shirt(s, 84 + 30 * i, 24, 24, squad::kPositionColour[i]);
+    }
+    // The light strip the column icons stand on.
+    rounded(s, 62, 43, 254, 22, 6, Rgba{244, 246, 250});
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = tick(dir + "/select_on.png", true);
+    ok = tick(dir + "/select_off.png", false) && ok;
+    ok = placeholder(dir + "/defaultp_pt.png", Rgba{52, 168, 83}) && ok;
+    ok = placeholder(dir + "/defaultp.png", Rgba{16, 40, 72}) && ok;
+    ok = band(dir + "/cabecera_convocatoria.png") && ok;
+    // The demo squad's players 1 to 20, as the call-up lists show them.
+    for (int id = 1; id <= 20; ++id) {
+        ok = squadcard::portrait(dir + "/" + std::to_string(id) + "p.png", id) && ok;
+    }
+    return ok;
+}
+
+} // namespace callup
+// ---- end of the call-up screens
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1077,6 +1146,7 @@ int main(int argc, char** argv) {
     ok = inbox::drawAll(dir) && ok;
     ok = notices::drawAll(dir) && ok;
     ok = squadcard::drawAll(dir) && ok;
+    ok = callup::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

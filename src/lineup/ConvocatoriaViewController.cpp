@@ -1,9 +1,160 @@
 #include "lineup/ConvocatoriaViewController.h"
 
+#include "common/AppContext.h"
+#include "common/PositionGroups.h"
+#include "common/SessionStore.h"
+#include "common/Texts.h"
+#include "lineup/ModificarConvocatoriaViewController.h"
+#include "platform/foundation/FormBody.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/NavigationController.h"
+
 namespace zarvo::lineup {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+using common::Texts;
+
+namespace {
+
+bool isTopRow(ui::IndexPath path) {
+    return path.section == 0 && path.row == 0;
+}
+
+} // namespace
+
+common::RequestOptions convocatoriaRequestOptions() {
+    common::RequestOptions options;
+    options.failureAlert = false;
+    return options;
+}
 
 std::shared_ptr<ConvocatoriaViewController> ConvocatoriaViewController::make() {
     return std::shared_ptr<ConvocatoriaViewController>(new ConvocatoriaViewController());
+}
+
+ConvocatoriaViewController::ConvocatoriaViewController()
+    : Screen("Convocatoria", convocatoriaRequestOptions()) {}
+
+void ConvocatoriaViewController::viewDidLoad() {
+    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
+    tablaJugadores->setRowHeight(65);
+    tablaJugadores->setBackgroundColor(ui::Color::clear());
+    tablaJugadores->setDataSource(this, lifetime());
+    tablaJugadores->setDelegate(this, lifetime());
+    textosConvocatoria = Texts::section("convocatoria");
+    textosComun = Texts::section("comun");
+    textosPlantilla = Texts::section("plantilla");
+    auto* app = common::AppContext::current();
+    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
+                       [app](ui::Control&) { app->goHome(); });
+    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
+                        [app](ui::Control&) { app->goBack(); });
+    btnInfo->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
+                       [this](ui::Control&) { showHelp(); });
+}
+
+void ConvocatoriaViewController::viewWillAppear(bool) {
+    cargarDatosJugadores();
+    btnModConvocatoria->setHidden(false);
+}
+
+void ConvocatoriaViewController::cargarDatosJugadores() {
+    if (dict) {
+        for (int s = 0; s < common::kPositionCount; ++s) {
+            // A missing list shows no rows, as a JSON null does.
+            listas[s] = common::readPlayerList(fd::find(*dict, common::positions()[s].listKey));
+        }
+    }
+    tablaJugadores->reloadData();
+    cargaTextosPantalla();
+}
+
+void ConvocatoriaViewController::cargaTextosPantalla() {
+    if (!textosComun.empty()) {
+        btnAtras->setTitle(Texts::text(textosComun, "atras"));
+    }
+    if (!textosConvocatoria.empty()) {
+        txtTituloPantalla->setText(Texts::text(textosConvocatoria, "titulo_pantalla"));
+        btnModConvocatoria->setTitle(Texts::text(textosConvocatoria, "modificar_convocatoria"));
+    }
+}
+
+const fd::Value* ConvocatoriaViewController::jugador(int section, int row) const {
+    if (section < 0 || section >= common::kPositionCount || !listas[section] || row < 0 ||
+        static_cast<std::size_t>(row) >= listas[section]->size()) {
+        return nullptr;
+    }
+    return &(*listas[section])[static_cast<std::size_t>(row)];
+}
+
+int ConvocatoriaViewController::numberOfRows(ui::TableView&, int section) {
+    if (section < 0 || section >= common::kPositionCount || !listas[section]) {
+        return 0;
+    }
+    return static_cast<int>(listas[section]->size());
+}
+
+std::optional<float> ConvocatoriaViewController::heightForRow(ui::TableView&, ui::IndexPath path) {
+    return isTopRow(path) ? 134.0f : 65.0f;
+}
+
+std::shared_ptr<ui::TableViewCell> ConvocatoriaViewController::cellForRow(ui::TableView& table,
+                                                                          ui::IndexPath path) {
+    const bool top = isTopRow(path);
+    auto cell = std::dynamic_pointer_cast<TableCellConvocatoria>(
+        table.dequeueReusableCell(top ? "tblCellConvocatoriaTopView" : "tblCellConvocatoriaView"));
+    if (!cell) {
+        ui::loadLayout(top ? "TableCellConvocatoriaTop" : "TableCellConvocatoria", *this);
+        cell = std::move(tblCell);
+    }
+    if (cell) {
+        cell->mostrarJugador(jugador(path.section, path.row), path.section);
+    }
+    return cell;
+}
+
+void ConvocatoriaViewController::modificarConvocatoria() {
+    dict.reset();
+    connectToServer("mod_convocatoria", "convocatoria_plantilla_iphone.php",
+                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+}
+
+void ConvocatoriaViewController::requestFinished(const std::string& tag,
+                                                 const common::Reply& reply) {
+    dict = reply;
+    if (tag == "mod_convocatoria") {
+        modificarConvocatoriaAction();
+    }
+    // Every reply reloads the lists: under the editor they hold its squad.
+    cargarDatosJugadores();
+}
+
+void ConvocatoriaViewController::modificarConvocatoriaAction() {
+    auto editor = ModificarConvocatoriaViewController::make();
+    editor->setTextosConvocatoria(textosConvocatoria);
+    editor->setTextosComun(textosComun);
+    editor->setTextosPlantilla(textosPlantilla);
+    editor->setDictConvocatoria(dict);
+    editor->setCallRoot(callRoot);
+    editor->setConvocatoria(
+        std::static_pointer_cast<ConvocatoriaViewController>(shared_from_this()));
+    if (auto nav = navigationController()) {
+        nav->push(editor, true);
+    }
+}
+
+void ConvocatoriaViewController::volver() {
+    if (auto nav = navigationController()) {
+        nav->pop(true);
+    }
+}
+
+void ConvocatoriaViewController::showHelp() {
+    auto* app = common::AppContext::current();
+    app->setSeccion("convocatoria");
+    app->setCurrentView(view());
+    app->mostrarAyuda();
 }
 
 } // namespace zarvo::lineup

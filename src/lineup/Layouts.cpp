@@ -1,15 +1,31 @@
 #include "lineup/Layouts.h"
 
 #include "common/PlaceholderScreen.h"
+#include "lineup/ConvocatoriaViewController.h"
+#include "lineup/ModificarConvocatoriaViewController.h"
 #include "platform/ui/Layout.h"
 
 namespace zarvo::lineup {
 
 namespace ui = platform::ui;
 
+// Each one in the file named after its layout (ConvocatoriaLayout.cpp, ...).
+void buildConvocatoriaLayout(ConvocatoriaViewController& owner, ui::Layout& layout);
+void buildTableCellConvocatoriaLayout(ConvocatoriaViewController& owner, ui::Layout& layout);
+void buildTableCellConvocatoriaTopLayout(ConvocatoriaViewController& owner, ui::Layout& layout);
+void buildModificarConvocatoriaLayout(ModificarConvocatoriaViewController& owner,
+                                      ui::Layout& layout);
+void buildTableCellModConvocatoriaLayout(ModificarConvocatoriaViewController& owner,
+                                         ui::Layout& layout);
+
 void registerLayouts() {
+    // The call-up view and its editor.
+    ui::registerLayout("Convocatoria", &buildConvocatoriaLayout);
+    ui::registerLayout("TableCellConvocatoria", &buildTableCellConvocatoriaLayout);
+    ui::registerLayout("TableCellConvocatoriaTop", &buildTableCellConvocatoriaTopLayout);
+    ui::registerLayout("ModificarConvocatoria", &buildModificarConvocatoriaLayout);
+    ui::registerLayout("TableCellModConvocatoria", &buildTableCellModConvocatoriaLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Convocatoria", &common::buildPlaceholderLayout);
     ui::registerLayout("Alineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteAlineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteBanquillo", &common::buildPlaceholderLayout);

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -324,6 +325,73 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
     ASSERT_TRUE(trained);
     EXPECT_EQ(trained->field("jugador"), "9");
     EXPECT_EQ(world.server().countTo("plantilla_iphone.php"), 2u);
+}
+// ----
+
+// ---- The call-up set from the home desk in a scripted run
+// The demo world as it stands before the call-up of the match-day is made.
+fs::path worldBeforeTheCallUp() {
+    const fs::path dir =
+        fs::temp_directory_path() / ("zarvo-callup-world-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::copy(ZARVO_DEMO_WORLD_DIR, dir, fs::copy_options::recursive);
+    for (const char* file : {"index_iphone.php.json", "session_iphone.php.json"}) {
+        std::ifstream in(dir / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string made = "\"convo_realizada\": \"1\"";
+        const auto at = text.find(made);
+        EXPECT_NE(at, std::string::npos) << file;
+        if (at != std::string::npos) {
+            text.replace(at, made.size(), "\"convo_realizada\": \"0\"");
+        }
+        std::ofstream(dir / file, std::ios::trunc) << text;
+    }
+    return dir;
+}
+
+TEST(CommandLineDemo, TheCallUpIsChangedFromTheHomeDesk) {
+    const fs::path worldDir = worldBeforeTheCallUp();
+    {
+        Harness world(Harness::Options{true, worldDir.string()});
+        const fs::path config = world.dataDir() / "config.plist";
+        ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+            config, configFor(world.server().host()), 0600));
+        const fs::path shot =
+            fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "ConvocatoriaScript.png";
+        fs::create_directories(shot.parent_path());
+        fs::remove(shot);
+        const fs::path script = world.dataDir() / "callup.zvs";
+        // Gorka Sarasola (defender 6) is not called up: tick him and accept.
+        std::ofstream(script) << "wait-for btnAccion 15\nwait-for btnClose 15\ntap btnClose\n"
+                                 "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
+                                 "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
+                                 "expect-text txtTituloPantalla \"Convocatoria\"\n"
+                                 "tap btnModConvocatoria\nwait-for btnAceptarConvocatoria 15\n"
+                                 "expect-text lblJugSel \"17\"\n"
+                                 "tap-row tablaJugadores 1 5\nexpect-text lblJugSel \"18\"\n"
+                                 "expect-text lblDF \"6\"\n"
+                                 "tap btnAceptarConvocatoria\nwait-for btnModConvocatoria 15\n"
+                                 "expect-not btnAceptarConvocatoria\nexpect \"Ander Lasa\"\n"
+                                 "shot "
+                              << shot.string() << "\n";
+
+        const ClientRun run =
+            runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                        (world.dataDir() / "run").string(), "--language", "es",
+                                        "--script", script.string()});
+
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(fs::exists(shot));
+        const auto sent = world.server().lastTo("convocatoria_mod_iphone.php");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->field("convocados"),
+                  R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14","16","17",)"
+                  R"("18","19"])");
+        EXPECT_EQ(world.server().countTo("convocatoria_plantilla_iphone.php"), 1u);
+        // The call-up, and after the accept the refreshed one.
+        EXPECT_EQ(world.server().countTo("convocatoria_iphone.php"), 2u);
+    }
+    fs::remove_all(worldDir);
 }
 // ----
 
