@@ -362,7 +362,8 @@ TEST(CommandLineDemo, TheCallUpIsChangedFromTheHomeDesk) {
         fs::remove(shot);
         const fs::path script = world.dataDir() / "callup.zvs";
         // Gorka Sarasola (defender 6) is not called up: tick him and accept.
-        std::ofstream(script) << "wait-for btnAccion 15\nwait-for btnClose 15\ntap btnClose\n"
+        std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                                 "tap btnClose\n"
                                  "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
                                  "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
                                  "expect-text txtTituloPantalla \"Convocatoria\"\n"

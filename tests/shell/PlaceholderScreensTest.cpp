@@ -8,7 +8,6 @@
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
 #include "lineup/AlineacionViewController.h"
-#include "lineup/ConvocatoriaViewController.h"
 #include "market/Mercado2ViewController.h"
 #include "market/MercadoViewController.h"
 #include "market/OfertasRealizadasViewController.h"
@@ -55,7 +54,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
         {[] { return squad::EntrenamientoViewController::make(); }, "Fitness"},
         {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
-        {[] { return lineup::ConvocatoriaViewController::make(); }, "Pick your squad"},
         {[] { return lineup::AlineacionViewController::make(); }, "Line-up"},
     };
     AppHarness h;
