@@ -139,6 +139,14 @@ Json spanish() {
                  {"no_suficiente_energia", "No tienes energía suficiente para entrenar."},
                  {"recarga_ahora", "¿Recargas ahora tu energía?"}}));
     // ----
+    // ---- Training and psychologist screen ----
+    t["plantilla"].update(section({{"entr_fisi", "Entrenamiento"}, {"trata_psico", "Psicólogo"}}));
+    t["zuk_ent_fisico"] = section(
+        {{"zuk_tit_ent_fisico", "Consejos"},
+         {"zuk_con_ent_fisico_1", "Cada sesión deja al jugador al 100 % y gasta tu energía."},
+         {"zuk_con_ent_fisico_2",
+          "Un jugador cansado o sin confianza rinde menos: trátalo antes de la jornada."}});
+    // ----
     // ---- Second desk and the screens the desks open ----
     t["comun"].update(section({{"cab_plantilla", "Plantilla"},
                                {"cab_ficha", "Ficha del equipo"},
@@ -325,6 +333,14 @@ Json english() {
                  {"estas_cansado", "You are tired!"},
                  {"no_suficiente_energia", "You have not got enough energy to train."},
                  {"recarga_ahora", "Recharge your energy now?"}}));
+    // ----
+    // ---- Training and psychologist screen ----
+    t["plantilla"].update(section({{"entr_fisi", "Training"}, {"trata_psico", "Psychologist"}}));
+    t["zuk_ent_fisico"] = section(
+        {{"zuk_tit_ent_fisico", "Tips"},
+         {"zuk_con_ent_fisico_1", "Each session brings the player to 100% and uses your energy."},
+         {"zuk_con_ent_fisico_2",
+          "A tired or unsure player does less: treat him before the match-day."}});
     // ----
     // ---- Second desk and the screens the desks open ----
     t["comun"].update(section({{"cab_plantilla", "Squad"},

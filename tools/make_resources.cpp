@@ -1119,6 +1119,103 @@ bool drawAll(const std::string& dir) {
 } // namespace callup
 // ---- end of the call-up screens
 
+// ---- The training and psychologist screen: the two grounds, the row's kept
+// selection ground, the energy icon and the psychologist's pictures (GIF).
+namespace training {
+
+using squad::blank;
+using squad::box;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+using squadcard::ground;
+using squadcard::saveGif;
+
+// The pitch ground with the service's colour in the strip under the group
+// toggles, a row of its symbol faint across it.
+bool serviceGround(const std::string& path, Rgba band, bool heart) {
+    SDL_Surface* s = blank(320, 460);
+    box(s, 0, 0, 320, 460, Rgba{14, 52, 30});
+    box(s, 0, 96, 320, 30, band);
+    for (int k = 0; k < 8; ++k) {
+        const double cx = 20 + 40 * k, cy = 111;
+        const Rgba faint{255, 255, 255, 70};
+        if (heart) {
+            disc(s, cx - 4, cy - 3, 4.5, faint);
+            disc(s, cx + 4, cy - 3, 4.5, faint);
+            for (int y = 0; y < 9; ++y) {
+                const double half = 8.5 * (9 - y) / 9.0;
+                box(s, static_cast<int>(cx - half), static_cast<int>(cy - 1 + y),
+                    static_cast<int>(2 * half), 1, faint);
+            }
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+                line(s, cx, cy, cx + 9 * std::cos(a), cy + 9 * std::sin(a), 3, faint);
+            }
+        }
+    }
+    return save(s, path);
+}
+
+// A lightning bolt: energy.
+bool energy(const std::string& path) {
+    SDL_Surface* s = blank(16, 16);
+    const Rgba c{246, 190, 20};
+    line(s, 10, 1, 5, 9, 2.5, c);
+    line(s, 5, 9, 11, 8, 2.5, c);
+    line(s, 11, 8, 6, 15, 2.5, c);
+    return save(s, path);
+}
+
+// A head in profile with a star over it; `glow` 0 to 1 fills the ring round
+// it and brightens the star.
+SDL_Surface* head(double glow) {
+    SDL_Surface* s = blank(160, 160);
+    disc(s, 80, 80, 72, Rgba{255, 255, 255, 40});
+    const int steps = static_cast<int>(glow * 48);
+    for (int i = 0; i < steps; ++i) {
+        const double a0 = -M_PI / 2 + i * M_PI / 24, a1 = a0 + M_PI / 24;
+        line(s, 80 + 70 * std::cos(a0), 80 + 70 * std::sin(a0), 80 + 70 * std::cos(a1),
+             80 + 70 * std::sin(a1), 5, Rgba{0, 122, 255});
+    }
+    const Rgba skin{255, 255, 255};
+    disc(s, 76, 92, 28, skin);
+    rounded(s, 58, 108, 34, 30, 8, skin);
+    disc(s, 103, 95, 5, skin);
+    disc(s, 88, 86, 3, Rgba{24, 40, 86});
+    line(s, 82, 104, 94, 102 - 4 * glow, 2.5, Rgba{24, 40, 86});
+    const Uint8 bright = static_cast<Uint8>(120 + 135 * glow);
+    const Rgba star{246, 190, 20, bright};
+    const double cy = 46 - 6 * glow;
+    for (int k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        line(s, 80, cy, 80 + 14 * std::cos(a), cy + 14 * std::sin(a), 5, star);
+    }
+    disc(s, 80, cy, 6, star);
+    return s;
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = serviceGround(dir + "/fondo_fisico.png", Rgba{150, 189, 13}, true);
+    ok = serviceGround(dir + "/fondo_psico.png", Rgba{0, 122, 255}, false) && ok;
+    ok =
+        ground(dir + "/fondo_celda_70off.png", 320, 111, Rgba{150, 189, 13}, Rgba{226, 236, 246}) &&
+        ok;
+    ok = energy(dir + "/ico_energia.png") && ok;
+    for (int k = 1; k <= 12; ++k) {
+        ok = saveGif(head(k / 12.0), dir + "/ep" + std::to_string(k) + ".gif") && ok;
+    }
+    ok = saveGif(head(0), dir + "/ep17.gif") && ok;
+    ok = saveGif(head(1), dir + "/ep18.gif") && ok;
+    return ok;
+}
+
+} // namespace training
+// ---- end of the training screen
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1147,6 +1244,7 @@ int main(int argc, char** argv) {
     ok = notices::drawAll(dir) && ok;
     ok = squadcard::drawAll(dir) && ok;
     ok = callup::drawAll(dir) && ok;
+    ok = training::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

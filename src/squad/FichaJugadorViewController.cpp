@@ -1,6 +1,5 @@
 #include "squad/FichaJugadorViewController.h"
 
-#include "club/DirectivaViewController.h"
 #include "common/AppContext.h"
 #include "common/FailureAlert.h"
 #include "common/Mood.h"
@@ -11,7 +10,6 @@
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
@@ -27,9 +25,7 @@ using common::Texts;
 
 namespace {
 
-constexpr int kOfertaEnergia = 2;
 constexpr int kVolverAFicha = 2;
-constexpr double kHold = 2.0;
 
 struct Row {
     const char* file;
@@ -50,13 +46,6 @@ common::AppContext& app() {
 ui::ImagePtr configImage(std::string_view key) {
     const auto name = app().configValue(std::string(key));
     return name ? ui::Image::named(*name) : nullptr;
-}
-
-void removeView(ui::ImageViewPtr& v) {
-    if (v) {
-        v->removeFromSuperview();
-        v.reset();
-    }
 }
 
 } // namespace
@@ -207,14 +196,10 @@ void FichaJugadorViewController::buttonMethod(ui::Control& sender) {
         return;
     }
     if (path->section == 1) {
-        // Energy equal to the cost is enough.
-        const int energia = common::SessionStore::integer("energia");
-        const int coste = common::SessionStore::integer("energia_ent_requiere");
-        if (energia < coste) {
-            view()->addSubview(SinEnergiaView);
+        if (!checkEnergy(*view(), fisico())) {
             return;
         }
-        doEntrenamiento();
+        doEntrenamiento(*view(), fisico());
         Entrenamiento();
     } else if (path->section == 2) {
         preguntarDespido();
@@ -314,43 +299,20 @@ void FichaJugadorViewController::requestFailed(const std::string& tag, const com
 
 // ---- Training -----------------------------------------------------------------
 
-void FichaJugadorViewController::doEntrenamiento() {
-    const auto& v = view();
-    removeAnimation();
-    imgTransicion = ui::ImageView::make(v->bounds(), ui::Image::named("transicion.png"));
-    v->addSubview(imgTransicion);
-    box_black = ui::ImageView::make({14, 20, 293, 416}, ui::Image::named("box_black.png"));
-    v->addSubview(box_black);
-    imgAnimacion = ui::ImageView::make({81, 52, 160, 160}, ui::Image::named("ef12.gif"));
-    std::vector<ui::ImagePtr> frames;
-    for (int i = 1; i <= 12; ++i) {
-        frames.push_back(ui::Image::named("ef" + std::to_string(i) + ".gif"));
-    }
-    imgAnimacion->setAnimationImages(std::move(frames));
-    imgAnimacion->setAnimationDuration(1.2);
-    imgAnimacion->setAnimationRepeatCount(0);
-    v->addSubview(imgAnimacion);
-    imgAnimacion->startAnimating();
-}
-
 void FichaJugadorViewController::Entrenamiento() {
     dictEnt.reset();
     fd::FormBody body;
     body.add("misesion", common::SessionStore::misesion()).add("jugador", id_jug);
-    connectToServer("ent_fisico", "entrenamiento_iphone.php", body.str());
+    connectToServer(std::string(fisico().tag), std::string(fisico().script), body.str());
 }
 
 void FichaJugadorViewController::EntrenamientoAction() {
     const fd::Value* salida = fd::lookup(dictEnt, "salida");
-    estado_ret = fd::intValue(fd::find(salida, "estado"));
-    const std::string mensaje = fd::textValue(fd::find(salida, "mensaje"));
     const std::string ganancia = fd::describe(fd::find(salida, "new_ef_co"));
     const std::string co = fd::describe(fd::find(salida, "co"));
     const std::string ef = fd::describe(fd::find(salida, "ef"));
-    txtOk_wrong->setText(mensaje);
-    // The result waits while the animation plays on.
-    fd::RunLoop::main().sleepFor(kHold);
-    const int coste = common::SessionStore::integer("energia_ent_requiere");
+    readResult(dictEnt, fisico());
+    // The card takes the new values from the reply at once.
     if (estado_ret != 0) {
         cargarDatosJugador();
         if (co != "(null)") {
@@ -360,40 +322,14 @@ void FichaJugadorViewController::EntrenamientoAction() {
             datosJugador["ef"] = ef;
         }
         tablaOperaciones->reloadData();
-        lblEnergia->setText("- " + std::to_string(coste));
         lblEfCo->setText("+ " + ganancia);
     }
-    stopEntrenamiento();
-}
-
-void FichaJugadorViewController::stopEntrenamiento() {
-    if (estado_ret == 0) {
-        lblEnergia->setText("0");
-        lblEfCo->setText("0");
-        lblExperiencia->setText("0");
-    }
-    view()->addSubview(EntrenamientoView);
-    imgOk_wrong->setImage(ui::Image::named(estado_ret != 0 ? "ef12.gif" : "nc_ko.gif"));
-    imgEF->setHidden(false);
-    imgCO->setHidden(true);
-    removeAnimation();
-}
-
-void FichaJugadorViewController::removeAnimation() {
-    removeView(imgTransicion);
-    removeView(box_black);
-    removeView(imgAnimacion);
+    showResult(*view(), fisico());
 }
 
 void FichaJugadorViewController::closeEntrenamiento() {
     if (estado_ret != 0) {
-        const int e = common::SessionStore::integer("energia");
-        const int r = common::SessionStore::integer("energia_ent_requiere");
-        const int t = common::SessionStore::integer("config_energia_time");
-        // An empty session is left alone; the header is refreshed all the same.
-        if (!common::SessionStore::energyPatch(e - r, t * 60 - 1)) {
-            app().headerFillFromStoredRecord();
-        }
+        spendEnergy(fisico());
     }
     EntrenamientoView->removeFromSuperview();
 }
@@ -410,13 +346,7 @@ void FichaJugadorViewController::RecargaEnergia() {
 
 void FichaJugadorViewController::RecargaEnergiaAction() {
     closeSinEnergia();
-    auto directiva = club::DirectivaViewController::make();
-    directiva->setDict(dictJD);
-    directiva->setIndScroll(kOfertaEnergia);
-    directiva->setIndScrollVolver(kVolverAFicha);
-    if (navigationController()) {
-        navigationController()->push(directiva, true);
-    }
+    openEnergyOffer(*this, dictJD, kVolverAFicha);
 }
 
 // ---- Help ---------------------------------------------------------------------

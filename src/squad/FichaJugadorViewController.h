@@ -11,6 +11,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "squad/TableCellFichaJugador.h"
+#include "squad/Treatment.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ class FichaJugadorViewController final : public common::Screen,
                                          public common::BannerHost,
                                          public platform::ui::TableViewDataSource,
                                          public platform::ui::TableViewDelegate,
-                                         public platform::ui::ActionSheetDelegate {
+                                         public platform::ui::ActionSheetDelegate,
+                                         public TreatmentPanels {
 public:
     static std::shared_ptr<FichaJugadorViewController> make();
     const char* className() const override { return "FichaJugadorViewController"; }
@@ -69,7 +71,6 @@ public:
     common::Reply dictPlantilla;
     common::Reply dictEnt;
     common::Reply dictJD;
-    int estado_ret = 0;
     platform::foundation::Value textosPantalla = platform::foundation::Value::object();
     platform::foundation::Value textosComun = platform::foundation::Value::object();
     // The coloured position image last shown (kept for a "posicion" outside 1-4).
@@ -79,17 +80,8 @@ public:
     platform::ui::LabelPtr txtTituloPantalla;
     platform::ui::ButtonPtr btnAtras, btnHome, btnInfo, btnConsejos, btnEF;
     std::shared_ptr<TableCellFichaJugador> tblCell;
-    // The no-energy panel.
-    platform::ui::ViewPtr SinEnergiaView;
-    platform::ui::LabelPtr txtSinEnergia1, txtSinEnergia2, txtSinEnergia3;
-    platform::ui::ButtonPtr btnAceptarSin, btnCancelarSin;
-    // The training result panel.
-    platform::ui::ViewPtr EntrenamientoView;
-    platform::ui::ImageViewPtr imgOk_wrong, imgEF, imgCO;
-    platform::ui::LabelPtr txtOk_wrong, lblEnergia, lblEfCo, lblExperiencia;
-    platform::ui::ButtonPtr btnAceptar;
-    // The training animation, made anew each time.
-    platform::ui::ImageViewPtr imgTransicion, box_black, imgAnimacion;
+    // The buttons of the no-energy and result panels.
+    platform::ui::ButtonPtr btnAceptarSin, btnCancelarSin, btnAceptar;
 
 protected:
     FichaJugadorViewController();
@@ -108,11 +100,8 @@ private:
     void volverAction();
     // Hands the squad to the screen below if it is still there, then pops.
     void backToSquad();
-    void doEntrenamiento();
     void Entrenamiento();
     void EntrenamientoAction();
-    void stopEntrenamiento();
-    void removeAnimation();
     void RecargaEnergiaAction();
 };
 

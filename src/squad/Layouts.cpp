@@ -2,6 +2,7 @@
 
 #include "common/PlaceholderScreen.h"
 #include "platform/ui/Layout.h"
+#include "squad/EntrenamientoViewController.h"
 #include "squad/FichaJugadorViewController.h"
 #include "squad/PlantillaViewController.h"
 
@@ -16,6 +17,9 @@ void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layo
 void buildTableCellInfoJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layout);
 void buildTableCellEntFisicoLayout(FichaJugadorViewController& owner, ui::Layout& layout);
 void buildTableCellDespedirLayout(FichaJugadorViewController& owner, ui::Layout& layout);
+void buildEntrenamientoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
+void buildTableCellEntrenamientoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
+void buildTableCellPsicologoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("Plantilla", &buildPlantillaLayout);
@@ -24,8 +28,10 @@ void registerLayouts() {
     ui::registerLayout("TableCellInfoJugador", &buildTableCellInfoJugadorLayout);
     ui::registerLayout("TableCellEntFisico", &buildTableCellEntFisicoLayout);
     ui::registerLayout("TableCellDespedir", &buildTableCellDespedirLayout);
+    ui::registerLayout("Entrenamiento", &buildEntrenamientoLayout);
+    ui::registerLayout("TableCellEntrenamiento", &buildTableCellEntrenamientoLayout);
+    ui::registerLayout("TableCellPsicologo", &buildTableCellPsicologoLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Entrenamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("ConfeccionarPlantilla", &common::buildPlaceholderLayout);
     ui::registerLayout("CPBuscarJugadores", &common::buildPlaceholderLayout);
 }

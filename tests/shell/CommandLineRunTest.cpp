@@ -396,6 +396,46 @@ TEST(CommandLineDemo, TheCallUpIsChangedFromTheHomeDesk) {
 }
 // ----
 
+// ---- Training and the psychologist in a scripted run
+TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "TrainingScript.png";
+    fs::create_directories(shot.parent_path());
+    fs::remove(shot);
+    const fs::path script = world.dataDir() / "training.zvs";
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-for btnClose 15\ntap btnClose\n"
+                             "tap btnEquipo\nwait-for btnEnt 15\n"
+                             "tap btnEnt\nwait-for tablaJugadores 15\n"
+                             "expect-text txtTituloPantalla \"Entrenamiento\"\n"
+                             "expect \"Ander Lasa\"\nexpect \"64%\"\n"
+                             "tap btnEntrenar\nwait-for EntrenamientoView 15\n"
+                             "expect-text lblEfCo \"100%\"\nexpect-text lblEnergia \"- 2\"\n"
+                             "shot "
+                          << shot.string()
+                          << "\n"
+                             "tap btnAceptarEnt\nexpect-not EntrenamientoView\n"
+                             "expect \"100%\"\nexpect-not \"64%\"\n"
+                             "tap btnAtras\nwait-for btnPsico 15\n"
+                             "tap btnPsico\nwait-for tablaJugadores 15\n"
+                             "expect-text txtTituloPantalla \"Psicólogo\"\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(shot));
+    const auto trained = world.server().lastTo("entrenamiento_iphone.php");
+    ASSERT_TRUE(trained);
+    EXPECT_EQ(trained->field("jugador"), "1");
+    EXPECT_EQ(world.server().countTo("plantilla2_iphone.php"), 2u);
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");

@@ -20,7 +20,6 @@
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
-#include "squad/EntrenamientoViewController.h"
 
 #include <functional>
 
@@ -52,7 +51,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::MercadoViewController::make(); }, "Sign players"},
         {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
-        {[] { return squad::EntrenamientoViewController::make(); }, "Fitness"},
         {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
         {[] { return lineup::AlineacionViewController::make(); }, "Line-up"},
     };
