@@ -17,6 +17,7 @@
 #include "shell/MessagesSupport.h"
 #include "shell/MiCuentaViewController.h"
 #include "shell/ShakeWindow.h"
+#include "squad/EntrenamientoViewController.h"
 #include "support/app/AppHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -120,6 +121,25 @@ const ScreenCase kScreens[] = {
          h.server().reply("convocatoria_plantilla_iphone.php",
                           demoReply("convocatoria_plantilla_iphone.php"));
          h.tap("btnModConvocatoria");
+     }},
+    {"EntrenamientoViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::squad::EntrenamientoViewController::make();
+         const Json p = {{"id_jugador", "1"},
+                         {"nombre", "Ander Lasa"},
+                         {"equipo_real", "Norvia"},
+                         {"id_equipo_real", "1"},
+                         {"ef", "64"},
+                         {"co", 45},
+                         {"limite_inf", "40"},
+                         {"limite_sup", "70"},
+                         {"titular", 1},
+                         {"energia_ent_requiere", "2"}};
+         screen->setDictPlantilla(
+             Json{{"porteros", Json::array({p, p})}, {"defensas", Json::array({p, p, p})}});
+         screen->setCallEnt(1);
+         desk::push(h, screen);
      }},
 };
 

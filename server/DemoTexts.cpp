@@ -140,7 +140,7 @@ Json spanish() {
                  {"recarga_ahora", "¿Recargas ahora tu energía?"}}));
     // ----
     // ---- Training and psychologist screen ----
-    t["plantilla"].update(section({{"entr_fisi", "Entrenamiento"}, {"trata_psico", "Psicólogo"}}));
+    t["plantilla"].update(section({{"entr_fisi", "Entrenar"}, {"trata_psico", "Psicólogo"}}));
     t["zuk_ent_fisico"] = section(
         {{"zuk_tit_ent_fisico", "Consejos"},
          {"zuk_con_ent_fisico_1", "Cada sesión deja al jugador al 100 % y gasta tu energía."},

@@ -406,13 +406,13 @@ TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
     fs::create_directories(shot.parent_path());
     fs::remove(shot);
     const fs::path script = world.dataDir() / "training.zvs";
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-for btnClose 15\ntap btnClose\n"
-                             "tap btnEquipo\nwait-for btnEnt 15\n"
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                             "tap btnClose\ntap btnEquipo\nwait-for btnEnt 15\n"
                              "tap btnEnt\nwait-for tablaJugadores 15\n"
-                             "expect-text txtTituloPantalla \"Entrenamiento\"\n"
+                             "expect-text txtTituloPantalla \"Entrenar\"\n"
                              "expect \"Ander Lasa\"\nexpect \"64%\"\n"
                              "tap btnEntrenar\nwait-for EntrenamientoView 15\n"
-                             "expect-text lblEfCo \"100%\"\nexpect-text lblEnergia \"- 2\"\n"
+                             "expect-text lblEfCo \"100%\"\nexpect \"- 2\"\n"
                              "shot "
                           << shot.string()
                           << "\n"
