@@ -5,6 +5,7 @@
 // bring a freshly launched client to it, written with AppHarness as its tests
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
+#include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
@@ -139,6 +140,13 @@ const ScreenCase kScreens[] = {
          screen->setDictPlantilla(
              Json{{"porteros", Json::array({p, p})}, {"defensas", Json::array({p, p, p})}});
          screen->setCallEnt(1);
+         desk::push(h, screen);
+     }},
+    {"AlineacionViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::lineup::AlineacionViewController::make();
+         screen->setDictAlineacion(demoReply("alineacion_iphone.php"));
          desk::push(h, screen);
      }},
 };

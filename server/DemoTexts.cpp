@@ -207,6 +207,20 @@ Json spanish() {
                                  {"modificar_convocatoria", "Cambiar convocatoria"},
                                  {"aceptar_convocatoria", "Convocar"}});
     // ---- end of the call-up
+    // ---- Line-up view and bench order ----
+    t["alineacion"].update(
+        section({{"titulo_pantalla", "Alineación"},
+                 {"modificar_alineacion", "Cambiar alineación"},
+                 {"sig_paso", "Siguiente"},
+                 {"selec_orden_banquillo",
+                  "Arrastra a los suplentes: los seis primeros van al banquillo."}}));
+    t["zuk_ajuste_alineacion"].update(
+        section({{"zuk_tit_ajuste_alineacion", "Consejos"},
+                 {"zuk_con_ajuste_alineacion_1",
+                  "Elige once titulares que encajen en una de las siete formaciones."},
+                 {"zuk_con_ajuste_alineacion_2",
+                  "Ordena el banquillo: el primer suplente es el primero en salir."}}));
+    // ---- end of the line-up view and bench order
     return t;
 }
 
@@ -402,6 +416,19 @@ Json english() {
                                  {"modificar_convocatoria", "Change the call-up"},
                                  {"aceptar_convocatoria", "Call up"}});
     // ---- end of the call-up
+    // ---- Line-up view and bench order ----
+    t["alineacion"].update(section(
+        {{"titulo_pantalla", "Line-up"},
+         {"modificar_alineacion", "Change line-up"},
+         {"sig_paso", "Next"},
+         {"selec_orden_banquillo", "Drag the substitutes: the first six sit on the bench."}}));
+    t["zuk_ajuste_alineacion"].update(
+        section({{"zuk_tit_ajuste_alineacion", "Tips"},
+                 {"zuk_con_ajuste_alineacion_1",
+                  "Pick eleven starters that fit one of the seven formations."},
+                 {"zuk_con_ajuste_alineacion_2",
+                  "Order your bench: the first substitute is the first to come on."}}));
+    // ---- end of the line-up view and bench order
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "lineup/Layouts.h"
 
 #include "common/PlaceholderScreen.h"
+#include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "lineup/ModificarConvocatoriaViewController.h"
 #include "platform/ui/Layout.h"
@@ -18,7 +19,10 @@ void buildModificarConvocatoriaLayout(ModificarConvocatoriaViewController& owner
 void buildTableCellModConvocatoriaLayout(ModificarConvocatoriaViewController& owner,
                                          ui::Layout& layout);
 
+void buildAlineacionLayout(AlineacionViewController& owner, ui::Layout& layout);
+
 void registerLayouts() {
+    ui::registerLayout("Alineacion", &buildAlineacionLayout);
     // The call-up view and its editor.
     ui::registerLayout("Convocatoria", &buildConvocatoriaLayout);
     ui::registerLayout("TableCellConvocatoria", &buildTableCellConvocatoriaLayout);
@@ -26,7 +30,6 @@ void registerLayouts() {
     ui::registerLayout("ModificarConvocatoria", &buildModificarConvocatoriaLayout);
     ui::registerLayout("TableCellModConvocatoria", &buildTableCellModConvocatoriaLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Alineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteAlineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteBanquillo", &common::buildPlaceholderLayout);
 }

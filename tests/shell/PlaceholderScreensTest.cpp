@@ -7,7 +7,6 @@
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
-#include "lineup/AlineacionViewController.h"
 #include "market/Mercado2ViewController.h"
 #include "market/MercadoViewController.h"
 #include "market/OfertasRealizadasViewController.h"
@@ -52,7 +51,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
         {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
-        {[] { return lineup::AlineacionViewController::make(); }, "Line-up"},
     };
     AppHarness h;
     desks::launchToDesk(h);
