@@ -44,7 +44,6 @@ protected:
     // What the accept sent as "convocados".
     std::string accept() {
         h.server().reply("convocatoria_mod_iphone.php", kAccepted);
-        h.server().hold("convocatoria_mod_iphone.php");
         EXPECT_TRUE(h.tap("btnAceptarConvocatoria"));
         const auto sent = h.lastRequestTo("convocatoria_mod_iphone.php");
         return sent ? sent->field("convocados") : "(nothing sent)";
@@ -120,8 +119,6 @@ TEST_F(ModificarConvocatoria, AnAcceptedCallUpReturnsAfterATenthOfASecond) {
                              Json::array({player("17", "Forward 2")}));
     h.server().reply("convocatoria_iphone.php", fresh);
     accept();
-    h.server().release("convocatoria_mod_iphone.php");
-    h.runUntilIdle();
     const std::size_t before = h.requestsTo("convocatoria_iphone.php").size();
     h.advance(0.09);
     EXPECT_EQ(h.requestsTo("convocatoria_iphone.php").size(), before);
@@ -148,8 +145,6 @@ TEST_F(ModificarConvocatoria, AnAcceptedCallUpReturnsAfterATenthOfASecond) {
 
 TEST_F(ModificarConvocatoria, LeavingBeforeTheReturnSendsNothingMore) {
     accept();
-    h.server().release("convocatoria_mod_iphone.php");
-    h.runUntilIdle();
     const std::size_t before = h.requestsTo("convocatoria_iphone.php").size();
     ASSERT_TRUE(h.tap("btnHome"));
     h.advance(0.5);
