@@ -415,6 +415,25 @@ TEST_F(Entrenamiento, AFailedConnectionTakesTheAnimationAwayBeforeTheAlert) {
     EXPECT_TRUE(h.isVisible("EntrenamientoView"));
 }
 
+TEST_F(Entrenamiento, LeavingDuringATreatmentLeavesNoAnimationForTheNextVisit) {
+    open(false);
+    h.server().hold("entrenamiento_iphone.php");
+    h.server().reply("entrenamiento_iphone.php", salida({{"estado", 1}}));
+    ASSERT_TRUE(train(1, 0, 0.5));
+    ASSERT_TRUE(screen->imgAnimacion);
+    // The animation takes no touches: back is still there to tap.
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_NE(h.topScreen(), screen);
+    h.server().release("entrenamiento_iphone.php");
+    open(false);
+    EXPECT_FALSE(screen->imgAnimacion);
+    EXPECT_FALSE(screen->imgTransicion);
+    EXPECT_EQ(screen->btnEF->currentTitle(), "");
+    EXPECT_FALSE(h.isVisible("EntrenamientoView"));
+    ASSERT_TRUE(train(1, 0));
+    EXPECT_TRUE(h.isVisible("EntrenamientoView"));
+}
+
 TEST_F(Entrenamiento, Screenshots) {
     Json s = trainingSquad();
     s["porteros"][1].update(Json{{"ef", "35"}, {"co", "88"}, {"suplente", 1}});
