@@ -17,8 +17,10 @@
 #include "shell/MensajesViewController.h"
 #include "shell/MessagesSupport.h"
 #include "shell/MiCuentaViewController.h"
+#include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
 #include "squad/EntrenamientoViewController.h"
+#include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -148,6 +150,23 @@ const ScreenCase kScreens[] = {
          auto screen = zarvo::lineup::AlineacionViewController::make();
          screen->setDictAlineacion(demoReply("alineacion_iphone.php"));
          desk::push(h, screen);
+     }},
+    {"ConfeccionarPlantillaViewController",
+     [](AppHarness& h) {
+         Json player = {{"id_jugador", "1"},
+                        {"nombre", "Ander"},
+                        {"equipo_real", "Norvia"},
+                        {"clausula", "1200000"},
+                        {"sueldo", "30000"}};
+         h.server().reply("plantilla_conf_iphone.php",
+                          Json{{"porteros", Json::array({player, player})},
+                               {"defensas", Json::array({player, player, player})},
+                               {"medios", Json::array({player, player})},
+                               {"delanteros", Json::array({player})}});
+         desk::launchToDesk(h);
+         h.app().rootController->confeccionarPlantillaView();
+         h.runUntilIdle();
+         h.tap("cerrarConsejos");
      }},
 };
 

@@ -1118,6 +1118,19 @@ bool drawAll(const std::string& dir) {
 
 } // namespace callup
 // ---- end of the call-up screens
+// ---- First-squad building: the wizard and log-out buttons of its foot bar
+namespace firstsquad {
+
+bool drawAll(const std::string& dir) {
+    bool ok =
+        squadcard::button(dir + "/boton_wizard.png", 44, 44, squad::Rgba{0, 122, 255}, "★", 22);
+    ok = squadcard::button(dir + "/boton_logout.png", 40, 44, squad::Rgba{220, 50, 47}, "⏏", 20) &&
+         ok;
+    return ok;
+}
+
+} // namespace firstsquad
+// ---- end of first-squad building
 
 // ---- The training and psychologist screen: the two grounds, the row's kept
 // selection ground, the energy icon and the psychologist's pictures (GIF).
@@ -1245,6 +1258,7 @@ int main(int argc, char** argv) {
     ok = squadcard::drawAll(dir) && ok;
     ok = callup::drawAll(dir) && ok;
     ok = training::drawAll(dir) && ok;
+    ok = firstsquad::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

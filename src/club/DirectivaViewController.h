@@ -16,11 +16,14 @@ public:
     void setIndScroll(int value) { indScroll = value; }
     void setIndScrollVolver(int value) { indScrollVolver = value; }
     void setId_rep_jug(int value) { id_rep_jug = value; }
+    // 0: show the reply handed over; else fetch the board again.
+    void setCargado(int value) { cargado = value; }
 
     common::Reply dict;
     int indScroll = 0;
     int indScrollVolver = 0;
     int id_rep_jug = 0;
+    int cargado = 0;
 
 protected:
     DirectivaViewController() : PlaceholderScreen("Directiva", "comun", "cab_tienda") {}

@@ -12,6 +12,10 @@ public:
     static std::shared_ptr<PremiosViewController> make();
     const char* className() const override { return "PremiosViewController"; }
 
+    // The prizes reply of first-squad building.
+    void setDict(common::Reply reply) { dict = std::move(reply); }
+    common::Reply dict;
+
 protected:
     PremiosViewController() : PlaceholderScreen("Premios", "comun", "premios") {}
 };

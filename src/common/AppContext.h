@@ -69,6 +69,8 @@ public:
     virtual void setSecConsejos(std::string /*name*/) {}
     virtual void mostrarAyuda() {}
     virtual void muestraConsejo() {}
+    // Whether the tips panel is on a screen.
+    virtual bool tipsShown() const { return false; }
 
     // The language of the app's own messages ("es", "en", ...).
     virtual std::string language() const { return "en"; }

@@ -89,7 +89,7 @@ void BannerHost::attachSharedBanner() {
     layoutForCurrentOrientation(false);
 }
 
-void BannerHost::placeSharedBanner(bool animated) {
+void BannerHost::placeSharedBanner(bool animated, bool counts) {
     if (!iADBannerView) {
         return;
     }
@@ -101,7 +101,7 @@ void BannerHost::placeSharedBanner(bool animated) {
         landscape ? services::AdBannerView::kLandscapeIdentifier
                   : services::AdBannerView::kPortraitIdentifier);
     const BannerPlacement p =
-        placeBanner(view->bounds(), iADBannerView->bannerLoaded(), landscape, numbers_);
+        placeBanner(view->bounds(), counts && iADBannerView->bannerLoaded(), landscape, numbers_);
     const float middle = view->bounds().midX();
     ui::Animation::animate(animated ? 0.2 : 0.0, [&] {
         if (contentView) {

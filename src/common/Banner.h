@@ -79,7 +79,8 @@ protected:
     ~BannerHost() override = default;
     // Takes the banner without the rule (the caller has checked it).
     void attachSharedBanner();
-    void placeSharedBanner(bool animated);
+    // `counts` false lays it out as not loaded (a screen whose panel covers it).
+    void placeSharedBanner(bool animated, bool counts = true);
 
 private:
     platform::ui::ViewController& screen_;

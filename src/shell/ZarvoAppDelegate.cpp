@@ -564,7 +564,8 @@ void ZarvoAppDelegate::attachCompactHeader() {
     if (cabeceraNoData->superview() != parentView) {
         parentView->insertSubviewAbove(cabeceraNoData, cabecera.get());
     }
-    cabeceraNoData->setHidden(false);
+    // The help page and the tips hide it while they are open.
+    cabeceraNoData->setHidden(tipsShown() || (helpView && helpView->superview()));
 }
 
 void ZarvoAppDelegate::detachCompactHeader() {

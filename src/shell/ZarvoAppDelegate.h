@@ -112,6 +112,7 @@ public:
     // Each opens the panel of the current screen's section, or closes it.
     void mostrarAyuda() override;
     void muestraConsejo() override;
+    bool tipsShown() const override { return consejosView && consejosView->superview(); }
     void setSeccion(std::string name) override { seccion = std::move(name); }
     void setSecConsejos(std::string name) override { secConsejos = std::move(name); }
     void setupPage() { tips.setupPage(secConsejos, seccion); }

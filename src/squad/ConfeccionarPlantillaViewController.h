@@ -1,20 +1,134 @@
 #pragma once
 
-#include "common/PlaceholderScreen.h"
+#include "common/Banner.h"
+#include "common/PositionGroups.h"
+#include "common/Screen.h"
+#include "common/WallPostPanel.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/ActionSheetDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/TextField.h"
+#include "squad/TableCellConfPlantilla.h"
 
 #include <memory>
+#include <string>
+
+namespace zarvo::club {
+class DirectivaViewController;
+class PremiosViewController;
+} // namespace zarvo::club
 
 namespace zarvo::squad {
 
-// The first-squad building screen; kept by the home desk. A stand-in that keeps what it is handed.
-class ConfeccionarPlantillaViewController final : public common::PlaceholderScreen {
+class CPBuscarJugadoresViewController;
+
+// The first squad of a new manager: the players chosen so far by position,
+// their count against the limit, removal, the player search, the squad
+// wizard and the confirmation that starts the championship. Kept by the home
+// desk; shows the compact header instead of the club header.
+class ConfeccionarPlantillaViewController final : public common::Screen,
+                                                  public common::BannerHost,
+                                                  public platform::ui::TableViewDataSource,
+                                                  public platform::ui::TableViewDelegate,
+                                                  public platform::ui::ActionSheetDelegate {
 public:
     static std::shared_ptr<ConfeccionarPlantillaViewController> make();
     const char* className() const override { return "ConfeccionarPlantillaViewController"; }
+    ~ConfeccionarPlantillaViewController() override;
+
+    // Actions.
+    void buscarJugadores();
+    void showWizard();
+    void closeWizard();
+    void generaPlantilla();
+    void crearPlantilla();
+    void feedPublish();
+    void cerrarPubli();
+    void datosJugadores(platform::ui::Button& sender);
+    void FichaAdicional() { directivaView(); }
+    void premiosView();
+    void directivaView();
+    void showHelp(platform::ui::Control& sender);
+
+    // The data load; with a player's id, that player is removed first.
+    void cargarDatosJugadores(int jug);
+    void muestraNumJugadores(int group) { groups.muestraNumJugadores(group); }
+    void empezarCampeonato();
+
+    // The banner poll: the banner waits until the tips are closed.
+    void startTime();
+    void checkiAdReady();
+    void timerStop();
+    void layoutForCurrentOrientation(bool animated) override;
+
+    void requestFinished(const std::string& tag, const common::Reply& reply) override;
+    using platform::ui::ActionSheetDelegate::clickedButton;
+    using platform::ui::AlertViewDelegate::didDismiss;
+    void clickedButton(platform::ui::AlertView& alert, int index) override;
+    void didDismiss(platform::ui::ActionSheet& sheet, int index) override;
+
+    // Table.
+    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
+    int numberOfRows(platform::ui::TableView&, int section) override;
+    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
+                                                            platform::ui::IndexPath path) override;
+    std::optional<float> heightForRow(platform::ui::TableView&, platform::ui::IndexPath) override {
+        return 60.0f;
+    }
+    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
+
+    // The last data-load reply; the last wizard or confirmation reply; the
+    // last prizes or board reply.
+    common::Reply dict, dictGen, dictCP;
+    platform::foundation::Value textosPantalla = platform::foundation::Value::object();
+    platform::foundation::Value textosPantalla2 = platform::foundation::Value::object();
+    platform::foundation::Value textosPublicaciones = platform::foundation::Value::object();
+    common::PositionGroups groups;
+    // The pending removal: name, section, row and "id_jugador".
+    std::vector<std::string> auxRowDelete;
+    int campeonato_fin = 0;
+
+    std::shared_ptr<CPBuscarJugadoresViewController> cpbuscarJugadoresViewController;
+    std::shared_ptr<club::PremiosViewController> premiosController;
+    std::shared_ptr<club::DirectivaViewController> directivaController;
+    platform::foundation::TimerHandle thetimer;
+
+    std::shared_ptr<platform::ui::TableView> tablaJugadores;
+    platform::ui::LabelPtr lblGK, lblDF, lblME, lblFW, lblFichas, lblFichasMax;
+    platform::ui::ButtonPtr btnGK, btnDF, btnME, btnFW;
+    platform::ui::ButtonPtr btnBuscarJugador, btnSiguiente, btnWizard, btnLogoff, btnInfoWizard;
+    platform::ui::LabelPtr txtNojugadores1, txtNojugadores2;
+    // The wizard panel.
+    platform::ui::ViewPtr viewWizard;
+    std::shared_ptr<platform::ui::TextField> txtFieldPresupuesto, txtFieldNumJugadores;
+    std::shared_ptr<platform::ui::Switch> switchMantener;
+    platform::ui::LabelPtr txtMEuro, txtlimite, txtMantener;
+    platform::ui::ButtonPtr btnAceptar, bntCancelar;
+    // The wall-post panel shown after the confirmation.
+    common::WallPostPanel publi;
+    // The cell file hands its cell over here.
+    std::shared_ptr<TableCellConfPlantilla> tblCell;
 
 protected:
-    ConfeccionarPlantillaViewController()
-        : PlaceholderScreen("ConfeccionarPlantilla", "comun", "cab_plantilla") {}
+    ConfeccionarPlantillaViewController();
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    bool keptOffStack() const override { return true; }
+
+private:
+    void cargarDatos();
+    void cargaTextosPantalla();
+    void generaPlantillaAction();
+    void crearPlantillaAction();
+    void premiosAction();
+    void directivaAction();
+    void post(const std::string& tag, const std::string& script, const std::string& extra = "");
 };
 
 } // namespace zarvo::squad

@@ -3,6 +3,7 @@
 #include "common/PlaceholderScreen.h"
 #include "platform/ui/Layout.h"
 #include "squad/EntrenamientoViewController.h"
+#include "squad/ConfeccionarPlantillaViewController.h"
 #include "squad/FichaJugadorViewController.h"
 #include "squad/PlantillaViewController.h"
 
@@ -20,6 +21,10 @@ void buildTableCellDespedirLayout(FichaJugadorViewController& owner, ui::Layout&
 void buildEntrenamientoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
 void buildTableCellEntrenamientoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
 void buildTableCellPsicologoLayout(EntrenamientoViewController& owner, ui::Layout& layout);
+void buildConfeccionarPlantillaLayout(ConfeccionarPlantillaViewController& owner,
+                                      ui::Layout& layout);
+void buildTableCellConfPlantillaLayout(ConfeccionarPlantillaViewController& owner,
+                                       ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("Plantilla", &buildPlantillaLayout);
@@ -31,8 +36,9 @@ void registerLayouts() {
     ui::registerLayout("Entrenamiento", &buildEntrenamientoLayout);
     ui::registerLayout("TableCellEntrenamiento", &buildTableCellEntrenamientoLayout);
     ui::registerLayout("TableCellPsicologo", &buildTableCellPsicologoLayout);
+    ui::registerLayout("ConfeccionarPlantilla", &buildConfeccionarPlantillaLayout);
+    ui::registerLayout("TableCellConfPlantilla", &buildTableCellConfPlantillaLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("ConfeccionarPlantilla", &common::buildPlaceholderLayout);
     ui::registerLayout("CPBuscarJugadores", &common::buildPlaceholderLayout);
 }
 

@@ -18,7 +18,6 @@
 #include "matches/RankingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
-#include "squad/ConfeccionarPlantillaViewController.h"
 
 #include <functional>
 
@@ -50,7 +49,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return market::MercadoViewController::make(); }, "Sign players"},
         {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
         {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
-        {[] { return squad::ConfeccionarPlantillaViewController::make(); }, "Squad"},
     };
     AppHarness h;
     desks::launchToDesk(h);

@@ -413,8 +413,10 @@ TEST(HomeDeskKeptScreens, SecondDeskAndSquadBuildingArePushedWithoutARequest) {
     desk.confeccionarPlantillaView();
     EXPECT_EQ(h.topScreen(), building);
     EXPECT_TRUE(h.app().navController->navigationBarHidden());
-    EXPECT_TRUE(h.server().requests().empty() ||
-                h.requestsTo("session_iphone.php").size() == h.server().requests().size());
+    // The desk asks nothing; the squad-building screen loads its own lists.
+    EXPECT_EQ(h.requestsTo("session_iphone.php").size() +
+                  h.requestsTo("plantilla_conf_iphone.php").size(),
+              h.server().requests().size());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/ScrollTestSupport.h"
 
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -226,6 +227,28 @@ TEST_F(TableViewTest, DeleteRowsMovesTheRestUpOrReloadsWhenCountsDisagree) {
     EXPECT_EQ(table->cellForRow({0, 1}), nullptr);
     settle();
     EXPECT_EQ(rows.asked.size(), 11u);
+}
+
+TEST_F(TableViewTest, ARowDeletedToTheRightSlidesOutBeforeItsCellGoes) {
+    settle();
+    auto second = table->cellForRow({0, 1});
+    auto third = table->cellForRow({0, 2});
+    rows.counts = {19};
+    table->deleteRows({{0, 1}}, TableViewRowAnimation::Right);
+    settle();
+    // The rows below move up at once; the deleted one is no row any more.
+    EXPECT_EQ(table->cellForRow({0, 1}), third);
+    EXPECT_EQ(second->superview(), table);
+    EXPECT_FALSE(second->userInteractionEnabled());
+    advance(TableView::kRowSlideDuration / 2);
+    const Rect halfway = Animation::presentationFrame(*second);
+    EXPECT_GT(halfway.x(), 100);
+    EXPECT_LT(halfway.x(), 220);
+    EXPECT_EQ(halfway.y(), 44);
+    advance(TableView::kRowSlideDuration);
+    EXPECT_EQ(second->superview(), nullptr);
+    // Let go into the queue, ready for another row.
+    EXPECT_TRUE(second->userInteractionEnabled());
 }
 
 TEST_F(TableViewTest, MovingARowTellsTheDataSourceOnceAndKeepsTheCell) {

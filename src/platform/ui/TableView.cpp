@@ -1,6 +1,7 @@
 #include "platform/ui/TableView.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/Animation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -453,7 +454,7 @@ void TableView::userSelectRow(IndexPath p) {
     }
 }
 
-void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnimation animation) {
     if (geometryStale_) {
         // Never laid out since the last reload: there is nothing to move.
         reloadData();
@@ -491,6 +492,29 @@ void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnim
     }
     ++generation_;
     pressed_.reset();
+    // A row that slides out keeps its cell on screen until it has left.
+    if (animation == TableViewRowAnimation::Right || animation == TableViewRowAnimation::Left) {
+        const float by =
+            animation == TableViewRowAnimation::Right ? frame().width() : -frame().width();
+        for (const auto& p : gone) {
+            auto it = visible_.find(p);
+            if (it == visible_.end()) {
+                continue;
+            }
+            TableViewCellPtr cell = it->second;
+            visible_.erase(it);
+            cell->setUserInteractionEnabled(false);
+            Rect to = cell->frame();
+            to.origin.x += by;
+            Animation::animate(
+                kRowSlideDuration, [&cell, to] { cell->setFrame(to); },
+                [this, cell] {
+                    cell->setUserInteractionEnabled(true);
+                    enqueue(cell);
+                },
+                lifetime());
+        }
+    }
     remap([&gone](IndexPath p) -> std::optional<IndexPath> {
         if (gone.count(p) != 0) {
             return std::nullopt;

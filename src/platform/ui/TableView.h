@@ -90,7 +90,10 @@ public:
 
     // The data source already gives the new counts; a count that does not
     // match is logged and answered by a full reload.
+    // The rows' cells go at once, except with Right or Left: a visible cell
+    // then slides out that way over kRowSlideDuration before it is let go.
     void deleteRows(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation);
+    static constexpr double kRowSlideDuration = 0.3;
     // A row outside the table is logged and ignored.
     void scrollToRow(IndexPath indexPath, TableViewScrollPosition position, bool animated);
 
