@@ -232,17 +232,10 @@ ConfeccionarPlantillaViewController::cellForRow(ui::TableView& table, ui::IndexP
         cell = std::move(tblCell);
     }
     const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
-    cell->lblNombre->setText(p.nombre());
-    cell->lblEquipo->setText(p.equipoReal());
+    fillConfPlayerCell(*cell, p, textosPantalla, textosPantalla2);
     if (const auto* pos = common::positionFor(path.section + 1)) {
         cell->imgPosicion->setImage(ui::Image::named(pos->toggleShownImage));
     }
-    cell->txtPrecio->setText(Texts::text(textosPantalla, "precio") + ":");
-    cell->lblPrecio->setText(common::getformatedNumber(p.integer("clausula")) + "€");
-    cell->txtSueldo->setText(Texts::text(textosPantalla, "sueldo_i") + ":");
-    cell->lblSueldo->setText(common::getformatedNumber(p.integer("sueldo")) + "€ / " +
-                             Texts::text(textosPantalla2, "jornada"));
-    cell->imgComExt->setImage(ui::Image::named(p.nationalityImage()));
     return cell;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableViewCell.h"
+#include "squad/ConfPlayerCell.h"
 
 #include <memory>
 #include <string>
@@ -11,17 +9,13 @@ namespace zarvo::squad {
 
 // One player of the first squad: position, name and club, price and wage,
 // nationality.
-class TableCellConfPlantilla final : public platform::ui::TableViewCell {
+class TableCellConfPlantilla final : public ConfPlayerCell {
 public:
     static std::shared_ptr<TableCellConfPlantilla> make(std::string reuseIdentifier);
     const char* className() const override { return "TableCellConfPlantilla"; }
 
-    platform::ui::LabelPtr lblNombre, lblEquipo, lblPrecio, lblClausula, lblSueldo, txtPrecio,
-        txtClausula, txtSueldo;
-    platform::ui::ImageViewPtr imgComExt, imgPosicion;
-
 protected:
-    using TableViewCell::TableViewCell;
+    using ConfPlayerCell::ConfPlayerCell;
 };
 
 } // namespace zarvo::squad
