@@ -121,12 +121,13 @@ ModificarConvocatoriaViewController::cellForRow(ui::TableView& table, ui::IndexP
         ui::loadLayout("TableCellModConvocatoria", *this);
         cell = std::move(tblCell);
     }
-    if (!cell) {
-        return nullptr;
+    if (!cell || path.section < 0 || path.section >= common::kPositionCount) {
+        return cell;
     }
     const auto row = static_cast<std::size_t>(path.row);
     cell->mostrarJugador(groups.player(path.section, row), path.section);
-    const auto& flags = selectedArray[static_cast<std::size_t>(path.section) % 4];
+    // Rows exist only in sections 0 to 3.
+    const auto& flags = selectedArray[static_cast<std::size_t>(path.section)];
     const bool ticked = row < flags.size() && fd::boolValue(flags[row]);
     cell->selectionImage->setImage(ticked ? selectedImage : unselectedImage);
     return cell;
