@@ -5,6 +5,7 @@
 // bring a freshly launched client to it, written with AppHarness as its tests
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
+#include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "platform/foundation/Lifetime.h"
@@ -167,6 +168,13 @@ const ScreenCase kScreens[] = {
          h.app().rootController->confeccionarPlantillaView();
          h.runUntilIdle();
          h.tap("cerrarConsejos");
+     }},
+    {"AjusteAlineacionViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto editor = zarvo::lineup::AjusteAlineacionViewController::make();
+         editor->setDictAjusteAlineacion(demoReply("alineacion_jug_iphone.php"));
+         desk::push(h, editor);
      }},
 };
 

@@ -221,6 +221,9 @@ Json spanish() {
                  {"zuk_con_ajuste_alineacion_2",
                   "Ordena el banquillo: el primer suplente es el primero en salir."}}));
     // ---- end of the line-up view and bench order
+    // ---- Starting-eleven editor ----
+    t["alineacion"].update(section({{"selec_11titular", "Elige tus 11 titulares"}}));
+    // ---- end of the starting-eleven editor
     return t;
 }
 
@@ -429,6 +432,9 @@ Json english() {
                  {"zuk_con_ajuste_alineacion_2",
                   "Order your bench: the first substitute is the first to come on."}}));
     // ---- end of the line-up view and bench order
+    // ---- Starting-eleven editor ----
+    t["alineacion"].update(section({{"selec_11titular", "Pick your starting 11"}}));
+    // ---- end of the starting-eleven editor
     return t;
 }
 

@@ -1229,6 +1229,52 @@ bool drawAll(const std::string& dir) {
 } // namespace training
 // ---- end of the training screen
 
+// ---- The starting-eleven editor: the row's selection ground and the
+// formations panel's open and close buttons (the ticks are the call-up's).
+namespace elevenEditor {
+
+using squad::blank;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+bool rowGround(const std::string& path) {
+    SDL_Surface* s = blank(320, 60);
+    rounded(s, 0, 0, 320, 60, 0, Rgba{226, 232, 242});
+    rounded(s, 0, 59, 320, 1, 0, Rgba{0, 0, 0, 40});
+    return save(s, path);
+}
+
+// A small pitch with its halfway line: opens the formations.
+bool formationsButton(const std::string& path) {
+    SDL_Surface* s = blank(44, 26);
+    rounded(s, 1, 1, 42, 24, 5, Rgba{0, 122, 255});
+    rounded(s, 9, 5, 26, 16, 2, Rgba{52, 168, 83});
+    line(s, 22, 5, 22, 21, 1.2, Rgba{255, 255, 255});
+    disc(s, 22, 13, 3.5, Rgba{255, 255, 255}, 1.2);
+    return save(s, path);
+}
+
+bool closeButton(const std::string& path) {
+    SDL_Surface* s = blank(44, 36);
+    disc(s, 22, 18, 14, Rgba{220, 50, 47});
+    line(s, 16, 12, 28, 24, 3, Rgba{255, 255, 255});
+    line(s, 28, 12, 16, 24, 3, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = rowGround(dir + "/fondo_celda_60off.png");
+    ok = formationsButton(dir + "/boton_alineaciones.png") && ok;
+    ok = closeButton(dir + "/boton_cerrar_alineaciones.png") && ok;
+    return ok;
+}
+
+} // namespace elevenEditor
+// ---- end of the starting-eleven editor
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1259,6 +1305,7 @@ int main(int argc, char** argv) {
     ok = callup::drawAll(dir) && ok;
     ok = training::drawAll(dir) && ok;
     ok = firstsquad::drawAll(dir) && ok;
+    ok = elevenEditor::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

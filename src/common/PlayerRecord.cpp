@@ -1,5 +1,7 @@
 #include "common/PlayerRecord.h"
 
+#include "platform/foundation/Json.h"
+
 namespace zarvo::common {
 
 namespace fd = platform::foundation;
@@ -40,6 +42,15 @@ std::optional<PlayerList> readPlayerList(const fd::Value* list) {
         }
     }
     return players;
+}
+
+std::string idList(const std::vector<const fd::Value*>& players) {
+    fd::Value ids = fd::Value::array();
+    for (const fd::Value* player : players) {
+        const fd::Value* id = player ? fd::find(*player, "id_jugador") : nullptr;
+        ids.push_back(id ? *id : fd::Value(nullptr));
+    }
+    return fd::writeJson(ids);
 }
 
 } // namespace zarvo::common

@@ -62,4 +62,8 @@ private:
 // left out, so every row a screen builds is a player.
 std::optional<PlayerList> readPlayerList(const platform::foundation::Value* list);
 
+// The players' "id_jugador" values as one compact JSON array, in the given
+// order, each in the JSON type it arrived in (a record without one gives null).
+std::string idList(const std::vector<const platform::foundation::Value*>& players);
+
 } // namespace zarvo::common

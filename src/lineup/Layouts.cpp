@@ -1,6 +1,7 @@
 #include "lineup/Layouts.h"
 
 #include "common/PlaceholderScreen.h"
+#include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "lineup/ModificarConvocatoriaViewController.h"
@@ -18,6 +19,8 @@ void buildModificarConvocatoriaLayout(ModificarConvocatoriaViewController& owner
                                       ui::Layout& layout);
 void buildTableCellModConvocatoriaLayout(ModificarConvocatoriaViewController& owner,
                                          ui::Layout& layout);
+void buildAjusteAlineacionLayout(AjusteAlineacionViewController& owner, ui::Layout& layout);
+void buildTableCellModAlineacionLayout(AjusteAlineacionViewController& owner, ui::Layout& layout);
 
 void buildAlineacionLayout(AlineacionViewController& owner, ui::Layout& layout);
 
@@ -29,8 +32,10 @@ void registerLayouts() {
     ui::registerLayout("TableCellConvocatoriaTop", &buildTableCellConvocatoriaTopLayout);
     ui::registerLayout("ModificarConvocatoria", &buildModificarConvocatoriaLayout);
     ui::registerLayout("TableCellModConvocatoria", &buildTableCellModConvocatoriaLayout);
+    // The starting-eleven editor.
+    ui::registerLayout("AjusteAlineacion", &buildAjusteAlineacionLayout);
+    ui::registerLayout("TableCellModAlineacion", &buildTableCellModAlineacionLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("AjusteAlineacion", &common::buildPlaceholderLayout);
     ui::registerLayout("AjusteBanquillo", &common::buildPlaceholderLayout);
 }
 

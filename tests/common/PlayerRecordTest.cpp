@@ -89,5 +89,16 @@ TEST(PlayerList, NullIsEmptyAbsentIsNothingAndOnlyRecordsBecomeRows) {
     }
 }
 
+TEST(PlayerList, IdListKeepsOrderAndEachIdsJsonType) {
+    const Value a = Value::parse(R"({"id_jugador": 7})");
+    const Value b = Value::parse(R"({"id_jugador": "12", "nombre": "B"})");
+    const Value big = Value::parse(R"({"id_jugador": 12345678901})");
+    // A record without an id keeps its place, so the server sees what was ticked.
+    const Value none = Value::parse(R"({"nombre": "C"})");
+    EXPECT_EQ(idList({}), "[]");
+    EXPECT_EQ(idList({&b, &a}), R"(["12",7])");
+    EXPECT_EQ(idList({&a, &none, &big}), "[7,null,12345678901]");
+}
+
 } // namespace
 } // namespace zarvo::common
