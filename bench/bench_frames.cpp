@@ -20,6 +20,7 @@
 #include "shell/MiCuentaViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
+#include "squad/CPBuscarJugadoresViewController.h"
 #include "squad/EntrenamientoViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
@@ -175,6 +176,14 @@ const ScreenCase kScreens[] = {
          auto editor = zarvo::lineup::AjusteAlineacionViewController::make();
          editor->setDictAjusteAlineacion(demoReply("alineacion_jug_iphone.php"));
          desk::push(h, editor);
+     }},
+    {"CPBuscarJugadoresViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         h.server().reply("plantilla_conf_busc_iphone.php",
+                          demoReply("plantilla_conf_busc_iphone.php"));
+         h.app().attachCompactHeader();
+         desk::push(h, zarvo::squad::CPBuscarJugadoresViewController::make());
      }},
 };
 

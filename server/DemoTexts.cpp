@@ -224,6 +224,19 @@ Json spanish() {
     // ---- Starting-eleven editor ----
     t["alineacion"].update(section({{"selec_11titular", "Elige tus 11 titulares"}}));
     // ---- end of the starting-eleven editor
+    // ---- Player search of first-squad building ----
+    t["comun"].update(section({{"presupuesto", "Presupuesto"},
+                               {"junta_directiva", "Junta directiva"},
+                               {"mas_millones", "Más millones"},
+                               {"posicion", "Posición"},
+                               {"coste", "Coste"},
+                               {"jornada", "jornada"}}));
+    t["plantilla_conf"].update(section({{"precio", "Precio"},
+                                        {"sueldo_i", "Sueldo"},
+                                        {"cualquiera", "Cualquiera"},
+                                        {"mostrar_bloqueados", "Mostrar jugadores bloqueados"},
+                                        {"agregar_a", "¿Fichar a $$$ para tu plantilla?"}}));
+    // ---- end of the player search
     return t;
 }
 
@@ -435,6 +448,19 @@ Json english() {
     // ---- Starting-eleven editor ----
     t["alineacion"].update(section({{"selec_11titular", "Pick your starting 11"}}));
     // ---- end of the starting-eleven editor
+    // ---- Player search of first-squad building ----
+    t["comun"].update(section({{"presupuesto", "Budget"},
+                               {"junta_directiva", "Board"},
+                               {"mas_millones", "More millions"},
+                               {"posicion", "Position"},
+                               {"coste", "Cost"},
+                               {"jornada", "match-day"}}));
+    t["plantilla_conf"].update(section({{"precio", "Price"},
+                                        {"sueldo_i", "Wage"},
+                                        {"cualquiera", "Any"},
+                                        {"mostrar_bloqueados", "Show locked players"},
+                                        {"agregar_a", "Sign $$$ for your squad?"}}));
+    // ---- end of the player search
     return t;
 }
 

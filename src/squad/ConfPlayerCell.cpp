@@ -27,15 +27,15 @@ void addConfPlayerCellViews(ConfPlayerCell& cell, ui::Layout& layout) {
     const auto secondary = ui::Color::rgb255(90, 96, 112);
 
     cell.imgPosicion = layout.add(c, "imgPosicion", ui::ImageView::make({8, 12, 36, 36}));
-    cell.lblNombre = text("lblNombre", {52, 6, 150, 18}, ui::Font::boldSystem(14));
-    cell.lblEquipo = text("lblEquipo", {52, 25, 130, 15}, ui::Font::system(12), secondary);
+    cell.lblNombre = text("lblNombre", {52, 6, 126, 18}, ui::Font::boldSystem(14));
+    cell.lblEquipo = text("lblEquipo", {52, 25, 126, 15}, ui::Font::system(12), secondary);
     cell.imgComExt = layout.add(c, "imgComExt", ui::ImageView::make({52, 43, 20, 12}));
 
     // Price and wage in a column at the right.
-    cell.txtPrecio = text("txtPrecio", {190, 4, 124, 12}, ui::Font::system(10), secondary);
-    cell.lblPrecio = text("lblPrecio", {190, 16, 124, 15}, ui::Font::boldSystem(12));
-    cell.txtSueldo = text("txtSueldo", {190, 31, 124, 12}, ui::Font::system(10), secondary);
-    cell.lblSueldo = text("lblSueldo", {190, 43, 124, 14}, ui::Font::system(11));
+    cell.txtPrecio = text("txtPrecio", {182, 4, 134, 12}, ui::Font::system(10), secondary);
+    cell.lblPrecio = text("lblPrecio", {182, 16, 134, 15}, ui::Font::boldSystem(12));
+    cell.txtSueldo = text("txtSueldo", {182, 31, 134, 12}, ui::Font::system(10), secondary);
+    cell.lblSueldo = text("lblSueldo", {182, 43, 134, 14}, ui::Font::system(11));
     cell.txtClausula = text("txtClausula", {0, 0, 0, 0}, look::caption());
     cell.lblClausula = text("lblClausula", {0, 0, 0, 0}, look::caption());
     cell.txtClausula->setHidden(true);

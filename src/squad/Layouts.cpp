@@ -1,9 +1,9 @@
 #include "squad/Layouts.h"
 
-#include "common/PlaceholderScreen.h"
 #include "platform/ui/Layout.h"
-#include "squad/EntrenamientoViewController.h"
+#include "squad/CPBuscarJugadoresViewController.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
+#include "squad/EntrenamientoViewController.h"
 #include "squad/FichaJugadorViewController.h"
 #include "squad/PlantillaViewController.h"
 
@@ -26,6 +26,9 @@ void buildConfeccionarPlantillaLayout(ConfeccionarPlantillaViewController& owner
 void buildTableCellConfPlantillaLayout(ConfeccionarPlantillaViewController& owner,
                                        ui::Layout& layout);
 
+void buildCPBuscarJugadoresLayout(CPBuscarJugadoresViewController& owner, ui::Layout& layout);
+void buildTableCellCPBusJugLayout(CPBuscarJugadoresViewController& owner, ui::Layout& layout);
+
 void registerLayouts() {
     ui::registerLayout("Plantilla", &buildPlantillaLayout);
     ui::registerLayout("TableCellPlantilla", &buildTableCellPlantillaLayout);
@@ -38,8 +41,8 @@ void registerLayouts() {
     ui::registerLayout("TableCellPsicologo", &buildTableCellPsicologoLayout);
     ui::registerLayout("ConfeccionarPlantilla", &buildConfeccionarPlantillaLayout);
     ui::registerLayout("TableCellConfPlantilla", &buildTableCellConfPlantillaLayout);
-    // The screens not built yet share the stand-in layout.
-    ui::registerLayout("CPBuscarJugadores", &common::buildPlaceholderLayout);
+    ui::registerLayout("CPBuscarJugadores", &buildCPBuscarJugadoresLayout);
+    ui::registerLayout("TableCellCPBusJug", &buildTableCellCPBusJugLayout);
 }
 
 } // namespace zarvo::squad

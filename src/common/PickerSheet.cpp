@@ -1,0 +1,38 @@
+#include "common/PickerSheet.h"
+
+#include "platform/ui/BarButtonItem.h"
+
+namespace zarvo::common {
+
+namespace ui = platform::ui;
+
+PickerSheet makePickerSheet(const std::string& title, ui::ActionSheetDelegate* delegate,
+                            ui::PickerViewDataSource* dataSource,
+                            ui::PickerViewDelegate* pickerDelegate, const void* target,
+                            platform::foundation::Lifetime& owner, std::function<void()> done) {
+    PickerSheet s;
+    s.sheet = ui::ActionSheet::make(title, delegate, std::nullopt, std::nullopt);
+    s.toolbar = ui::Toolbar::make({0, 0, 320, ui::Toolbar::kHeight});
+    s.toolbar->setName("pickerDateToolbar");
+    s.toolbar->setBarStyle(ui::BarStyle::Black);
+    auto item = ui::BarButtonItem::make("Done", ui::BarButtonItemStyle::Done);
+    item->setTarget(target, "closePicker", owner,
+                    [done = std::move(done)](ui::BarButtonItem&) { done(); });
+    s.toolbar->setItems({ui::BarButtonItem::flexibleSpace(), item});
+    s.toolbar->sizeToFit();
+    s.sheet->addSubview(s.toolbar);
+    s.picker = ui::PickerView::make({0, ui::Toolbar::kHeight, 320, ui::PickerView::kHeight});
+    s.picker->setName("myPickerView");
+    s.picker->setShowsSelectionIndicator(true);
+    s.picker->setDataSource(dataSource, owner);
+    s.picker->setDelegate(pickerDelegate, owner);
+    s.sheet->addSubview(s.picker);
+    return s;
+}
+
+void showPickerSheet(const PickerSheet& sheet, const ui::View* view) {
+    sheet.sheet->showInView(view);
+    sheet.sheet->setBounds({0, 0, 320, 464});
+}
+
+} // namespace zarvo::common
