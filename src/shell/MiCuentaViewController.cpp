@@ -1,6 +1,7 @@
 #include "shell/MiCuentaViewController.h"
 
 #include "common/FailureAlert.h"
+#include "common/PickerSheet.h"
 #include "common/ReplyEnvelope.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -8,7 +9,6 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Animation.h"
-#include "platform/ui/BarButtonItem.h"
 #include "shell/ZarvoAppDelegate.h"
 
 namespace zarvo::shell {
@@ -178,26 +178,16 @@ std::string MiCuentaViewController::codeAt(int row) const {
 }
 
 void MiCuentaViewController::createPicker(ui::Control&) {
-    aac = ui::ActionSheet::make("How many?", this, std::nullopt, std::nullopt);
-    pickerDateToolbar = ui::Toolbar::make({0, 0, 320, 44});
-    pickerDateToolbar->setName("pickerDateToolbar");
-    pickerDateToolbar->setBarStyle(ui::BarStyle::Black);
-    auto done = ui::BarButtonItem::make("Done", ui::BarButtonItemStyle::Done);
-    done->setTarget(this, "closePicker", lifetime(), [this](ui::BarButtonItem&) { closePicker(); });
-    pickerDateToolbar->setItems({ui::BarButtonItem::flexibleSpace(), done});
-    aac->addSubview(pickerDateToolbar);
-    myPickerView = ui::PickerView::make({0, 44, 320, 216});
-    myPickerView->setName("myPickerView");
-    myPickerView->setShowsSelectionIndicator(true);
-    myPickerView->setDataSource(this, lifetime());
-    myPickerView->setDelegate(this, lifetime());
-    aac->addSubview(myPickerView);
+    auto sheet = common::makePickerSheet("How many?", this, this, this, this, lifetime(),
+                                         [this] { closePicker(); });
+    aac = sheet.sheet;
+    pickerDateToolbar = sheet.toolbar;
+    myPickerView = sheet.picker;
     id_idioma_sel = 0;
     if (numberOfRows(*myPickerView, 0) > 0) {
         myPickerView->selectRow(0, 0);
     }
-    aac->showInView(view().get());
-    aac->setBounds({0, 0, 320, 464});
+    common::showPickerSheet(sheet, view().get());
 }
 
 int MiCuentaViewController::numberOfRows(ui::PickerView&, int) {
