@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TableView.h"
+#include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "squad/CPBuscarJugadoresViewController.h"
 #include "support/app/AppHarness.h"
@@ -412,8 +413,23 @@ TEST_F(CPBuscar, Screenshot) {
     Json many = threeFound();
     many.push_back(found(10, "Jon Arrieta", 2, {{"clausula", "12500000"}, {"sueldo", "150000"}}));
     many.push_back(found(11, "Mikel Zubia", 2));
-    open(searchReply(many));
+    // Reached as a person does: from the squad-building screen, past its tips.
+    h.server().reply(kBuscar, searchReply(many));
+    h.server().reply("plantilla_conf_iphone.php", Json{{"porteros", Json::array()},
+                                                       {"defensas", Json::array()},
+                                                       {"medios", Json::array()},
+                                                       {"delanteros", Json::array()}});
+    h.app().rootController->confeccionarPlantillaView();
+    h.runUntilIdle();
+    if (h.app().tipsShown()) {
+        ASSERT_TRUE(h.tap("cerrarConsejos"));
+    }
+    ASSERT_TRUE(h.tap("btnBuscarJugador"));
+    buscar = h.topScreen<CPBuscarJugadoresViewController>();
+    ASSERT_TRUE(buscar);
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
+    EXPECT_TRUE(h.isVisible("btnDirectiva2"));
+    EXPECT_FALSE(h.isVisible("btnConsejos"));
     ASSERT_TRUE(h.isVisible("\"Show locked players\""));
     h.screenshotOf("CPBuscarJugadoresViewController");
     ASSERT_TRUE(h.selectSegment("scFiltro", 2));
