@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -346,6 +347,21 @@ TEST_F(AjusteAlineacion, ARefusalShowsTheServersTextAndEveryGroupAgain) {
     }
 }
 
+TEST_F(AjusteAlineacion, AFailedConnectionKeepsTheTicksAndTheScreen) {
+    h.server().reply("alineacion_mod2_iphone.php", Reply::closeConnection());
+    open(squad());
+    tickRows({{0, 1}, {2, 0}});
+    accept();
+    ASSERT_TRUE(h.topAlert());
+    EXPECT_EQ(h.topAlert()->title(), "");
+    EXPECT_EQ(h.topAlert()->buttonTitles(), std::vector<std::string>{"Accept"});
+    ASSERT_TRUE(h.tapAlertButton("Accept"));
+    EXPECT_EQ(h.topScreen(), editor);
+    EXPECT_FALSE(editor->loadingOverlay().isShown());
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1", "0", "1", "0"}));
+    EXPECT_EQ(tick(0, 1), "select_on.png");
+}
+
 TEST_F(AjusteAlineacion, ARowShowsThePlayerByTheSectionHesListedIn) {
     // A forward by "posicion" listed under the goalkeepers wears the keeper's shirt.
     open(offered(Json::array({player("1", "Ander", {{"posicion", "4"}, {"ef", 40}, {"co", "71"}}),
@@ -426,6 +442,35 @@ TEST_F(AjusteAlineacion, HelpOpensTheEditorsSectionAndBackLeaves) {
     ASSERT_TRUE(h.tap("btnAtras"));
     EXPECT_NE(h.topScreen(), editor);
     EXPECT_EQ(h.app().navController->viewControllers().size(), 1u);
+}
+
+// The demo world's offered players and its answer, as `make run` serves them.
+TEST(AjusteAlineacionDemoWorld, TheOfferedSquadOpensTicked_AcceptGoesOnToTheBench) {
+    testing::AppHarness h{testing::AppHarness::Options{true, ZARVO_DEMO_WORLD_DIR}};
+    h.launchToHome();
+    if (h.isVisible("btnClose")) {
+        h.tap("btnClose");
+    }
+    std::ifstream in(std::string(ZARVO_DEMO_WORLD_DIR) + "/alineacion_jug_iphone.php.json");
+    auto editor = AjusteAlineacionViewController::make();
+    editor->setTextosAlineacion(common::Texts::section("alineacion"));
+    editor->setTextosComun(common::Texts::section("comun"));
+    editor->setTextosPlantilla(common::Texts::section("plantilla"));
+    editor->setDictAjusteAlineacion(platform::foundation::decodeReplyObject(
+        std::string(std::istreambuf_iterator<char>(in), {})));
+    h.app().navController->push(editor, false);
+    h.runUntilIdle();
+    EXPECT_EQ((std::vector<std::string>{editor->lblGK->text(), editor->lblDF->text(),
+                                        editor->lblME->text(), editor->lblFW->text()}),
+              (std::vector<std::string>{"1", "4", "4", "2"}));
+    EXPECT_FALSE(editor->lblSelec11->text().empty());
+    EXPECT_FALSE(editor->btnAceptarAlineacion->title(ui::ControlState::Normal)->empty());
+    ASSERT_TRUE(h.tap("btnAceptarAlineacion"));
+    EXPECT_EQ(h.lastRequestTo("alineacion_mod2_iphone.php")->field("titulares"),
+              R"(["1","3","4","5","6","9","10","11","12","16","17"])");
+    auto bench = h.topScreen<AjusteBanquilloViewController>();
+    ASSERT_TRUE(bench);
+    EXPECT_EQ(bench->jugadoresB.size(), 9u);
 }
 
 TEST_F(AjusteAlineacion, Screenshot) {
