@@ -1275,6 +1275,25 @@ bool drawAll(const std::string& dir) {
 } // namespace elevenEditor
 // ---- end of the starting-eleven editor
 
+// ---- The bench-order editor: the rows of the six bench places and of the
+// players below them, as wide as a row beside its reorder control.
+namespace benchorder {
+
+using squad::Rgba;
+using squadcard::ground;
+
+bool drawAll(const std::string& dir) {
+    const Rgba bench{150, 189, 13};
+    bool ok = ground(dir + "/fondo_celda_banquillo60.png", 282, 60, bench, Rgba{236, 244, 222});
+    ok = ground(dir + "/fondo_celda_banquillo60off.png", 282, 60, bench, Rgba{214, 230, 190}) && ok;
+    ok = ground(dir + "/fondo_celda_60.png", 282, 60, Rgba{200, 204, 210}, Rgba{246, 247, 250}) &&
+         ok;
+    return ok;
+}
+
+} // namespace benchorder
+// ---- end of the bench-order editor
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1306,6 +1325,8 @@ int main(int argc, char** argv) {
     ok = training::drawAll(dir) && ok;
     ok = firstsquad::drawAll(dir) && ok;
     ok = elevenEditor::drawAll(dir) && ok;
+
+    ok = benchorder::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
     }

@@ -42,22 +42,9 @@ void AlineacionViewController::viewDidLoad() {
     textosComun = Texts::section("comun");
     textosPlantilla = Texts::section("plantilla");
 
-    auto* app = common::AppContext::current();
-    if (app) {
-        app->showClubHeader();
-    }
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) {
-                           if (app) {
-                               app->goHome();
-                           }
-                       });
+    wireHomeAndHelp(btnHome, btnInfo, btnConsejos, "ajuste_alineacion");
     btnAtras->addTarget(this, "volver", ui::ControlEvent::TouchUpInside, lifetime(),
                         [this](ui::Control&) { volver(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
 }
 
 void AlineacionViewController::viewWillAppear(bool) {
@@ -144,18 +131,7 @@ void AlineacionViewController::volver() {
 }
 
 void AlineacionViewController::showHelp(ui::Control& sender) {
-    auto* app = common::AppContext::current();
-    if (!app) {
-        return;
-    }
-    app->setSeccion("ajuste_alineacion");
-    app->setSecConsejos("ajuste_alineacion");
-    app->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app->mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        app->muestraConsejo();
-    }
+    showHelpOf(sender, "ajuste_alineacion", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

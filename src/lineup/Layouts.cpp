@@ -1,7 +1,7 @@
 #include "lineup/Layouts.h"
 
-#include "common/PlaceholderScreen.h"
 #include "lineup/AjusteAlineacionViewController.h"
+#include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "lineup/ModificarConvocatoriaViewController.h"
@@ -23,9 +23,14 @@ void buildAjusteAlineacionLayout(AjusteAlineacionViewController& owner, ui::Layo
 void buildTableCellModAlineacionLayout(AjusteAlineacionViewController& owner, ui::Layout& layout);
 
 void buildAlineacionLayout(AlineacionViewController& owner, ui::Layout& layout);
+void buildAjusteBanquilloLayout(AjusteBanquilloViewController& owner, ui::Layout& layout);
+void buildTableCellModSuplentesLayout(AjusteBanquilloViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
+    // The line-up view and the bench order.
     ui::registerLayout("Alineacion", &buildAlineacionLayout);
+    ui::registerLayout("AjusteBanquillo", &buildAjusteBanquilloLayout);
+    ui::registerLayout("TableCellModSuplentes", &buildTableCellModSuplentesLayout);
     // The call-up view and its editor.
     ui::registerLayout("Convocatoria", &buildConvocatoriaLayout);
     ui::registerLayout("TableCellConvocatoria", &buildTableCellConvocatoriaLayout);
@@ -35,8 +40,6 @@ void registerLayouts() {
     // The starting-eleven editor.
     ui::registerLayout("AjusteAlineacion", &buildAjusteAlineacionLayout);
     ui::registerLayout("TableCellModAlineacion", &buildTableCellModAlineacionLayout);
-    // The screens not built yet share the stand-in layout.
-    ui::registerLayout("AjusteBanquillo", &common::buildPlaceholderLayout);
 }
 
 } // namespace zarvo::lineup

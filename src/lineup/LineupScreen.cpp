@@ -1,5 +1,7 @@
 #include "lineup/LineupScreen.h"
 
+#include "common/AppContext.h"
+
 namespace zarvo::lineup {
 
 namespace {
@@ -24,6 +26,45 @@ void LineupScreen::showLoadingView() {
 
 void LineupScreen::stopLoadingView() {
     overlay_->stop();
+}
+
+void LineupScreen::wireHomeAndHelp(const platform::ui::ButtonPtr& home,
+                                   const platform::ui::ButtonPtr& info,
+                                   const platform::ui::ButtonPtr& tips, std::string seccion) {
+    namespace ui = platform::ui;
+    auto* app = common::AppContext::current();
+    if (app) {
+        app->showClubHeader();
+    }
+    home->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
+                    [app](ui::Control&) {
+                        if (app) {
+                            app->goHome();
+                        }
+                    });
+    for (const auto& b : {info, tips}) {
+        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
+                     [this, seccion, info = info.get(), tips = tips.get()](ui::Control& sender) {
+                         showHelpOf(sender, seccion, info, tips);
+                     });
+    }
+}
+
+void LineupScreen::showHelpOf(platform::ui::Control& sender, const std::string& seccion,
+                              const platform::ui::Control* info,
+                              const platform::ui::Control* tips) {
+    auto* app = common::AppContext::current();
+    if (!app) {
+        return;
+    }
+    app->setSeccion(seccion);
+    app->setSecConsejos("ajuste_alineacion");
+    app->setCurrentView(view());
+    if (&sender == info) {
+        app->mostrarAyuda();
+    } else if (&sender == tips) {
+        app->muestraConsejo();
+    }
 }
 
 } // namespace zarvo::lineup

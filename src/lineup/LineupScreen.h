@@ -2,6 +2,8 @@
 
 #include "common/Screen.h"
 #include "lineup/LineupLoadingOverlay.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +19,14 @@ public:
     LineupLoadingOverlay& loadingOverlay() { return *overlay_; }
 
 protected:
+    // When the view loads: the club header over the screen, home pops to the
+    // home desk, `info` and `tips` open the help of `seccion` (showHelpOf).
+    void wireHomeAndHelp(const platform::ui::ButtonPtr& home, const platform::ui::ButtonPtr& info,
+                         const platform::ui::ButtonPtr& tips, std::string seccion);
+    // The help page of the screen's section from `info`, the line-up tips
+    // from `tips`, both laid on this screen's view.
+    void showHelpOf(platform::ui::Control& sender, const std::string& seccion,
+                    const platform::ui::Control* info, const platform::ui::Control* tips);
     explicit LineupScreen(std::string layoutName);
 
 private:
