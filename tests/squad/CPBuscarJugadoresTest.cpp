@@ -1,5 +1,6 @@
 // The player search of first-squad building, driven as a person would.
 #include "common/SessionStore.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/AlertView.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,7 +304,17 @@ TEST_F(CPBuscar, AnAcceptedSigningDropsTheRowAndShowsTheNewBudget) {
     ASSERT_TRUE(h.pickRow("myPickerView", 0, 1));
     ASSERT_TRUE(h.tapBarItem("Done"));
     const auto searches = h.requestsTo(kBuscar).size();
+    std::vector<std::string> lines;
+    platform::foundation::setLogSink([&lines](const std::string& l) { lines.push_back(l); });
     sign(1, Json{{"error", "0"}, {"texto", ""}, {"session", Json::array({record("41000000")})}});
+    platform::foundation::resetLogSink();
+    // The reply's line names the session but never shows the player's record.
+    ASSERT_NE(std::find(lines.begin(), lines.end(),
+                        std::string("(0) -  ") + platform::foundation::redactSessionValue()),
+              lines.end());
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find("Casimiro"), std::string::npos) << l;
+    }
 
     const auto req = h.lastRequestTo(kContratar);
     ASSERT_TRUE(req);
