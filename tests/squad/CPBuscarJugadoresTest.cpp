@@ -96,6 +96,21 @@ protected:
         h.app().navController->push(buscar, false);
         h.runUntilIdle();
     }
+    // As a person gets there: from the squad-building screen, past its tips.
+    void openFromSquadBuilding(const Json& reply) {
+        h.server().reply(kBuscar, reply);
+        h.server().reply("plantilla_conf_iphone.php", Json{{"porteros", Json::array()},
+                                                           {"defensas", Json::array()},
+                                                           {"medios", Json::array()},
+                                                           {"delanteros", Json::array()}});
+        h.app().rootController->confeccionarPlantillaView();
+        h.runUntilIdle();
+        if (h.app().tipsShown()) {
+            h.tap("cerrarConsejos");
+        }
+        h.tap("btnBuscarJugador");
+        buscar = h.topScreen<CPBuscarJugadoresViewController>();
+    }
     std::vector<std::string> names() {
         std::vector<std::string> out;
         for (int r = 0; r < buscar->tablaJugadores->numberOfRows(0); ++r) {
@@ -421,23 +436,33 @@ TEST_F(CPBuscar, BackPopsAndALaterVisitKeepsTheResults) {
     EXPECT_EQ(names().size(), 3u);
 }
 
+TEST_F(CPBuscar, TheCompactHeaderOpensTheBoardAndPrizesOverTheSearch) {
+    openFromSquadBuilding(searchReply(threeFound()));
+    ASSERT_TRUE(buscar);
+    struct Case {
+        const char* button;
+        const char* script;
+    } cases[] = {{"btnDirectiva2", "junta_directiva_iphone.php"},
+                 {"btnPremios2", "premios_iphone.php"},
+                 {"btnMasMill2", "junta_directiva_iphone.php"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        h.server().reply(c.script, Json{{"salida", Json::object()}});
+        const auto before = h.requestsTo(c.script).size();
+        ASSERT_TRUE(h.tap(c.button));
+        EXPECT_EQ(h.requestsTo(c.script).size(), before + 1);
+        EXPECT_NE(h.topScreen().get(), buscar.get());
+        h.app().goBack();
+        h.runUntilIdle();
+        EXPECT_EQ(h.topScreen().get(), buscar.get());
+    }
+}
+
 TEST_F(CPBuscar, Screenshot) {
     Json many = threeFound();
     many.push_back(found(10, "Jon Arrieta", 2, {{"clausula", "12500000"}, {"sueldo", "150000"}}));
     many.push_back(found(11, "Mikel Zubia", 2));
-    // Reached as a person does: from the squad-building screen, past its tips.
-    h.server().reply(kBuscar, searchReply(many));
-    h.server().reply("plantilla_conf_iphone.php", Json{{"porteros", Json::array()},
-                                                       {"defensas", Json::array()},
-                                                       {"medios", Json::array()},
-                                                       {"delanteros", Json::array()}});
-    h.app().rootController->confeccionarPlantillaView();
-    h.runUntilIdle();
-    if (h.app().tipsShown()) {
-        ASSERT_TRUE(h.tap("cerrarConsejos"));
-    }
-    ASSERT_TRUE(h.tap("btnBuscarJugador"));
-    buscar = h.topScreen<CPBuscarJugadoresViewController>();
+    openFromSquadBuilding(searchReply(many));
     ASSERT_TRUE(buscar);
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
     EXPECT_TRUE(h.isVisible("btnDirectiva2"));
