@@ -42,7 +42,7 @@ bench: deps
 	bench/peak-memory.sh build/bench/bin
 
 run: build
-	@scripts/run.sh
+	@ACCOUNT="$(ACCOUNT)" scripts/run.sh
 
 clean:
 	rm -rf build .run

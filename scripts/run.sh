@@ -9,7 +9,12 @@ bin=build/bin
 run=.run
 mkdir -p "$run"
 
-"$bin/zarvo-fixture-server" --world fixtures/demo >"$run/server.out" 2>"$run/server.log" &
+# ACCOUNT=nuevo: the new manager who has no squad yet (fixtures/demo/cuentas/nuevo.json).
+server_args=(--world fixtures/demo)
+if [ -n "${ACCOUNT:-}" ]; then
+  server_args+=(--account "$ACCOUNT")
+fi
+"$bin/zarvo-fixture-server" "${server_args[@]}" >"$run/server.out" 2>"$run/server.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 

@@ -237,6 +237,22 @@ Json spanish() {
                                         {"mostrar_bloqueados", "Mostrar jugadores bloqueados"},
                                         {"agregar_a", "¿Fichar a $$$ para tu plantilla?"}}));
     // ---- end of the player search
+    // ---- First-squad building ----
+    t["plantilla_conf"].update(
+        section({{"buscar_jug", "Buscar jugador"},
+                 {"siguiente_paso", "Confirmar"},
+                 {"no_jugadores1", "Aún no tienes jugadores. Búscalos o deja que el asistente "
+                                   "forme tu plantilla."},
+                 {"eliminar_i", "¿Quitar a $$$ de tu plantilla?"},
+                 {"presu_max_i", "Presupuesto (millones)"},
+                 {"num_juga_i", "Número de jugadores"},
+                 {"mante_juga", "Mantener los jugadores que ya tengo"}}));
+    t["comun"].update(section({{"btn_eliminar", "Quitar"},
+                               {"escudos", "Escudos"},
+                               {"m_euro", "m. €"}}));
+    t["publicaciones"].update(section({{"tit_publicar_plantilla", "Mi plantilla está lista"}}));
+    t["portada"].update(section({{"confeccionar_plantilla", "Confecciona tu plantilla"}}));
+    // ---- end of first-squad building
     return t;
 }
 
@@ -461,6 +477,22 @@ Json english() {
                                         {"mostrar_bloqueados", "Show locked players"},
                                         {"agregar_a", "Sign $$$ for your squad?"}}));
     // ---- end of the player search
+    // ---- First-squad building ----
+    t["plantilla_conf"].update(
+        section({{"buscar_jug", "Find players"},
+                 {"siguiente_paso", "Confirm squad"},
+                 {"no_jugadores1", "You have no players yet. Find them, or let the wizard "
+                                   "build your squad."},
+                 {"eliminar_i", "Remove $$$ from your squad?"},
+                 {"presu_max_i", "Budget (millions)"},
+                 {"num_juga_i", "Number of players"},
+                 {"mante_juga", "Keep the players I have"}}));
+    t["comun"].update(section({{"btn_eliminar", "Remove"},
+                               {"escudos", "Crests"},
+                               {"m_euro", "m. €"}}));
+    t["publicaciones"].update(section({{"tit_publicar_plantilla", "My squad is ready"}}));
+    t["portada"].update(section({{"confeccionar_plantilla", "Build your squad"}}));
+    // ---- end of first-squad building
     return t;
 }
 

@@ -1,4 +1,5 @@
 // zarvo-fixture-server: serves the demo world on loopback for running the client.
+#include "server/FirstSquad.h"
 #include "server/FixtureServer.h"
 
 #include <csignal>
@@ -13,7 +14,18 @@
 namespace {
 
 void usage(std::ostream& out = std::cerr) {
-    out << "usage: zarvo-fixture-server [--port N] [--world DIR]\n";
+    out << "usage: zarvo-fixture-server [--port N] [--world DIR] [--account NAME]\n";
+}
+
+// An account of the world's "cuentas" folder: a plain name, nothing that climbs out.
+bool plainName(const std::string& name) {
+    if (name.empty() || name.size() > 32)
+        return false;
+    for (char c : name) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    return true;
 }
 
 bool parsePort(const std::string& text, int& port) {
@@ -32,15 +44,24 @@ bool parsePort(const std::string& text, int& port) {
 int main(int argc, char** argv) {
     zarvo::server::FixtureOptions options;
     options.worldDir = ZARVO_DEMO_WORLD_DIR;
+    std::string account;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
         }
-        if ((arg == "--port" || arg == "--world") && i + 1 < argc) {
+        if ((arg == "--port" || arg == "--world" || arg == "--account") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--world") {
+            if (arg == "--account") {
+                if (!plainName(value)) {
+                    std::cerr << "zarvo-fixture-server: --account names a file of the world's "
+                                 "\"cuentas\" folder: lower-case letters, digits and _, not \""
+                              << value << "\"\n";
+                    return 2;
+                }
+                account = value;
+            } else if (arg == "--world") {
                 if (value.empty()) {
                     usage();
                     return 2;
@@ -79,6 +100,12 @@ int main(int argc, char** argv) {
     server.setRequestLogger([](const zarvo::server::RecordedRequest& r) {
         std::fprintf(stderr, "%s %s\n", r.method.c_str(), r.script.c_str());
     });
+    if (!account.empty() &&
+        !zarvo::server::serveFirstSquadAccount(server, std::filesystem::path(options.worldDir) /
+                                                           "cuentas" / (account + ".json"))) {
+        std::cerr << "zarvo-fixture-server: no account \"" << account << "\" in the world\n";
+        return 2;
+    }
     if (!server.start()) {
         std::cerr << "zarvo-fixture-server: cannot listen on 127.0.0.1:" << options.port << "\n";
         return 1;

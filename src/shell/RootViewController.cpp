@@ -160,6 +160,11 @@ void RootViewController::viewWillAppear(bool) {
         app.cabeceraNoData->removeFromSuperview();
         app.cabecera->setHidden(false);
     }
+    // A new manager builds the first squad before any match-day.
+    const bool building = !fd::textValue(fd::find(record, "disponible")).empty();
+    btnConfeccionar->setHidden(!building);
+    btnAccion->setHidden(building);
+    btnConfeccionar->setTitle(Texts::text(textosPortada, "confeccionar_plantilla"));
     // 5.
     wireLogoutButton(true);
     // 6.

@@ -127,6 +127,8 @@ public:
         btnInstalaciones, btnPartidos;
     // What the header fill writes: the match-day score, the action button, badges.
     platform::ui::ButtonPtr btnEnfrentamiento, btnAccion, btnMensajes;
+    // Shown while the session record has money for a first squad ("disponible").
+    platform::ui::ButtonPtr btnConfeccionar;
     platform::ui::LabelPtr lblPuntosJornada, lblMsgSinLeer, lblInstSinRecoger;
     platform::ui::ImageViewPtr imgFlecha, imgMsgSinLeer, imgInstSinRecoger;
 

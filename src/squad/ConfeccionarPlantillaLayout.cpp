@@ -116,13 +116,13 @@ void buildConfeccionarPlantillaLayout(ConfeccionarPlantillaViewController& owner
     auto bar = layout.add(root, "barConfeccionar", ui::View::make({0, y, 320, look::kBarHeight}));
     bar->setBackgroundColor(look::header());
     owner.btnBuscarJugador =
-        layout.add(bar, "btnBuscarJugador", look::filledButton({4, 0, 112, 44}, look::header()));
-    owner.btnBuscarJugador->setTitleFont(ui::Font::boldSystem(13));
-    owner.btnWizard = layout.add(bar, "btnWizard", ui::Button::make({118, 0, 44, 44}));
+        layout.add(bar, "btnBuscarJugador", look::filledButton({2, 0, 116, 44}, look::header()));
+    owner.btnBuscarJugador->setTitleFont(ui::Font::boldSystem(12));
+    owner.btnWizard = layout.add(bar, "btnWizard", ui::Button::make({120, 0, 44, 44}));
     owner.btnWizard->setImage("boton_wizard.png");
     owner.btnSiguiente =
-        layout.add(bar, "btnSiguiente", look::filledButton({164, 0, 112, 44}, look::accent()));
-    owner.btnSiguiente->setTitleFont(ui::Font::boldSystem(13));
+        layout.add(bar, "btnSiguiente", look::filledButton({166, 0, 110, 44}, look::accent()));
+    owner.btnSiguiente->setTitleFont(ui::Font::boldSystem(12));
     owner.btnLogoff = layout.add(bar, "btnLogoff", ui::Button::make({278, 0, 40, 44}));
     owner.btnLogoff->setImage("boton_logout.png");
     owner.btnInfoWizard = layout.add(bar, "btnInfoWizard", ui::Button::make({118, 0, 0, 0}));

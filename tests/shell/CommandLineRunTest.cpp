@@ -1,6 +1,7 @@
 // The client program run the way `make run` and scripted runs use it: headless,
 // against the fixture server, with a script and a screenshot.
 #include "platform/foundation/Files.h"
+#include "server/FirstSquad.h"
 #include "support/Harness.h"
 
 #include <SDL.h>
@@ -433,6 +434,64 @@ TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
     ASSERT_TRUE(trained);
     EXPECT_EQ(trained->field("jugador"), "1");
     EXPECT_EQ(world.server().countTo("plantilla2_iphone.php"), 2u);
+}
+// ----
+
+// ---- A new manager builds and confirms a first squad in a scripted run
+TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    ASSERT_TRUE(server::serveFirstSquadAccount(world.server(), fs::path(ZARVO_DEMO_WORLD_DIR) /
+                                                                   "cuentas" / "nuevo.json"));
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
+    fs::create_directories(screens);
+    const fs::path deskShot = screens / "FirstSquadDeskScript.png";
+    const fs::path squadShot = screens / "ConfeccionarScript.png";
+    fs::remove(deskShot);
+    fs::remove(squadShot);
+    const fs::path script = world.dataDir() / "first-squad.zvs";
+    // The desk offers the squad building in place of the line-up; the tips
+    // open once; the wizard fills 16 places, one player is removed, the squad
+    // is confirmed and the desk takes over with the club header.
+    std::ofstream(script)
+        << "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
+           "wait-for btnClose 15\ntap btnClose\nexpect-not btnAccion\n"
+           "shot "
+        << deskShot.string()
+        << "\n"
+           "tap btnConfeccionar\nwait-for cerrarConsejos 15\nwait-gone imgTransicion 15\n"
+           "tap cerrarConsejos\n"
+           "wait-for txtNojugadores1 15\nexpect-text lblFichas \"0\"\n"
+           "expect-text lblFichasMax \"17\"\n"
+           "expect-text lblPresupuesto2 \"250.000.000€\"\n"
+           "tap btnWizard\nwait-for viewWizard 15\nexpect \"(15 - 17)\"\n"
+           "type txtFieldNumJugadores 16\ntap btnAceptar\n"
+           "wait-for \"16\" 15\nexpect-text lblGK \"2\"\n"
+           "shot "
+        << squadShot.string()
+        << "\n"
+           "tap-row tablaJugadores 0 0\nsheet-tap \"Quitar\"\n"
+           "wait-for \"15\" 15\nexpect-text lblGK \"1\"\n"
+           "tap btnSiguiente\nwait-for FB_PubliView 15\n"
+           "expect \"¡Tu plantilla está lista!\"\n"
+           "tap btnSkip2\nwait-for btnAccion 15\nexpect-not btnConfeccionar\n"
+           "expect cabecera\nexpect-not cabeceraNoData\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(deskShot));
+    EXPECT_TRUE(fs::exists(squadShot));
+    const auto removed = world.server().lastTo("plantilla_conf_iphone.php");
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->field("del"), "1");
+    EXPECT_EQ(world.server().lastTo("plantilla_conf_wizard_iphone.php")->field("jugadores"), "16");
+    EXPECT_EQ(world.server().countTo("plantilla_conf_confirmar_iphone.php"), 1u);
 }
 // ----
 
