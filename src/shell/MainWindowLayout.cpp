@@ -145,13 +145,13 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     auto rowButton = [&](const char* name, ui::Rect frame, const char* title = "") {
         auto b = button(name, frame, title);
         b->setBackgroundColor(ground);
-        b->setTitleFont(ui::Font::boldSystem(12));
+        b->setTitleFont(ui::Font::boldSystem(11));
         return b;
     };
-    owner.btnDirectiva2 = rowButton("btnDirectiva2", ui::Rect(4, 46, 96, 44));
-    owner.btnMasMill2 = rowButton("btnMasMill2", ui::Rect(104, 46, 96, 44));
-    owner.btnPremios2 = rowButton("btnPremios2", ui::Rect(204, 46, 68, 44));
-    owner.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(4, 46, 96, 44));
+    owner.btnDirectiva2 = rowButton("btnDirectiva2", ui::Rect(2, 46, 110, 44));
+    owner.btnMasMill2 = rowButton("btnMasMill2", ui::Rect(114, 46, 96, 44));
+    owner.btnPremios2 = rowButton("btnPremios2", ui::Rect(212, 46, 64, 44));
+    owner.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(2, 46, 110, 44));
     owner.btnPlantilla2->setHidden(true);
     const ui::Rect infoPlace(276, 46, 44, 44);
     owner.btnInfo21 = button("btnInfo21", infoPlace, "i");
