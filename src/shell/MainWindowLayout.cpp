@@ -133,12 +133,12 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.cabeceraNoData = panel("cabeceraNoData", ui::Rect(0, 0, 320, kCompactHeaderHeight),
                                  ui::Color::rgb255(16, 40, 72));
     owner.btnAtras2 = button("btnAtras2", ui::Rect(4, 0, 50, 44), "<");
-    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 6, 90, 12), 10);
-    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 18, 100, 18), 13, true);
-    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(160, 6, 50, 12), 10);
-    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(160, 18, 44, 18), 13, true);
-    owner.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 40, 12), 10);
-    owner.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 40, 18), 13, true);
+    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 6, 104, 12), 10);
+    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 18, 104, 18), 12, true);
+    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(164, 6, 44, 12), 10);
+    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(164, 18, 40, 18), 13, true);
+    owner.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 26, 12), 10);
+    owner.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 26, 18), 13, true);
     owner.btnConsejos = button("btnConsejos", ui::Rect(232, 0, 44, 44), "?");
     owner.btnLogout2 = button("btnLogout2", ui::Rect(276, 0, 44, 44), "X");
     const ui::Color ground = ui::Color::white(1.0f, 0.15f);

@@ -449,12 +449,15 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
     fs::create_directories(screens);
     const fs::path deskShot = screens / "FirstSquadDeskScript.png";
     const fs::path squadShot = screens / "ConfeccionarScript.png";
+    const fs::path searchShot = screens / "CPBuscarJugadoresScript.png";
+    fs::remove(searchShot);
     fs::remove(deskShot);
     fs::remove(squadShot);
     const fs::path script = world.dataDir() / "first-squad.zvs";
     // The desk offers the squad building in place of the line-up; the tips
-    // open once; the wizard fills 16 places, one player is removed, the squad
-    // is confirmed and the desk takes over with the club header.
+    // open once; a goalkeeper is signed through the search, the wizard fills
+    // the squad to 16 keeping him, one player is removed, the squad is
+    // confirmed and the desk takes over with the club header.
     std::ofstream(script)
         << "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
            "wait-for btnClose 15\ntap btnClose\nexpect-not btnAccion\n"
@@ -466,7 +469,17 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
            "wait-for txtNojugadores1 15\nexpect-text lblFichas \"0\"\n"
            "expect-text lblFichasMax \"17\"\n"
            "expect-text lblPresupuesto2 \"250.000.000€\"\n"
+           "tap btnBuscarJugador\nwait-for \"Iñaki Arrieta\" 15\n"
+           "wait-gone imgTransicion 15\nshot "
+        << searchShot.string()
+        << "\n"
+           "tap-row tablaJugadores 0 0\n"
+           "sheet-tap \"Aceptar\"\nwait-gone \"Iñaki Arrieta\" 15\n"
+           "expect-text lblPresupuesto2 \"242.750.000€\"\n"
+           "tap btnAtras\nwait-for \"Iñaki Arrieta\" 15\n"
+           "wait-gone imgTransicion 15\nexpect-text lblFichas \"1\"\n"
            "tap btnWizard\nwait-for viewWizard 15\nexpect \"(15 - 17)\"\n"
+           "switch switchMantener on\n"
            "type txtFieldNumJugadores 16\ntap btnAceptar\n"
            "wait-for \"16\" 15\nexpect-text lblGK \"2\"\n"
            "shot "
@@ -486,11 +499,16 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists(deskShot));
+    EXPECT_TRUE(fs::exists(searchShot));
     EXPECT_TRUE(fs::exists(squadShot));
     const auto removed = world.server().lastTo("plantilla_conf_iphone.php");
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->field("del"), "1");
     EXPECT_EQ(world.server().lastTo("plantilla_conf_wizard_iphone.php")->field("jugadores"), "16");
+    const auto signing = world.server().lastTo("plantilla_conf_contratar_iphone.php");
+    ASSERT_TRUE(signing);
+    EXPECT_EQ(signing->field("id_jugador"), "101");
+    EXPECT_EQ(world.server().lastTo("plantilla_conf_wizard_iphone.php")->field("mantener"), "1");
     EXPECT_EQ(world.server().countTo("plantilla_conf_confirmar_iphone.php"), 1u);
 }
 // ----
