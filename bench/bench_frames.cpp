@@ -1,5 +1,10 @@
 // Frames as the window shows them: every screen built so far, and a long
-// table of player rows. Each frame is the whole window drawn in software.
+// table of player rows, drawn in software.
+//
+// BM_Frame/<name> is the frame the run loop pays on that screen: the header's
+// energy countdown ticks (where the screen shows it) and only what changed is
+// repainted. BM_FullFrame/<name> repaints the whole window, as the first frame
+// of a screen, a screenshot or a push does.
 //
 // A new screen adds one line to kScreens: its class name and the steps that
 // bring a freshly launched client to it, written with AppHarness as its tests
@@ -187,12 +192,39 @@ const ScreenCase kScreens[] = {
      }},
 };
 
+// The harness's own frames and their check against a full repaint stay out
+// of the figures.
+AppHarness::Options quiet() {
+    AppHarness::Options options;
+    options.checkFrames = false;
+    return options;
+}
+
 void frameOf(benchmark::State& state, const ScreenCase& screen) {
-    AppHarness h;
+    AppHarness h(quiet());
     screen.reach(h);
     render::Renderer renderer;
+    renderer.render(h.window());
+    renderer.render(h.window());
+    auto countdown = std::dynamic_pointer_cast<ui::Label>(h.find("lblTiempoEnergia"));
+    int tick = 0;
     for (auto _ : state) {
+        if (countdown) {
+            countdown->setText(++tick % 2 == 0 ? "04:59" : "04:58");
+        }
         benchmark::DoNotOptimize(renderer.render(h.window()));
+    }
+    state.SetLabel(countdown ? "countdown ticking" : "nothing changing");
+}
+
+void fullFrameOf(benchmark::State& state, const ScreenCase& screen) {
+    AppHarness h(quiet());
+    screen.reach(h);
+    render::Renderer renderer;
+    SDL_Surface* target = renderer.render(h.window());
+    for (auto _ : state) {
+        renderer.drawWindow(h.window(), target);
+        benchmark::DoNotOptimize(target);
     }
 }
 
@@ -266,7 +298,7 @@ struct PlayerTable {
 };
 
 void BM_PlayerTableBuildAndLayout(benchmark::State& state) {
-    AppHarness h; // the loop, paths and hooks a screen has
+    AppHarness h(quiet()); // the loop, paths and hooks a screen has
     for (auto _ : state) {
         PlayerTable t;
         benchmark::DoNotOptimize(t.table->visibleCells().size());
@@ -275,10 +307,12 @@ void BM_PlayerTableBuildAndLayout(benchmark::State& state) {
 BENCHMARK(BM_PlayerTableBuildAndLayout);
 
 // Each frame moves the table by a page, down then back, lays it out and draws it.
+// Each page shows other rows, so the table's whole area is repainted.
 void BM_PlayerTableFrameScrolledByPage(benchmark::State& state) {
-    AppHarness h;
+    AppHarness h(quiet());
     PlayerTable t;
     render::Renderer renderer;
+    renderer.render(t.window);
     const float page = t.table->frame().height();
     int step = 0;
     for (auto _ : state) {
@@ -296,6 +330,8 @@ int main(int argc, char** argv) {
     for (const auto& screen : kScreens) {
         benchmark::RegisterBenchmark((std::string("BM_Frame/") + screen.name).c_str(),
                                      [&screen](benchmark::State& s) { frameOf(s, screen); });
+        benchmark::RegisterBenchmark((std::string("BM_FullFrame/") + screen.name).c_str(),
+                                     [&screen](benchmark::State& s) { fullFrameOf(s, screen); });
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -183,5 +183,67 @@ TEST(CanvasPicture, BlendsAsTheSurfaceBlitDoes) {
     }
 }
 
+// Text of one colour: its coverage draws exactly what drawing its surface
+// draws, over a patterned or a plain background (the copy kept for plain
+// ones), faded, clipped and drawn again.
+TEST(CanvasText, CoverageDrawsThePixelsOfTheSurface) {
+    SurfacePtr text(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < text->h; ++y) {
+        for (int x = 0; x < text->w; ++x) {
+            static const Uint8 alphas[] = {0, 0, 1, 64, 128, 200, 254, 255, 0};
+            const Uint8 a = (y == 0 || x < 2) ? 0 : alphas[(x * 3 + y) % 9];
+            const Uint32 px = SDL_MapRGBA(text->format, 30, 60, 200, a);
+            std::memcpy(static_cast<std::uint8_t*>(text->pixels) + y * text->pitch + x * 4, &px, 4);
+        }
+    }
+    const auto coverage = Canvas::coverageOf(text.get());
+    ASSERT_TRUE(coverage);
+
+    struct Case {
+        const char* name;
+        bool plainBackground;
+        float alpha;
+        SDL_Rect clip;
+    };
+    const Case cases[] = {
+        {"over a pattern", false, 1, {0, 0, kW, kH}},
+        {"over a plain fill", true, 1, {0, 0, kW, kH}},
+        {"faded over a plain fill", true, 0.4f, {0, 0, kW, kH}},
+        {"clipped over a pattern", false, 1, {9, 6, 7, 5}},
+        {"clipped over a plain fill", true, 0.7f, {9, 6, 7, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) { // the second draw uses the kept copy
+            SurfacePtr drawn = patterned();
+            SurfacePtr expected = patterned();
+            for (SDL_Surface* s : {drawn.get(), expected.get()}) {
+                Canvas canvas(s);
+                if (c.plainBackground) {
+                    canvas.fillRect({0, 0, kW, kH}, ui::Color::rgb255(250, 250, 240));
+                }
+                canvas.state().alpha = c.alpha;
+                canvas.state().clip = c.clip;
+                if (s == drawn.get()) {
+                    EXPECT_TRUE(canvas.drawCoverage(*coverage, {6, 4, 20, 10}));
+                } else {
+                    canvas.drawSurface(text.get(), nullptr, {6, 4, 20, 10});
+                }
+            }
+            EXPECT_EQ(std::memcmp(drawn->pixels, expected->pixels,
+                                  static_cast<std::size_t>(drawn->pitch) * kH),
+                      0);
+        }
+    }
+    // Scaled, it leaves the work to drawSurface; a second colour has no coverage.
+    SurfacePtr target = patterned();
+    Canvas scaled(target.get());
+    scaled.state().sx = 2;
+    EXPECT_FALSE(scaled.drawCoverage(*coverage, {6, 4, 20, 10}));
+    const Uint32 red = SDL_MapRGBA(text->format, 255, 0, 0, 255);
+    std::memcpy(static_cast<std::uint8_t*>(text->pixels) + 5 * text->pitch + 10 * 4, &red, 4);
+    EXPECT_FALSE(Canvas::coverageOf(text.get()));
+}
+
 } // namespace
 } // namespace zarvo::platform::render

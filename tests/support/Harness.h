@@ -55,6 +55,9 @@ public:
     struct Options {
         bool startServer = true;
         std::string worldDir; // empty: programmed replies only
+        // AppHarness: the run loop draws frames as the desktop would, each
+        // partial frame checked against a full repaint (a miss fails the test).
+        bool checkFrames = true;
     };
     Harness();
     explicit Harness(Options options);

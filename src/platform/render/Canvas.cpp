@@ -377,3 +377,144 @@ void Canvas::fillCapsule(ui::Point a, ui::Point b, float halfWidth, ui::Color c)
 }
 
 } // namespace zarvo::platform::render
+
+namespace zarvo::platform::render {
+
+std::optional<Canvas::Coverage> Canvas::coverageOf(SDL_Surface* source) {
+    int at[4];
+    if (source == nullptr || !byteLayout(source->format, at) || SDL_HasColorKey(source) ||
+        SDL_MUSTLOCK(source)) {
+        return std::nullopt;
+    }
+    Coverage c;
+    c.w = source->w;
+    c.h = source->h;
+    c.alpha.resize(static_cast<std::size_t>(c.w) * static_cast<std::size_t>(c.h));
+    c.spans.assign(static_cast<std::size_t>(c.h), {0, 0});
+    bool coloured = false;
+    for (int y = 0; y < c.h; ++y) {
+        const auto* s = static_cast<const Uint8*>(source->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * source->pitch;
+        auto* a = c.alpha.data() + static_cast<std::ptrdiff_t>(y) * c.w;
+        int first = c.w, last = 0;
+        for (int x = 0; x < c.w; ++x, s += 4) {
+            a[x] = s[at[3]];
+            if (a[x] == 0) {
+                continue;
+            }
+            if (!coloured) {
+                c.r = s[at[0]];
+                c.g = s[at[1]];
+                c.b = s[at[2]];
+                coloured = true;
+            } else if (s[at[0]] != c.r || s[at[1]] != c.g || s[at[2]] != c.b) {
+                return std::nullopt;
+            }
+            first = std::min(first, x);
+            last = x + 1;
+        }
+        if (last > first) {
+            c.spans[static_cast<std::size_t>(y)] = {first, last};
+        }
+    }
+    return c;
+}
+
+bool Canvas::drawCoverage(const Coverage& coverage, ui::Rect local) {
+    if (target_ == nullptr || target_->format->format != SDL_PIXELFORMAT_RGBA32) {
+        return false;
+    }
+    const SDL_Rect dst = toPixels(local);
+    if (dst.w != coverage.w || dst.h != coverage.h) {
+        return false;
+    }
+    const int alpha = toByte(state_.alpha);
+    const SDL_Rect area = intersect(dst, state_.clip);
+    if (alpha == 0 || area.w <= 0 || area.h <= 0) {
+        return true;
+    }
+    // blendOne's arithmetic with the one colour, so the pixels match drawSurface's.
+    const Uint8 src[4] = {coverage.r, coverage.g, coverage.b, 0};
+    const int at[4] = {0, 1, 2, 3};
+    SDL_LockSurface(target_);
+    const auto pixelAt = [&](int x, int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * target_->pitch) +
+               x;
+    };
+    // The columns of a row that drawing it touches: its inked span, clipped.
+    const auto spanOf = [&](int y) {
+        const auto [first, last] = coverage.spans[static_cast<std::size_t>(y - dst.y)];
+        return std::pair{std::max(area.x, dst.x + first), std::min(area.x + area.w, dst.x + last)};
+    };
+    // Over one plain colour the result is the same every time: blended once,
+    // then copied. Only the pixels it would touch need be that colour.
+    std::optional<std::uint32_t> plainColour;
+    bool plain = true;
+    for (int y = area.y; y < area.y + area.h && plain; ++y) {
+        const auto [x0, x1] = spanOf(y);
+        const std::uint32_t* d = pixelAt(0, y);
+        for (int x = x0; x < x1; ++x) {
+            if (!plainColour) {
+                plainColour = d[x];
+            } else if (d[x] != *plainColour) {
+                plain = false;
+                break;
+            }
+        }
+    }
+    const std::uint32_t under = plainColour.value_or(0);
+    if (!plainColour) {
+        SDL_UnlockSurface(target_);
+        return true; // nothing inked inside the clip
+    }
+    if (plain) {
+        if (coverage.plainAlpha != alpha || coverage.plainUnder != under ||
+            coverage.overPlain.empty()) {
+            coverage.overPlain.assign(coverage.alpha.size(), under);
+            for (std::size_t i = 0; i < coverage.alpha.size(); ++i) {
+                Uint8 s[4] = {src[0], src[1], src[2], coverage.alpha[i]};
+                blendOne(s, reinterpret_cast<Uint8*>(&coverage.overPlain[i]), at, alpha);
+            }
+            coverage.plainUnder = under;
+            coverage.plainAlpha = alpha;
+        }
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const int row = y - dst.y;
+            const auto [x0, x1] = spanOf(y);
+            if (x1 > x0) {
+                std::memcpy(pixelAt(x0, y),
+                            coverage.overPlain.data() +
+                                static_cast<std::ptrdiff_t>(row) * coverage.w + (x0 - dst.x),
+                            static_cast<std::size_t>(x1 - x0) * 4);
+            }
+        }
+        SDL_UnlockSurface(target_);
+        return true;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const int row = y - dst.y;
+        const auto [first, last] = coverage.spans[static_cast<std::size_t>(row)];
+        const int x0 = std::max(area.x, dst.x + first);
+        const int x1 = std::min(area.x + area.w, dst.x + last);
+        if (x1 <= x0) {
+            continue;
+        }
+        const Uint8* a =
+            coverage.alpha.data() + static_cast<std::ptrdiff_t>(row) * coverage.w + (x0 - dst.x);
+        auto* d = static_cast<Uint8*>(target_->pixels) +
+                  static_cast<std::ptrdiff_t>(y) * target_->pitch +
+                  static_cast<std::ptrdiff_t>(x0) * 4;
+        for (int x = x0; x < x1; ++x, ++a, d += 4) {
+            if (*a == 0) {
+                continue;
+            }
+            Uint8 s[4] = {src[0], src[1], src[2], *a};
+            blendOne(s, d, at, alpha);
+        }
+    }
+    SDL_UnlockSurface(target_);
+    return true;
+}
+
+} // namespace zarvo::platform::render

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zarvo::platform::render {
@@ -44,6 +46,28 @@ public:
     void drawSurface(SDL_Surface* source, const SDL_Rect* part, ui::Rect local);
     // A thick segment with round ends, anti-aliased (spinner spokes).
     void fillCapsule(ui::Point a, ui::Point b, float halfWidth, ui::Color c);
+
+    // A picture of one colour that varies only in alpha (a line of text), kept
+    // as its alpha bytes and each row's inked span: drawing it reads a quarter
+    // of the bytes and skips the clear margins, with the same pixels as
+    // drawSurface.
+    struct Coverage {
+        int w = 0, h = 0;
+        std::uint8_t r = 0, g = 0, b = 0;
+        std::vector<std::uint8_t> alpha;        // w * h
+        std::vector<std::pair<int, int>> spans; // per row: first and past-last inked column
+        // The run blended once over a plain background (a row's fill), so
+        // drawing it there again is a copy: that background's pixel, the
+        // alpha it was drawn with, and the w * h pixels.
+        mutable std::uint32_t plainUnder = 0;
+        mutable int plainAlpha = -1;
+        mutable std::vector<std::uint32_t> overPlain;
+    };
+    // Empty when the surface has more than one colour or a layout it does not read.
+    static std::optional<Coverage> coverageOf(SDL_Surface* source);
+    // Drawn at its own size at the local rectangle's origin; false (nothing
+    // drawn) when the canvas would scale it, for drawSurface to do.
+    bool drawCoverage(const Coverage& coverage, ui::Rect local);
 
 private:
     void blendPixel(Uint8* p, int r, int g, int b, int a) const;

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zarvo::platform::render {
@@ -120,6 +122,177 @@ std::optional<std::size_t> lastCovering(const std::vector<ui::ViewPtr>& views,
     return std::nullopt;
 }
 
+SDL_Rect intersectPixels(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) {
+        return {0, 0, 0, 0};
+    }
+    return out;
+}
+
+// A window area in points as whole pixels of the screen, a pixel wider on
+// each side for anti-aliased edges and rounding; empty areas give none.
+std::optional<SDL_Rect> toScreenPixels(const ui::Rect& r) {
+    if (!finite(r) || !(r.width() > 0) || !(r.height() > 0)) {
+        return std::nullopt;
+    }
+    const auto clampTo = [](float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    };
+    const int x0 = clampTo(std::floor(r.x()) - 1, Renderer::kWidth);
+    const int y0 = clampTo(std::floor(r.y()) - 1, Renderer::kHeight);
+    const int x1 = clampTo(std::ceil(r.maxX()) + 1, Renderer::kWidth);
+    const int y1 = clampTo(std::ceil(r.maxY()) + 1, Renderer::kHeight);
+    if (x1 <= x0 || y1 <= y0) {
+        return std::nullopt;
+    }
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+long long areaOf(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
+// Areas that overlap, or whose joint rectangle costs little more than the two,
+// become one: each area repainted walks the tree once.
+void mergeAreas(std::vector<SDL_Rect>& areas) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&areas[i], &areas[j], &both);
+                const SDL_Rect common = intersectPixels(areas[i], areas[j]);
+                const long long apart = areaOf(areas[i]) + areaOf(areas[j]) - areaOf(common);
+                if (areaOf(both) <= apart + apart / 4 + 2048) {
+                    areas[i] = both;
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Where the views that change with the clock are drawn now: running
+// animations, and views such as animated images and spinners while they run.
+void collectMovingIn(const ui::ViewPtr& view, std::vector<std::weak_ptr<ui::View>>& out) {
+    if (view->hidden()) {
+        return;
+    }
+    if (view->movesOnItsOwn()) {
+        out.push_back(view);
+        return;
+    }
+    for (const auto& sub : view->subviews()) {
+        if (sub) {
+            collectMovingIn(sub, out);
+        }
+    }
+}
+
+std::vector<std::weak_ptr<ui::View>> collectMoving(const ui::Window& window) {
+    std::vector<std::weak_ptr<ui::View>> out;
+    for (const auto& layer : window.layers()) {
+        if (layer) {
+            collectMovingIn(layer, out);
+        }
+    }
+    for (const auto& view : ui::Animation::animatingViews()) {
+        if (view->window() == &window) {
+            out.push_back(view);
+        }
+    }
+    return out;
+}
+
+Renderer::FrameCheck& frameCheck() {
+    static Renderer::FrameCheck check;
+    return check;
+}
+
+std::optional<SDL_Point> firstDifference(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra =
+            static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+        const auto* rb =
+            static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+        const auto row = static_cast<std::size_t>(a->w) * 4;
+        if (std::memcmp(ra, rb, row) == 0) {
+            continue;
+        }
+        for (int x = 0; x < a->w; ++x) {
+            if (std::memcmp(ra + x * 4, rb + x * 4, 4) != 0) {
+                return SDL_Point{x, y};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string describeView(const ui::View& v) {
+    std::string out = v.className();
+    if (!v.name().empty()) {
+        out += " \"" + v.name() + "\"";
+    }
+    if (const std::string text = v.visibleText(); !text.empty()) {
+        out += " showing \"" + text.substr(0, 40) + "\"";
+    }
+    return out;
+}
+
+// The front-most view whose own drawing covers the point (window points).
+void viewAt(const ui::View& view, ui::Point p, const ui::View*& found) {
+    if (view.hidden()) {
+        return;
+    }
+    // The layers' own roots paint nothing.
+    if (view.superview() && view.convertRect(view.drawnArea(), nullptr).contains(p)) {
+        found = &view;
+    }
+    for (const auto& sub : view.subviews()) {
+        if (sub) {
+            viewAt(*sub, p, found);
+        }
+    }
+}
+
+std::string pixelText(SDL_Surface* s, SDL_Point p) {
+    const auto* px = static_cast<const Uint8*>(s->pixels) +
+                     static_cast<std::ptrdiff_t>(p.y) * s->pitch + p.x * 4;
+    return "rgba(" + std::to_string(px[0]) + "," + std::to_string(px[1]) + "," +
+           std::to_string(px[2]) + "," + std::to_string(px[3]) + ")";
+}
+
+std::string describeMiss(const ui::Window& window, SDL_Point p, SDL_Surface* kept,
+                         SDL_Surface* whole, const std::vector<SDL_Rect>& repainted) {
+    const ui::View* found = nullptr;
+    const ui::Point at{static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f};
+    for (const auto& layer : window.layers()) {
+        if (layer) {
+            viewAt(*layer, at, found);
+        }
+    }
+    std::string where = "no view";
+    if (found != nullptr) {
+        where = describeView(*found);
+        for (auto up = found->superview(); up; up = up->superview()) {
+            where += " in " + describeView(*up);
+        }
+    }
+    std::string areas;
+    for (const SDL_Rect& r : repainted) {
+        areas += " (" + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                 std::to_string(r.w) + "x" + std::to_string(r.h) + ")";
+    }
+    return "a partial frame missed a change at pixel (" + std::to_string(p.x) + ", " +
+           std::to_string(p.y) + "): " + pixelText(kept, p) + " kept, " + pixelText(whole, p) +
+           " in a full repaint, under " + where +
+           "; a setter of what it shows does not call setNeedsDisplay(). Repainted:" +
+           (areas.empty() ? std::string(" nothing") : areas);
+}
+
 // The canvas as the view layer draws on it.
 class CanvasPainter final : public ui::Painter {
 public:
@@ -186,15 +359,99 @@ SDL_Surface* Renderer::render(const ui::Window& window) {
             return nullptr;
         }
     }
-    drawWindow(window, surface_.get());
+    std::vector<SDL_Rect> areas;
+    const bool partial = damageOf(window, areas);
+    if (!partial) {
+        areas.assign(1, SDL_Rect{0, 0, kWidth, kHeight});
+    }
+    for (const SDL_Rect& area : areas) {
+        paint(window, surface_.get(), area);
+    }
+    repainted_ = std::move(areas);
+    if (partial) {
+        checkFrame(window);
+    }
     return surface_.get();
 }
 
 void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
-    if (target == nullptr) {
+    if (target != nullptr) {
+        paint(window, target, SDL_Rect{0, 0, target->w, target->h});
+    }
+}
+
+bool Renderer::damageOf(const ui::Window& window, std::vector<SDL_Rect>& out) {
+    // A first frame of a window leaves the marks to whoever draws it on.
+    const bool known = windowId_ == window.id();
+    const bool kept = known && damageSerial_ == window.damageSerial();
+    const std::vector<ui::Rect> marked = known ? window.takeDamage() : std::vector<ui::Rect>{};
+    windowId_ = window.id();
+    damageSerial_ = window.damageSerial();
+    // A view that stopped moving since the last frame is drawn once more
+    // where it rests.
+    std::vector<std::weak_ptr<ui::View>> moving = collectMoving(window);
+    const std::size_t stillMoving = moving.size();
+    moving.insert(moving.end(), movingViews_.begin(), movingViews_.end());
+    std::vector<SDL_Rect> movingNow;
+    movingNow.reserve(moving.size());
+    for (const auto& weak : moving) {
+        auto view = weak.lock();
+        if (!view || view->window() != &window) {
+            continue;
+        }
+        if (auto px = toScreenPixels(view->areaInWindow())) {
+            movingNow.push_back(*px);
+        }
+    }
+    moving.resize(stillMoving);
+    movingViews_ = std::move(moving);
+    if (!kept) {
+        moving_ = std::move(movingNow);
+        return false;
+    }
+    out.reserve(marked.size() + movingNow.size() + moving_.size());
+    for (const ui::Rect& r : marked) {
+        if (auto px = toScreenPixels(r)) {
+            out.push_back(*px);
+        }
+    }
+    out.insert(out.end(), moving_.begin(), moving_.end());
+    out.insert(out.end(), movingNow.begin(), movingNow.end());
+    moving_ = std::move(movingNow);
+    mergeAreas(out);
+    return true;
+}
+
+void Renderer::setFrameCheck(FrameCheck check) {
+    frameCheck() = std::move(check);
+}
+
+void Renderer::checkFrame(const ui::Window& window) {
+    const FrameCheck& check = frameCheck();
+    if (!check) {
         return;
     }
+    SurfacePtr whole = Sdl::makeSurface(kWidth, kHeight);
+    if (!whole) {
+        return;
+    }
+    paint(window, whole.get(), SDL_Rect{0, 0, kWidth, kHeight});
+    const auto wrong = firstDifference(surface_.get(), whole.get());
+    if (!wrong) {
+        return;
+    }
+    check(describeMiss(window, *wrong, surface_.get(), whole.get(), repainted_));
+    // Mended, so one miss is reported once.
+    std::memcpy(surface_->pixels, whole->pixels,
+                static_cast<std::size_t>(whole->pitch) * static_cast<std::size_t>(whole->h));
+}
+
+void Renderer::paint(const ui::Window& window, SDL_Surface* target, const SDL_Rect& area) {
     Canvas canvas(target);
+    canvas.state().clip = intersectPixels(canvas.state().clip, area);
+    if (canvas.clipEmpty()) {
+        return;
+    }
     canvas.save();
     if (target->w <= kWidth) {
         // The strip paints over the top rows anyway.
@@ -213,7 +470,9 @@ void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
     }
     canvas.restore();
     // Like the phone's status bar, the strip stays above whatever the app draws.
-    drawStatusStrip(canvas);
+    if (canvas.state().clip.y < static_cast<int>(kStatusBarHeight)) {
+        drawStatusStrip(canvas);
+    }
 }
 
 void Renderer::drawStatusStrip(Canvas& canvas) {
@@ -321,7 +580,8 @@ void Renderer::drawImage(Canvas& canvas, const ui::Image& image, ui::Rect bounds
     canvas.drawSurface(s.get(), nullptr, place);
 }
 
-SDL_Surface* Renderer::textSurface(TTF_Font* face, const std::string& text, ui::Color color) {
+const Renderer::TextRun* Renderer::textRun(TTF_Font* face, const std::string& text,
+                                           ui::Color color) {
     if (fontGeneration_ != FontCache::shared().generation()) {
         fontGeneration_ = FontCache::shared().generation();
         textCache_.clear();
@@ -335,7 +595,7 @@ SDL_Surface* Renderer::textSurface(TTF_Font* face, const std::string& text, ui::
     }
     key.append(text);
     if (auto it = textCache_.find(key); it != textCache_.end()) {
-        return it->second.get();
+        return &it->second;
     }
     if (textCache_.size() >= kTextCacheLimit) {
         textCache_.clear();
@@ -345,9 +605,10 @@ SDL_Surface* Renderer::textSurface(TTF_Font* face, const std::string& text, ui::
     if (!raw) {
         return nullptr;
     }
-    SDL_Surface* out = raw.get();
-    textCache_.emplace(std::move(key), std::move(raw));
-    return out;
+    TextRun run;
+    run.coverage = Canvas::coverageOf(raw.get());
+    run.surface = std::move(raw);
+    return &textCache_.emplace(std::move(key), std::move(run)).first->second;
 }
 
 void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string& text,
@@ -407,8 +668,8 @@ void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string&
                                            : box);
     for (const auto& line : lines) {
         if (!line.text.empty()) {
-            SDL_Surface* s = textSurface(face, line.text, color);
-            if (s != nullptr) {
+            if (const TextRun* run = textRun(face, line.text, color)) {
+                SDL_Surface* s = run->surface.get();
                 float x = box.x();
                 const auto lw = static_cast<float>(s->w);
                 if (options.alignment == ui::TextAlignment::Center) {
@@ -417,8 +678,10 @@ void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string&
                     x = box.maxX() - lw;
                 }
                 // Whole pixels keep glyphs crisp at scale 1.
-                canvas.drawSurface(s, nullptr,
-                                   {std::round(x), std::round(y), lw, static_cast<float>(s->h)});
+                const ui::Rect place{std::round(x), std::round(y), lw, static_cast<float>(s->h)};
+                if (!run->coverage || !canvas.drawCoverage(*run->coverage, place)) {
+                    canvas.drawSurface(s, nullptr, place);
+                }
             }
         }
         y += static_cast<float>(lineHeight);

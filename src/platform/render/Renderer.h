@@ -11,8 +11,12 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace zarvo::platform::ui {
 class Window;
@@ -38,12 +42,24 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The whole window (layers, then the status strip) into the renderer's
-    // own surface, which stays valid until the next call. Null when SDL
-    // cannot make a surface.
+    // The window (layers, then the status strip) into the renderer's own
+    // surface, which stays valid until the next call. Null when SDL cannot
+    // make a surface. After a first full repaint, a frame of the same window
+    // repaints only what changed since: the areas its views marked, and those
+    // of views that move by the clock (animations, animated images, spinners),
+    // where they were and where they are. Another window, or a batch of marks
+    // taken by another renderer meanwhile, repaints everything.
     SDL_Surface* render(const ui::Window& window);
-    // The same into any RGBA32 surface.
+    // The whole window into any RGBA32 surface.
     void drawWindow(const ui::Window& window, SDL_Surface* target);
+    // What the last render() repainted, in pixels: the whole surface after a full repaint.
+    const std::vector<SDL_Rect>& repainted() const { return repainted_; }
+
+    // For test builds: every partial frame is compared with a full repaint,
+    // and a difference is handed to the handler, naming the view at the first
+    // wrong pixel (the frame is then mended). Empty turns the check off.
+    using FrameCheck = std::function<void(const std::string& message)>;
+    static void setFrameCheck(FrameCheck check);
     // One view and its subtree, its frame taken in the canvas' coordinates.
     void drawView(const ui::View& view, Canvas& canvas);
 
@@ -61,10 +77,25 @@ public:
     void drawSpinner(Canvas& canvas, ui::Rect bounds, double phase, ui::Color color);
 
 private:
-    SDL_Surface* textSurface(TTF_Font* face, const std::string& text, ui::Color color);
+    // A line of text as SDL_ttf renders it, with its coverage when it has one colour.
+    struct TextRun {
+        SurfacePtr surface;
+        std::optional<Canvas::Coverage> coverage;
+    };
+    const TextRun* textRun(TTF_Font* face, const std::string& text, ui::Color color);
+    // The window inside one area of the target (pixels), over what is there.
+    void paint(const ui::Window& window, SDL_Surface* target, const SDL_Rect& area);
+    // The pixel areas to repaint for this frame; false when all of it must be.
+    bool damageOf(const ui::Window& window, std::vector<SDL_Rect>& out);
+    void checkFrame(const ui::Window& window);
 
     SurfacePtr surface_;
-    std::unordered_map<std::string, SurfacePtr> textCache_;
+    std::uint64_t windowId_ = 0;
+    std::uint64_t damageSerial_ = 0;
+    std::vector<std::weak_ptr<ui::View>> movingViews_; // those moving by the clock
+    std::vector<SDL_Rect> moving_;                     // where they were drawn
+    std::vector<SDL_Rect> repainted_;
+    std::unordered_map<std::string, TextRun> textCache_;
     unsigned fontGeneration_ = 0;
 };
 

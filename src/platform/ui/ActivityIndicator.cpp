@@ -29,6 +29,7 @@ void ActivityIndicator::setStyle(Style s) {
     style_ = s;
     Size size = sizeForStyle(s);
     setBounds(Rect(0, 0, size.width, size.height));
+    setNeedsDisplay();
 }
 
 void ActivityIndicator::startAnimating() {
@@ -39,6 +40,7 @@ void ActivityIndicator::startAnimating() {
     if (hidesWhenStopped_) {
         setHidden(false);
     }
+    setNeedsDisplay();
 }
 
 void ActivityIndicator::stopAnimating() {
@@ -46,6 +48,7 @@ void ActivityIndicator::stopAnimating() {
     if (hidesWhenStopped_) {
         setHidden(true);
     }
+    setNeedsDisplay();
 }
 
 void ActivityIndicator::setHidesWhenStopped(bool h) {

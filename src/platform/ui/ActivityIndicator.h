@@ -29,6 +29,7 @@ public:
 
     Size sizeThatFits(Size) const override { return sizeForStyle(style_); }
     void draw(Painter& painter, Rect bounds) const override;
+    bool movesOnItsOwn() const override { return animating_; }
 
 protected:
     explicit ActivityIndicator(Style style = Style::White);

@@ -110,6 +110,9 @@ Color mix(const Color& a, const Color& b, double t) {
 // The running animation of a view, while it lasts and the view lives.
 const Running* runningFor(const View& v) {
     auto& running = state().running;
+    if (running.empty()) {
+        return nullptr; // the usual case, asked for every view drawn or marked
+    }
     auto it = running.find(&v);
     if (it == running.end()) {
         return nullptr;
@@ -355,6 +358,9 @@ bool Animation::isAnimating(const View& v) {
 
 std::optional<Animation::TransitionState> Animation::presentationTransition(const View& container) {
     auto& transitions = state().transitions;
+    if (transitions.empty()) {
+        return std::nullopt;
+    }
     auto it = transitions.find(&container);
     if (it == transitions.end()) {
         return std::nullopt;
@@ -367,6 +373,32 @@ std::optional<Animation::TransitionState> Animation::presentationTransition(cons
     }
     double progress = t.duration > 0 ? std::clamp((now() - t.start) / t.duration, 0.0, 1.0) : 1.0;
     return TransitionState{t.kind, progress};
+}
+
+std::vector<std::shared_ptr<View>> Animation::animatingViews() {
+    std::vector<std::shared_ptr<View>> out;
+    auto& s = state();
+    if (s.running.empty() && s.transitions.empty()) {
+        return out;
+    }
+    const double t = now();
+    std::erase_if(s.running, [&](const auto& entry) {
+        auto view = entry.second.view.lock();
+        if (view.get() != entry.first || t >= entry.second.start + entry.second.duration) {
+            return true;
+        }
+        out.push_back(std::move(view));
+        return false;
+    });
+    std::erase_if(s.transitions, [&](const auto& entry) {
+        auto view = entry.second.container.lock();
+        if (view.get() != entry.first || t >= entry.second.start + entry.second.duration) {
+            return true;
+        }
+        out.push_back(std::move(view));
+        return false;
+    });
+    return out;
 }
 
 const std::vector<AnimationRecord>& Animation::log() {

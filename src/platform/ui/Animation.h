@@ -4,6 +4,7 @@
 #include "platform/ui/Geometry.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     };
     // A transition running on the container, if any.
     static std::optional<TransitionState> presentationTransition(const View& container);
+    // The live views drawn differently as the clock moves: those with a running
+    // animation or transition (a delayed one included).
+    static std::vector<std::shared_ptr<View>> animatingViews();
 
     static const std::vector<AnimationRecord>& log();
     static void clearLog();

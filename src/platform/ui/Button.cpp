@@ -12,14 +12,17 @@ std::shared_ptr<Button> Button::make(Rect frame) {
 
 void Button::setTitle(std::string title, ControlState state) {
     states_[index(state)].title = std::move(title);
+    setNeedsDisplay();
 }
 
 void Button::setTitleColor(Color color, ControlState state) {
     states_[index(state)].titleColor = color;
+    setNeedsDisplay();
 }
 
 void Button::setImage(ImagePtr image, ControlState state) {
     states_[index(state)].image = std::move(image);
+    setNeedsDisplay();
 }
 
 void Button::setImage(std::string_view name, ControlState state) {
@@ -28,6 +31,7 @@ void Button::setImage(std::string_view name, ControlState state) {
 
 void Button::setBackgroundImage(ImagePtr image, ControlState state) {
     states_[index(state)].background = std::move(image);
+    setNeedsDisplay();
 }
 
 void Button::setBackgroundImage(std::string_view name, ControlState state) {

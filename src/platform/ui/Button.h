@@ -47,12 +47,16 @@ public:
     ImagePtr currentBackgroundImage() const;
 
     const Font& titleFont() const { return titleFont_; }
-    void setTitleFont(Font f) { titleFont_ = std::move(f); }
+    void setTitleFont(Font f) {
+        titleFont_ = std::move(f);
+        setNeedsDisplay();
+    }
 
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return currentTitle(); }
     std::string visibleImageName() const override;
     void draw(Painter& painter, Rect bounds) const override;
+    Rect drawnArea() const override { return titleFont_.areaForCentredText(View::drawnArea()); }
 
 protected:
     explicit Button(Rect frame = {}) : Control(frame) {}

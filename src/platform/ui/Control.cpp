@@ -14,6 +14,7 @@ void Control::setEnabled(bool e) {
         highlighted_ = false;
         tracking_ = false;
     }
+    setNeedsDisplay();
 }
 
 void Control::prune() {
@@ -82,12 +83,14 @@ void Control::sendActions(ControlEvent event) {
 void Control::touchBegan(Point) {
     tracking_ = enabled_;
     setHighlighted(enabled_);
+    setNeedsDisplay();
 }
 
 void Control::touchMoved(Point p) {
     if (tracking_) {
         setHighlighted(bounds().contains(p));
     }
+    setNeedsDisplay();
 }
 
 void Control::touchEnded(Point p) {
@@ -97,11 +100,13 @@ void Control::touchEnded(Point p) {
     if (enabled_ && bounds().contains(p)) {
         sendActions(ControlEvent::TouchUpInside);
     }
+    setNeedsDisplay();
 }
 
 void Control::touchCancelled() {
     tracking_ = false;
     setHighlighted(false);
+    setNeedsDisplay();
 }
 
 } // namespace zarvo::platform::ui

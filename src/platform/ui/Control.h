@@ -32,9 +32,15 @@ public:
     bool enabled() const { return enabled_; }
     virtual void setEnabled(bool e);
     bool selected() const { return selected_; }
-    virtual void setSelected(bool s) { selected_ = s; }
+    virtual void setSelected(bool s) {
+        selected_ = s;
+        setNeedsDisplay();
+    }
     bool highlighted() const { return highlighted_; }
-    virtual void setHighlighted(bool h) { highlighted_ = h; }
+    virtual void setHighlighted(bool h) {
+        highlighted_ = h;
+        setNeedsDisplay();
+    }
 
     // The handler runs only while the owner's Lifetime lasts; screens pass
     // their own (a control targeting itself its own), so nothing reaches a

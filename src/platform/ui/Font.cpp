@@ -13,6 +13,35 @@ Font::Measurer& measurer() {
     return m;
 }
 
+// Line heights measured with the current measurer, for the few fonts in use.
+struct KnownHeight {
+    Font font;
+    float height;
+};
+
+std::vector<KnownHeight>& knownHeights() {
+    static std::vector<KnownHeight> known;
+    return known;
+}
+
+// Marking a label for redrawing asks this often; shaping a line each time
+// would cost more than the mark.
+float knownLineHeight(const Font& font) {
+    auto& known = knownHeights();
+    for (const auto& k : known) {
+        if (k.font == font) {
+            return k.height;
+        }
+    }
+    const float height = font.lineHeight();
+    constexpr std::size_t kKept = 32;
+    if (known.size() >= kKept) {
+        known.erase(known.begin());
+    }
+    known.push_back({font, height});
+    return height;
+}
+
 std::size_t codePoints(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) {
@@ -70,6 +99,7 @@ Font Font::fromResource(std::string file, float size) {
 
 void Font::setMeasurer(Measurer m) {
     measurer() = std::move(m);
+    knownHeights().clear();
 }
 
 bool Font::hasMeasurer() {
@@ -163,6 +193,16 @@ Size Font::sizeForText(std::string_view text, Size constraint, LineBreak mode) c
 
 float Font::lineHeight() const {
     return sizeForText("X", {}, LineBreak::Clip).height;
+}
+
+Rect Font::areaForCentredText(Rect box) const {
+    // No face has a line twice its size, so a box that tall needs no measuring.
+    if (box.height() >= 2 * size) {
+        return box;
+    }
+    // Half a pixel either way for the rounding of the line's place.
+    const float over = std::max(0.0f, (knownLineHeight(*this) - box.height()) / 2) + 1;
+    return Rect(box.x(), box.y() - over, box.width(), box.height() + 2 * over);
 }
 
 } // namespace zarvo::platform::ui

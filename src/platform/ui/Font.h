@@ -29,6 +29,9 @@ struct Font {
     Size sizeForText(std::string_view text, Size constraint, LineBreak mode) const;
     // Height of one line.
     float lineHeight() const;
+    // Where text centred vertically in the box may paint: a line taller than
+    // the box shows whole, above and below it.
+    Rect areaForCentredText(Rect box) const;
 
     // The renderer installs its own metrics; without them a fixed-width
     // estimate keeps measurement deterministic.

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/RunLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarvo::platform::ui {
@@ -31,9 +32,11 @@ ImageView::ImageView(Rect frame) : View(frame) {
 void ImageView::setAnimationImages(std::vector<ImagePtr> frames) {
     std::erase(frames, nullptr);
     frames_ = std::move(frames);
+    setNeedsDisplay();
 }
 
 void ImageView::startAnimating() {
+    setNeedsDisplay();
     if (frames_.empty()) {
         return;
     }
@@ -82,6 +85,17 @@ Size ImageView::sizeThatFits(Size s) const {
 std::string ImageView::visibleImageName() const {
     auto img = displayedImage();
     return img ? img->name() : "";
+}
+
+Rect ImageView::drawnArea() const {
+    const Rect bounds = View::drawnArea();
+    // Only a picture at its own size from the top left can reach past the bounds.
+    auto img = displayedImage();
+    if (contentMode() != ContentMode::TopLeft || !img) {
+        return bounds;
+    }
+    return Rect(0, 0, std::max(bounds.width(), img->size().width),
+                std::max(bounds.height(), img->size().height));
 }
 
 void ImageView::draw(Painter& painter, Rect bounds) const {

@@ -15,19 +15,31 @@ public:
     const char* className() const override { return "ImageView"; }
 
     ImagePtr image() const { return image_; }
-    void setImage(ImagePtr image) { image_ = std::move(image); }
+    void setImage(ImagePtr image) {
+        image_ = std::move(image);
+        setNeedsDisplay();
+    }
 
     const std::vector<ImagePtr>& animationImages() const { return frames_; }
     void setAnimationImages(std::vector<ImagePtr> frames);
     // One cycle, in seconds; 0 means 1/30 s per frame.
     double animationDuration() const { return duration_; }
-    void setAnimationDuration(double seconds) { duration_ = seconds < 0 ? 0 : seconds; }
+    void setAnimationDuration(double seconds) {
+        duration_ = seconds < 0 ? 0 : seconds;
+        setNeedsDisplay();
+    }
     // Cycles before stopping; 0 repeats for ever.
     int animationRepeatCount() const { return repeatCount_; }
-    void setAnimationRepeatCount(int n) { repeatCount_ = n < 0 ? 0 : n; }
+    void setAnimationRepeatCount(int n) {
+        repeatCount_ = n < 0 ? 0 : n;
+        setNeedsDisplay();
+    }
 
     void startAnimating();
-    void stopAnimating() { animating_ = false; }
+    void stopAnimating() {
+        animating_ = false;
+        setNeedsDisplay();
+    }
     // False again once the repeat count has run out.
     bool isAnimating() const;
 
@@ -37,6 +49,8 @@ public:
     Size sizeThatFits(Size s) const override;
     std::string visibleImageName() const override;
     void draw(Painter& painter, Rect bounds) const override;
+    Rect drawnArea() const override;
+    bool movesOnItsOwn() const override { return animating_ && !frames_.empty(); }
 
 protected:
     ImageView();

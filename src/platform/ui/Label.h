@@ -15,24 +15,46 @@ public:
     const char* className() const override { return "Label"; }
 
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t) {
+        if (t == text_) {
+            return;
+        }
+        text_ = std::move(t);
+        setNeedsDisplay();
+    }
     Color textColor() const { return textColor_; }
-    void setTextColor(Color c) { textColor_ = c; }
+    void setTextColor(Color c) {
+        textColor_ = c;
+        setNeedsDisplay();
+    }
     const Font& font() const { return font_; }
-    void setFont(Font f) { font_ = std::move(f); }
+    void setFont(Font f) {
+        font_ = std::move(f);
+        setNeedsDisplay();
+    }
     TextAlignment textAlignment() const { return alignment_; }
-    void setTextAlignment(TextAlignment a) { alignment_ = a; }
+    void setTextAlignment(TextAlignment a) {
+        alignment_ = a;
+        setNeedsDisplay();
+    }
     // 0 means as many as the text needs.
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int n) { numberOfLines_ = n < 0 ? 0 : n; }
+    void setNumberOfLines(int n) {
+        numberOfLines_ = n < 0 ? 0 : n;
+        setNeedsDisplay();
+    }
     LineBreak lineBreakMode() const { return lineBreak_; }
-    void setLineBreakMode(LineBreak m) { lineBreak_ = m; }
+    void setLineBreakMode(LineBreak m) {
+        lineBreak_ = m;
+        setNeedsDisplay();
+    }
 
     // One-line labels measure unbounded; multi-line ones wrap at the given
     // width and stop at numberOfLines.
     Size sizeThatFits(Size s) const override;
     std::string visibleText() const override { return text_; }
     void draw(Painter& painter, Rect bounds) const override;
+    Rect drawnArea() const override { return font_.areaForCentredText(View::drawnArea()); }
 
 protected:
     Label();

@@ -13,13 +13,16 @@ std::shared_ptr<PageControl> PageControl::make(Rect frame) {
 void PageControl::setNumberOfPages(int n) {
     pages_ = std::max(0, n);
     setCurrentPage(current_);
+    setNeedsDisplay();
 }
 
 void PageControl::setCurrentPage(int page) {
     current_ = std::clamp(page, 0, std::max(0, pages_ - 1));
+    setNeedsDisplay();
 }
 
 void PageControl::touchEnded(Point p) {
+    setNeedsDisplay();
     auto keep = weak_from_this().lock(); // a handler may drop the control
     bool inside = bounds().contains(p);
     Control::touchEnded(p);

@@ -17,12 +17,21 @@ public:
     // Clamped to 0..numberOfPages - 1.
     void setCurrentPage(int page);
     bool hidesForSinglePage() const { return hidesForSinglePage_; }
-    void setHidesForSinglePage(bool h) { hidesForSinglePage_ = h; }
+    void setHidesForSinglePage(bool h) {
+        hidesForSinglePage_ = h;
+        setNeedsDisplay();
+    }
 
     Color pageIndicatorColor() const { return dot_; }
-    void setPageIndicatorColor(Color c) { dot_ = c; }
+    void setPageIndicatorColor(Color c) {
+        dot_ = c;
+        setNeedsDisplay();
+    }
     Color currentPageIndicatorColor() const { return currentDot_; }
-    void setCurrentPageIndicatorColor(Color c) { currentDot_ = c; }
+    void setCurrentPageIndicatorColor(Color c) {
+        currentDot_ = c;
+        setNeedsDisplay();
+    }
 
     void touchEnded(Point p) override;
     void draw(Painter& painter, Rect bounds) const override;

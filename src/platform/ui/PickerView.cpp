@@ -22,6 +22,7 @@ void PickerView::setDataSource(PickerViewDataSource* dataSource,
 
 void PickerView::clearDataSource() {
     dataSource_.clear();
+    setNeedsDisplay();
 }
 
 PickerViewDataSource* PickerView::dataSource() const {
@@ -31,11 +32,13 @@ PickerViewDataSource* PickerView::dataSource() const {
 void PickerView::setDelegate(PickerViewDelegate* delegate, const foundation::Lifetime& owner) {
     delegate_.set(delegate, owner);
     rowViews_.clear();
+    setNeedsDisplay();
 }
 
 void PickerView::clearDelegate() {
     delegate_.clear();
     rowViews_.clear();
+    setNeedsDisplay();
 }
 
 PickerViewDelegate* PickerView::delegate() const {
@@ -78,6 +81,7 @@ int PickerView::storedSelection(int component) const {
 }
 
 void PickerView::selectRow(int row, int component, bool) {
+    setNeedsDisplay();
     if (component < 0 || component >= numberOfComponents()) {
         return;
     }
@@ -107,6 +111,7 @@ void PickerView::reloadAllComponents() {
         s = rows > 0 ? std::clamp(s, 0, rows - 1) : 0;
     }
     rowViews_.clear();
+    setNeedsDisplay();
 }
 
 bool PickerView::pickRow(int row, int component) {

@@ -41,7 +41,10 @@ public:
     PickerViewDelegate* delegate() const;
 
     bool showsSelectionIndicator() const { return showsSelection_; }
-    void setShowsSelectionIndicator(bool s) { showsSelection_ = s; }
+    void setShowsSelectionIndicator(bool s) {
+        showsSelection_ = s;
+        setNeedsDisplay();
+    }
 
     // What the data source and delegate answer, made safe: negative counts are
     // 0, out-of-range components have no rows, the row height is at least 1.

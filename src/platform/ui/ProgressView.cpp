@@ -13,6 +13,7 @@ std::shared_ptr<ProgressView> ProgressView::make(Rect frame) {
 
 void ProgressView::setProgress(float p) {
     progress_ = std::isnan(p) ? 0.0f : std::clamp(p, 0.0f, 1.0f);
+    setNeedsDisplay();
 }
 
 void ProgressView::draw(Painter& painter, Rect bounds) const {

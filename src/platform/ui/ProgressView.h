@@ -14,9 +14,15 @@ public:
     // Clamped to 0..1; NaN reads as 0.
     void setProgress(float p);
     Color progressTintColor() const { return tint_; }
-    void setProgressTintColor(Color c) { tint_ = c; }
+    void setProgressTintColor(Color c) {
+        tint_ = c;
+        setNeedsDisplay();
+    }
     Color trackTintColor() const { return track_; }
-    void setTrackTintColor(Color c) { track_ = c; }
+    void setTrackTintColor(Color c) {
+        track_ = c;
+        setNeedsDisplay();
+    }
     void draw(Painter& painter, Rect bounds) const override;
 
 protected:

@@ -21,6 +21,7 @@ std::string SegmentedControl::titleForSegment(int index) const {
 }
 
 void SegmentedControl::setTitle(std::string title, int index) {
+    setNeedsDisplay();
     if (index < 0 || index >= numberOfSegments()) {
         return;
     }
@@ -33,9 +34,11 @@ void SegmentedControl::insertSegment(std::string title, int index, bool) {
     if (selected_ >= index) {
         ++selected_;
     }
+    setNeedsDisplay();
 }
 
 void SegmentedControl::removeSegment(int index, bool) {
+    setNeedsDisplay();
     if (index < 0 || index >= numberOfSegments()) {
         return;
     }
@@ -50,11 +53,13 @@ void SegmentedControl::removeSegment(int index, bool) {
 void SegmentedControl::removeAllSegments() {
     titles_.clear();
     selected_ = kNoSegment;
+    setNeedsDisplay();
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
     selected_ = index >= 0 && index < numberOfSegments() ? index : kNoSegment;
     sendActions(ControlEvent::ValueChanged);
+    setNeedsDisplay();
 }
 
 Rect SegmentedControl::segmentRect(int index) const {
@@ -76,6 +81,7 @@ int SegmentedControl::segmentAt(Point p) const {
 }
 
 void SegmentedControl::touchEnded(Point p) {
+    setNeedsDisplay();
     auto keep = weak_from_this().lock(); // a handler may drop the control
     const bool inside = bounds().contains(p);
     Control::touchEnded(p);

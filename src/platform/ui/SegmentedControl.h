@@ -37,11 +37,20 @@ public:
     void setSelectedSegmentIndex(int index);
 
     SegmentedControlStyle style() const { return style_; }
-    void setStyle(SegmentedControlStyle s) { style_ = s; }
+    void setStyle(SegmentedControlStyle s) {
+        style_ = s;
+        setNeedsDisplay();
+    }
     Color tintColor() const { return tint_; }
-    void setTintColor(Color c) { tint_ = c; }
+    void setTintColor(Color c) {
+        tint_ = c;
+        setNeedsDisplay();
+    }
     const Font& font() const { return font_; }
-    void setFont(Font f) { font_ = std::move(f); }
+    void setFont(Font f) {
+        font_ = std::move(f);
+        setNeedsDisplay();
+    }
 
     // Segment i's area in the control's coordinates (empty when out of range).
     Rect segmentRect(int index) const;

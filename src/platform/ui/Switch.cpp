@@ -8,9 +8,11 @@ std::shared_ptr<Switch> Switch::make(Rect frame) {
 
 void Switch::setOn(bool on, bool) {
     on_ = on;
+    setNeedsDisplay();
 }
 
 void Switch::touchEnded(Point p) {
+    setNeedsDisplay();
     auto keep = weak_from_this().lock(); // a handler may drop the switch
     const bool inside = bounds().contains(p);
     Control::touchEnded(p);

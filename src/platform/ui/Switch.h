@@ -19,7 +19,10 @@ public:
     void setOn(bool on, bool animated = false);
 
     Color onTintColor() const { return onTint_; }
-    void setOnTintColor(Color c) { onTint_ = c; }
+    void setOnTintColor(Color c) {
+        onTint_ = c;
+        setNeedsDisplay();
+    }
 
     Size sizeThatFits(Size) const override { return {kWidth, kHeight}; }
     void touchEnded(Point p) override;

@@ -72,11 +72,13 @@ void TableView::setRowHeight(float h) {
 void TableView::setSeparatorStyle(TableViewSeparatorStyle s) {
     separatorStyle_ = s;
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void TableView::setSeparatorColor(Color c) {
     separatorColor_ = c;
     setNeedsLayout();
+    setNeedsDisplay();
 }
 
 void TableView::invalidateGeometry() {

@@ -65,11 +65,13 @@ void TableViewCell::setSelectedBackgroundView(ViewPtr view) {
 void TableViewCell::setSelected(bool selected, bool) {
     selected_ = selected;
     updateSelectedBackground();
+    setNeedsDisplay();
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool) {
     highlighted_ = highlighted;
     updateSelectedBackground();
+    setNeedsDisplay();
 }
 
 bool TableViewCell::showsSelection() const {
@@ -90,6 +92,7 @@ void TableViewCell::setTableDecoration(bool separator, Color color, bool reorder
     if (changed) {
         setNeedsLayout();
     }
+    setNeedsDisplay();
 }
 
 std::shared_ptr<TableViewCell> TableViewCell::cellContaining(const View& view) {

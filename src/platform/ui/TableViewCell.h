@@ -42,7 +42,10 @@ public:
     void setSelectedBackgroundView(ViewPtr view);
 
     TableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
-    void setSelectionStyle(TableViewCellSelectionStyle s) { selectionStyle_ = s; }
+    void setSelectionStyle(TableViewCellSelectionStyle s) {
+        selectionStyle_ = s;
+        setNeedsDisplay();
+    }
     bool selected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated = false);
     bool highlighted() const { return highlighted_; }

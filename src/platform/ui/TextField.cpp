@@ -34,6 +34,7 @@ bool TextField::isFirstResponder() const {
 }
 
 bool TextField::becomeFirstResponder() {
+    setNeedsDisplay();
     return takeFocus(*this, true, [this] {
         if (auto* d = delegate()) {
             d->didBeginEditing(*this);
@@ -43,6 +44,7 @@ bool TextField::becomeFirstResponder() {
 }
 
 bool TextField::resignFirstResponder() {
+    setNeedsDisplay();
     return dropFocus(*this, [this] {
         if (auto* d = delegate()) {
             d->didEndEditing(*this);
@@ -68,10 +70,12 @@ void TextField::insertText(std::string_view text) {
         accepted += c;
     }
     appendOffered(*this, text_, accepted);
+    setNeedsDisplay();
 }
 
 void TextField::deleteBackward() {
     deleteLastOffered(*this, text_);
+    setNeedsDisplay();
 }
 
 void TextField::pressReturn() {

@@ -22,6 +22,7 @@ void TextView::setEditable(bool e) {
     if (!e) {
         resignFirstResponder();
     }
+    setNeedsDisplay();
 }
 
 Size TextView::contentSize() const {
@@ -32,6 +33,7 @@ Size TextView::contentSize() const {
 void TextView::setScrollOffset(float y) {
     float maxOffset = std::max(0.0f, contentSize().height - frame().height());
     scrollOffset_ = std::clamp(y, 0.0f, maxOffset);
+    setNeedsDisplay();
 }
 
 void TextView::setDelegate(TextViewDelegate* delegate, const foundation::Lifetime& owner) {
@@ -51,6 +53,7 @@ bool TextView::isFirstResponder() const {
 }
 
 bool TextView::becomeFirstResponder() {
+    setNeedsDisplay();
     return takeFocus(*this, editable_, [this] {
         foundation::NotificationCenter::defaultCenter().post(kDidBeginEditingNotification,
                                                              static_cast<const void*>(this), {});
@@ -61,6 +64,7 @@ bool TextView::becomeFirstResponder() {
 }
 
 bool TextView::resignFirstResponder() {
+    setNeedsDisplay();
     return dropFocus(*this, [this] {
         if (auto* d = delegate()) {
             d->didEndEditing(*this);
@@ -77,12 +81,14 @@ void TextView::insertText(std::string_view text) {
     if (editable_) {
         appendOffered(*this, text_, text);
     }
+    setNeedsDisplay();
 }
 
 void TextView::deleteBackward() {
     if (editable_) {
         deleteLastOffered(*this, text_);
     }
+    setNeedsDisplay();
 }
 
 void TextView::pressReturn() {

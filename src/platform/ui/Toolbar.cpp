@@ -26,6 +26,7 @@ void Toolbar::setBarStyle(BarStyle s) {
             styleButton(*buttons_[b++], *items_[i]);
         }
     }
+    setNeedsDisplay();
 }
 
 void Toolbar::styleButton(Button& button, const BarButtonItem& item) const {

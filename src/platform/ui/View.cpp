@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/Animation.h"
 #include "platform/ui/LayoutQueue.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +78,80 @@ void distribute(float delta, float& margin1, float& size, float& margin2, bool f
     margin2 += d2;
 }
 
+// Where the renderer puts a view's own coordinates in its superview's bounds
+// coordinates: a scale about the centre plus a shift, as drawn now.
+struct Placement {
+    float x = 0, y = 0, a = 1, d = 1;
+};
+
+std::optional<Placement> placementOf(const View& v) {
+    const Rect f = Animation::presentationFrame(v);
+    if (!std::isfinite(f.x()) || !std::isfinite(f.y()) || !std::isfinite(f.width()) ||
+        !std::isfinite(f.height())) {
+        return std::nullopt;
+    }
+    const AffineTransform t = Animation::presentationTransform(v);
+    const auto finiteOr = [](float value, float fallback) {
+        return std::isfinite(value) ? value : fallback;
+    };
+    Placement p;
+    p.a = finiteOr(t.a, 1);
+    p.d = finiteOr(t.d, 1);
+    p.x = f.midX() - p.a * f.width() / 2 + finiteOr(t.tx, 0);
+    p.y = f.midY() - p.d * f.height() / 2 + finiteOr(t.ty, 0);
+    return p;
+}
+
+bool isEmpty(const Rect& r) {
+    return !(r.width() > 0) || !(r.height() > 0);
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (isEmpty(a)) {
+        return b;
+    }
+    if (isEmpty(b)) {
+        return a;
+    }
+    const float x0 = std::min(a.x(), b.x()), y0 = std::min(a.y(), b.y());
+    return Rect(x0, y0, std::max(a.maxX(), b.maxX()) - x0, std::max(a.maxY(), b.maxY()) - y0);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x(), b.x()), y0 = std::max(a.y(), b.y());
+    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+// A rectangle of a view's own coordinates in its superview's, before the
+// superview's bounds origin comes off.
+Rect placed(const Placement& p, const Rect& r) {
+    const float x0 = p.x + p.a * r.x(), x1 = p.x + p.a * r.maxX();
+    const float y0 = p.y + p.d * r.y(), y1 = p.y + p.d * r.maxY();
+    return Rect(std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+}
+
+// What the view and its visible subviews paint, in the view's own coordinates.
+Rect paintedExtent(const View& v) {
+    const Rect own = v.drawnArea();
+    const Rect bounds(0, 0, Animation::presentationFrame(v).width(),
+                      Animation::presentationFrame(v).height());
+    if (v.clipsToBounds()) {
+        return intersection(own, bounds);
+    }
+    Rect area = own;
+    const Point origin = v.boundsOrigin();
+    for (const auto& sub : v.subviews()) {
+        if (!sub || sub->hidden()) {
+            continue;
+        }
+        if (auto p = placementOf(*sub)) {
+            Rect e = placed(*p, paintedExtent(*sub));
+            area = unite(area, Rect(e.x() - origin.x, e.y() - origin.y, e.width(), e.height()));
+        }
+    }
+    return area;
+}
 } // namespace
 
 std::shared_ptr<View> View::make(Rect frame) {
@@ -89,10 +165,95 @@ View::View(Rect frame) : frame_(frame) {}
 View::~View() = default;
 
 void View::setFrame(Rect f) {
+    if (f == frame_) {
+        return;
+    }
     Size old = frame_.size;
+    setNeedsDisplay();
     frame_ = f;
+    setNeedsDisplay();
     if (!(old == f.size)) {
         frameSizeChanged(old);
+    }
+}
+
+void View::setTransform(AffineTransform t) {
+    if (!(t == transform_)) {
+        setNeedsDisplay();
+        transform_ = t;
+        setNeedsDisplay();
+    }
+}
+
+void View::setBoundsOrigin(Point origin) {
+    if (!(origin == boundsOrigin_)) {
+        setNeedsDisplay();
+        boundsOrigin_ = origin;
+        setNeedsDisplay();
+    }
+}
+
+void View::setHidden(bool h) {
+    if (h != hidden_) {
+        hidden_ = h;
+        setNeedsDisplay();
+    }
+}
+
+void View::setAlpha(float a) {
+    if (!(a == alpha_)) {
+        alpha_ = a;
+        setNeedsDisplay();
+    }
+}
+
+void View::setBackgroundColor(Color c) {
+    if (!(c == background_)) {
+        background_ = c;
+        setNeedsDisplay();
+    }
+}
+
+void View::setContentMode(ContentMode m) {
+    if (m != contentMode_) {
+        contentMode_ = m;
+        setNeedsDisplay();
+    }
+}
+
+void View::setClipsToBounds(bool c) {
+    if (c != clips_) {
+        // Unclipped it may paint more, so the wider of the two areas.
+        clips_ = false;
+        setNeedsDisplay();
+        clips_ = c;
+    }
+}
+
+Rect View::areaInWindow() const {
+    if (!placementOf(*this)) {
+        return {};
+    }
+    Rect area = placed(*placementOf(*this), paintedExtent(*this));
+    for (auto up = superview(); up && !isEmpty(area); up = up->superview()) {
+        const Point origin = up->boundsOrigin();
+        area = Rect(area.x() - origin.x, area.y() - origin.y, area.width(), area.height());
+        const auto p = placementOf(*up);
+        if (!p) {
+            return {};
+        }
+        if (up->clipsToBounds()) {
+            const Rect f = Animation::presentationFrame(*up);
+            area = intersection(area, Rect(0, 0, f.width(), f.height()));
+        }
+        area = placed(*p, area);
+    }
+    return area;
+}
+
+void View::setNeedsDisplay() {
+    if (Window* w = window()) {
+        w->addDamage(areaInWindow());
     }
 }
 
@@ -102,7 +263,8 @@ void View::setBounds(Rect b) {
 }
 
 void View::setCenter(Point c) {
-    frame_.origin = {c.x - frame_.width() / 2, c.y - frame_.height() / 2};
+    setFrame(
+        Rect(c.x - frame_.width() / 2, c.y - frame_.height() / 2, frame_.width(), frame_.height()));
 }
 
 Point View::convertPoint(Point p, const View* to) const {
@@ -147,6 +309,7 @@ std::shared_ptr<View> View::viewWithTag(int tag) {
 
 void View::detachFromSuperview() {
     if (auto parent = superview_.lock()) {
+        setNeedsDisplay();
         auto& list = parent->subviews_;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [this](const ViewPtr& v) { return v.get() == this; }),
@@ -179,6 +342,9 @@ void View::insertSubviewAt(const std::shared_ptr<View>& v, std::size_t index) {
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     if (!sameParent) {
         keep->superview_ = weak_from_this();
+    }
+    keep->setNeedsDisplay();
+    if (!sameParent) {
         keep->didMoveToSuperview();
         keep->notifyWindowChange();
     }
@@ -218,6 +384,7 @@ void View::bringSubviewToFront(const View* v) {
         ViewPtr keep = *it;
         subviews_.erase(it);
         subviews_.push_back(keep);
+        keep->setNeedsDisplay();
     }
 }
 
@@ -228,6 +395,7 @@ void View::sendSubviewToBack(const View* v) {
         ViewPtr keep = *it;
         subviews_.erase(it);
         subviews_.insert(subviews_.begin(), keep);
+        keep->setNeedsDisplay();
     }
 }
 

@@ -56,24 +56,24 @@ public:
     Point center() const { return {frame_.midX(), frame_.midY()}; }
     void setCenter(Point c);
     AffineTransform transform() const { return transform_; }
-    void setTransform(AffineTransform t) { transform_ = t; }
+    void setTransform(AffineTransform t);
     // Converts a rectangle of this view into another view's coordinates (or the window's when
     // null).
     Rect convertRect(Rect r, const View* to) const;
     Point convertPoint(Point p, const View* to) const;
 
     bool hidden() const { return hidden_; }
-    void setHidden(bool h) { hidden_ = h; }
+    void setHidden(bool h);
     float alpha() const { return alpha_; }
-    void setAlpha(float a) { alpha_ = a; }
+    void setAlpha(float a);
     Color backgroundColor() const { return background_; }
-    void setBackgroundColor(Color c) { background_ = c; }
+    void setBackgroundColor(Color c);
     bool opaque() const { return opaque_; }
     void setOpaque(bool o) { opaque_ = o; }
     ContentMode contentMode() const { return contentMode_; }
-    void setContentMode(ContentMode m) { contentMode_ = m; }
+    void setContentMode(ContentMode m);
     bool clipsToBounds() const { return clips_; }
-    void setClipsToBounds(bool c) { clips_ = c; }
+    void setClipsToBounds(bool c);
 
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
@@ -137,6 +137,21 @@ public:
     // and under its subviews. Custom views (a pitch, a bar chart) override it.
     virtual void draw(Painter&, Rect /*bounds*/) const {}
 
+    // Redrawing: a frame repaints only the window areas marked since the last
+    // one. Every setter of something that shows marks the view; a view that
+    // keeps state of its own which draw() shows calls this when it changes.
+    void setNeedsDisplay();
+    // What the view paints itself, in its own coordinates (0,0 at its top left):
+    // its bounds, or more where its content may overflow them (a line of text
+    // taller than a tight label).
+    virtual Rect drawnArea() const { return Rect(0, 0, frame_.width(), frame_.height()); }
+    // True while draw() shows something else each frame by the clock (an
+    // animated image, a spinner): such a view is repainted every frame.
+    virtual bool movesOnItsOwn() const { return false; }
+    // The window area (points) the view and its subviews paint now, its and its
+    // ancestors' animations included; empty when it is in no window's tree.
+    Rect areaInWindow() const;
+
     // Text shown by the view, for automation and dumps ("" when none).
     virtual std::string visibleText() const { return ""; }
     // Image name shown by the view, for automation and dumps ("" when none).
@@ -153,7 +168,7 @@ protected:
     virtual void didMoveToWindow() {}
     virtual void frameSizeChanged(Size oldSize);
     // Shifts the subviews (scroll views move their content this way).
-    void setBoundsOrigin(Point origin) { boundsOrigin_ = origin; }
+    void setBoundsOrigin(Point origin);
     // Cancels everything registered under the view's lifetime; later ones go under a new one.
     void renewLifetime() { lifetime_ = std::make_unique<foundation::Lifetime>(); }
 

@@ -347,12 +347,14 @@ void WebView::showPage(std::string html, std::string url) {
         imagesAsked_ = true;
         askForImages();
     }
+    setNeedsDisplay();
 }
 
 void WebView::dropImages() {
     imageFetches_.clear();
     images_.clear();
     imagesAsked_ = false;
+    setNeedsDisplay();
 }
 
 bool WebView::isPagesOwnImage(const std::string& pageURL, const std::string& imageURL) {
@@ -402,6 +404,7 @@ void WebView::fetchImages() {
 }
 
 void WebView::imageArrived(const std::string& source, std::string_view bytes) {
+    setNeedsDisplay();
     // Only PNG, GIF and JPEG, checked by their header before any decoding.
     const auto size = Image::sniffSize(bytes);
     const bool plausible = size && size->width >= 1 && size->height >= 1 &&
@@ -456,6 +459,7 @@ float WebView::contentHeight() const {
 void WebView::setScrollOffset(float y) {
     const float limit = std::max(0.0f, contentHeight() - bounds().height());
     scrollOffset_ = std::isfinite(y) ? std::clamp(y, 0.0f, limit) : 0.0f;
+    setNeedsDisplay();
 }
 
 std::string WebView::linkAt(Point p) const {

@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zarvo::platform::ui {
 
@@ -76,6 +77,8 @@ template <class Panel> void unstack(std::vector<std::shared_ptr<Panel>>& list, c
 } // namespace
 
 Window::Window() {
+    static std::uint64_t made = 0;
+    id_ = ++made;
     content_ = makeLayer(applicationFrame());
     modal_ = makeLayer(applicationFrame());
     cover_ = makeLayer(applicationFrame());
@@ -94,6 +97,40 @@ Window::~Window() {
     for (const auto& layer : layers()) {
         layer->windowOverride_ = nullptr;
     }
+}
+
+void Window::addDamage(Rect area) {
+    const float x0 = std::max(area.x(), 0.0f), y0 = std::max(area.y(), 0.0f);
+    const float x1 = std::min(area.maxX(), kWidth), y1 = std::min(area.maxY(), kHeight);
+    if (!(x1 > x0) || !(y1 > y0)) {
+        return;
+    }
+    const Rect on(x0, y0, x1 - x0, y1 - y0);
+    for (Rect& known : damage_) {
+        if (known.x() <= on.x() && known.y() <= on.y() && known.maxX() >= on.maxX() &&
+            known.maxY() >= on.maxY()) {
+            return;
+        }
+    }
+    // Many small marks between two frames (a table's cells filled) become one
+    // area around them all; the renderer merges the rest.
+    constexpr std::size_t kMaxAreas = 32;
+    if (damage_.size() >= kMaxAreas) {
+        Rect all = on;
+        for (const Rect& known : damage_) {
+            const float ax = std::min(all.x(), known.x()), ay = std::min(all.y(), known.y());
+            all = Rect(ax, ay, std::max(all.maxX(), known.maxX()) - ax,
+                       std::max(all.maxY(), known.maxY()) - ay);
+        }
+        damage_.assign(1, all);
+        return;
+    }
+    damage_.push_back(on);
+}
+
+std::vector<Rect> Window::takeDamage() const {
+    ++damageSerial_;
+    return std::exchange(damage_, {});
 }
 
 ViewPtr Window::makeLayer(Rect frame) {

@@ -3,6 +3,7 @@
 #include "platform/foundation/Lifetime.h"
 #include "platform/ui/View.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,17 @@ public:
     virtual void motionEnded(const std::string& kind);
     virtual void motionCancelled(const std::string& kind);
 
+    // Areas (window points) whose pixels may differ from the last frame drawn,
+    // as the views mark them. takeDamage() hands them to the renderer and
+    // starts a new batch; the serial counts the batches taken, so a renderer
+    // can tell that nobody else took one since its own frame.
+    void addDamage(Rect area);
+    bool hasDamage() const { return !damage_.empty(); }
+    std::vector<Rect> takeDamage() const;
+    std::uint64_t damageSerial() const { return damageSerial_; }
+    // Distinct for every window made in the process.
+    std::uint64_t id() const { return id_; }
+
     // Ends with the window: what holds it weakly checks this, not its address.
     const foundation::Lifetime& lifetime() const { return lifetime_; }
 
@@ -91,6 +103,10 @@ private:
     std::vector<std::shared_ptr<AlertView>> alertList_;
     std::vector<std::shared_ptr<ActionSheet>> sheetList_;
     bool key_ = false;
+    // Drawing's own bookkeeping, taken by renderers that hold the window const.
+    mutable std::vector<Rect> damage_;
+    mutable std::uint64_t damageSerial_ = 0;
+    std::uint64_t id_ = 0;
     foundation::Lifetime lifetime_;
 };
 

@@ -33,8 +33,14 @@ namespace automation = platform::automation;
 
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
-AppHarness::AppHarness(Options options) : Harness(std::move(options)) {
+AppHarness::AppHarness(Options options) : Harness(options) {
     platform::render::Renderer::installHooks();
+    if (options.checkFrames) {
+        platform::render::Renderer::setFrameCheck(
+            [](const std::string& message) { ADD_FAILURE() << message; });
+        frames_ = std::make_unique<platform::render::Renderer>();
+        loop().setDrawHandler([this] { drawFrame(); });
+    }
     ui::Application::shared().resetForTesting();
     resetServices();
     // Screens made before the launch find their layouts too.
@@ -54,7 +60,19 @@ void AppHarness::resetServices() {
     services::SocialBackend::shared().resetForTesting();
 }
 
+void AppHarness::drawFrame() {
+    if (!window_ || (!window_->hasDamage() && clock().now() == lastFrameAt_)) {
+        return;
+    }
+    lastFrameAt_ = clock().now();
+    frames_->render(*window_);
+}
+
 AppHarness::~AppHarness() {
+    if (frames_) {
+        loop().setDrawHandler({});
+        platform::render::Renderer::setFrameCheck({});
+    }
     for (const auto& line : logLines()) {
         if (line.rfind("No layout \"", 0) == 0) {
             ADD_FAILURE() << line << ": its builder is not registered (registerLayouts)";

@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+namespace zarvo::platform::render {
+class Renderer;
+}
+
 namespace zarvo::shell {
 class ShakeWindow;
 class ZarvoAppDelegate;
@@ -117,6 +121,8 @@ public:
     static std::filesystem::path screensDir();
 
 private:
+    // A frame on the loop's drawing step when marks wait or the clock moved.
+    void drawFrame();
     // Runs the action on the window, then settles.
     template <typename Action> ActionResult settled(Action action);
     // The stand-ins back to a fresh process; the banner loads only when told.
@@ -125,6 +131,8 @@ private:
 
     std::shared_ptr<shell::ShakeWindow> window_;
     std::shared_ptr<shell::ZarvoAppDelegate> delegate_;
+    std::unique_ptr<platform::render::Renderer> frames_;
+    double lastFrameAt_ = -1;
 };
 
 } // namespace zarvo::testing
