@@ -453,15 +453,17 @@ bool Canvas::drawCoverage(const Coverage& coverage, ui::Rect local) {
     bool plain = true;
     for (int y = area.y; y < area.y + area.h && plain; ++y) {
         const auto [x0, x1] = spanOf(y);
-        const std::uint32_t* d = pixelAt(0, y);
-        for (int x = x0; x < x1; ++x) {
-            if (!plainColour) {
-                plainColour = d[x];
-            } else if (d[x] != *plainColour) {
-                plain = false;
-                break;
-            }
+        if (x1 <= x0) {
+            continue;
         }
+        const std::uint32_t* d = pixelAt(0, y);
+        const std::uint32_t want = plainColour.value_or(d[x0]);
+        plainColour = want;
+        std::uint32_t differ = 0;
+        for (int x = x0; x < x1; ++x) {
+            differ |= d[x] ^ want;
+        }
+        plain = differ == 0;
     }
     const std::uint32_t under = plainColour.value_or(0);
     if (!plainColour) {
@@ -469,23 +471,27 @@ bool Canvas::drawCoverage(const Coverage& coverage, ui::Rect local) {
         return true; // nothing inked inside the clip
     }
     if (plain) {
-        if (coverage.plainAlpha != alpha || coverage.plainUnder != under ||
-            coverage.overPlain.empty()) {
-            coverage.overPlain.assign(coverage.alpha.size(), under);
+        auto* kept = &coverage.overPlain[0];
+        if (kept->alpha != alpha || kept->under != under) {
+            // The other one, or the older one made again.
+            std::swap(coverage.overPlain[0], coverage.overPlain[1]);
+        }
+        if (kept->alpha != alpha || kept->under != under) {
+            kept->pixels.assign(coverage.alpha.size(), under);
             for (std::size_t i = 0; i < coverage.alpha.size(); ++i) {
                 Uint8 s[4] = {src[0], src[1], src[2], coverage.alpha[i]};
-                blendOne(s, reinterpret_cast<Uint8*>(&coverage.overPlain[i]), at, alpha);
+                blendOne(s, reinterpret_cast<Uint8*>(&kept->pixels[i]), at, alpha);
             }
-            coverage.plainUnder = under;
-            coverage.plainAlpha = alpha;
+            kept->under = under;
+            kept->alpha = alpha;
         }
         for (int y = area.y; y < area.y + area.h; ++y) {
             const int row = y - dst.y;
             const auto [x0, x1] = spanOf(y);
             if (x1 > x0) {
                 std::memcpy(pixelAt(x0, y),
-                            coverage.overPlain.data() +
-                                static_cast<std::ptrdiff_t>(row) * coverage.w + (x0 - dst.x),
+                            kept->pixels.data() + static_cast<std::ptrdiff_t>(row) * coverage.w +
+                                (x0 - dst.x),
                             static_cast<std::size_t>(x1 - x0) * 4);
             }
         }

@@ -58,10 +58,14 @@ public:
         std::vector<std::pair<int, int>> spans; // per row: first and past-last inked column
         // The run blended once over a plain background (a row's fill), so
         // drawing it there again is a copy: that background's pixel, the
-        // alpha it was drawn with, and the w * h pixels.
-        mutable std::uint32_t plainUnder = 0;
-        mutable int plainAlpha = -1;
-        mutable std::vector<std::uint32_t> overPlain;
+        // alpha it was drawn with, and the w * h pixels. Two are kept, for
+        // the two colours of a table's alternating rows.
+        struct OverPlain {
+            std::uint32_t under = 0;
+            int alpha = -1;
+            std::vector<std::uint32_t> pixels;
+        };
+        mutable OverPlain overPlain[2];
     };
     // Empty when the surface has more than one colour or a layout it does not read.
     static std::optional<Coverage> coverageOf(SDL_Surface* source);

@@ -251,10 +251,34 @@ Rect View::areaInWindow() const {
     return area;
 }
 
-void View::setNeedsDisplay() {
-    if (Window* w = window()) {
-        w->addDamage(areaInWindow());
+// What the view's clipping ancestors leave it of the window: no more of it can show.
+Rect View::ancestorsClipInWindow() const {
+    constexpr float kFar = 1.0e9f;
+    Rect area(-kFar, -kFar, 2 * kFar, 2 * kFar);
+    for (auto up = superview(); up; up = up->superview()) {
+        const Point origin = up->boundsOrigin();
+        area = Rect(area.x() - origin.x, area.y() - origin.y, area.width(), area.height());
+        const auto p = placementOf(*up);
+        if (!p) {
+            return {};
+        }
+        if (up->clipsToBounds()) {
+            const Rect f = Animation::presentationFrame(*up);
+            area = intersection(area, Rect(0, 0, f.width(), f.height()));
+        }
+        area = placed(*p, area);
     }
+    return area;
+}
+
+void View::setNeedsDisplay() {
+    Window* w = window();
+    // Inside an area already marked (a scrolled table's), its cells need no
+    // measuring.
+    if (w == nullptr || w->isDamaged(ancestorsClipInWindow())) {
+        return;
+    }
+    w->addDamage(areaInWindow());
 }
 
 void View::setBounds(Rect b) {

@@ -171,6 +171,7 @@ protected:
     void setBoundsOrigin(Point origin);
     // Cancels everything registered under the view's lifetime; later ones go under a new one.
     void renewLifetime() { lifetime_ = std::make_unique<foundation::Lifetime>(); }
+    Rect ancestorsClipInWindow() const;
 
 private:
     friend class Window;

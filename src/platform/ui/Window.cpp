@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace zarvo::platform::ui {
@@ -99,19 +100,37 @@ Window::~Window() {
     }
 }
 
-void Window::addDamage(Rect area) {
+namespace {
+
+// The part of the area on the screen; empty when none is.
+std::optional<Rect> onScreen(const Rect& area) {
     const float x0 = std::max(area.x(), 0.0f), y0 = std::max(area.y(), 0.0f);
-    const float x1 = std::min(area.maxX(), kWidth), y1 = std::min(area.maxY(), kHeight);
+    const float x1 = std::min(area.maxX(), Window::kWidth);
+    const float y1 = std::min(area.maxY(), Window::kHeight);
     if (!(x1 > x0) || !(y1 > y0)) {
+        return std::nullopt;
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return outer.x() <= inner.x() && outer.y() <= inner.y() && outer.maxX() >= inner.maxX() &&
+           outer.maxY() >= inner.maxY();
+}
+
+} // namespace
+
+bool Window::isDamaged(Rect area) const {
+    const auto on = onScreen(area);
+    return !on || std::any_of(damage_.begin(), damage_.end(),
+                              [&](const Rect& known) { return inside(*on, known); });
+}
+
+void Window::addDamage(Rect area) {
+    if (isDamaged(area)) {
         return;
     }
-    const Rect on(x0, y0, x1 - x0, y1 - y0);
-    for (Rect& known : damage_) {
-        if (known.x() <= on.x() && known.y() <= on.y() && known.maxX() >= on.maxX() &&
-            known.maxY() >= on.maxY()) {
-            return;
-        }
-    }
+    const Rect on = *onScreen(area);
     // Many small marks between two frames (a table's cells filled) become one
     // area around them all; the renderer merges the rest.
     constexpr std::size_t kMaxAreas = 32;

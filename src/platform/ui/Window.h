@@ -87,6 +87,8 @@ public:
     // can tell that nobody else took one since its own frame.
     void addDamage(Rect area);
     bool hasDamage() const { return !damage_.empty(); }
+    // Whether the part of the area inside the window is marked already.
+    bool isDamaged(Rect area) const;
     std::vector<Rect> takeDamage() const;
     std::uint64_t damageSerial() const { return damageSerial_; }
     // Distinct for every window made in the process.
