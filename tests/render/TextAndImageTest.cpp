@@ -8,6 +8,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -173,8 +177,6 @@ TEST_F(ImageCodecTest, RefusesWhatIsNoAcceptedImage) {
     }
 }
 
-// GIFs reach the decoder only well formed; stray bytes, which it would skip,
-// are refused too.
 // A PNG chunk that claims far more than the file holds never reaches the
 // decoder, which would inflate nothing for over a minute.
 TEST_F(ImageCodecTest, APngChunkLongerThanTheFileIsRefusedAtOnce) {
@@ -188,35 +190,163 @@ TEST_F(ImageCodecTest, APngChunkLongerThanTheFileIsRefusedAtOnce) {
     EXPECT_FALSE(render::ImageCodec::decode(fine->substr(0, fine->size() - 12)));
 }
 
-TEST_F(ImageCodecTest, MalformedGifsNeverReachTheDecoder) {
+// The app's own GIFs read by our reader give SDL_image's pixels.
+TEST_F(ImageCodecTest, OurGifReaderMatchesSdlImageOnTheAppsPictures) {
+    const auto resources = std::filesystem::path(ZARVO_SOURCE_DIR) / "resources";
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(resources)) {
+        if (entry.path().extension() != ".gif") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto bytes = platform::foundation::Files::readAll(entry.path());
+        ASSERT_TRUE(bytes);
+        const auto ours = render::ImageCodec::decode(*bytes);
+        ASSERT_TRUE(ours);
+        SDL_Surface* loaded = IMG_Load(entry.path().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(theirs, nullptr);
+        ASSERT_EQ(ours->width, theirs->w);
+        ASSERT_EQ(ours->height, theirs->h);
+        int differing = 0;
+        for (int y = 0; y < theirs->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(theirs->pixels) + y * theirs->pitch;
+            for (int x = 0; x < theirs->w; ++x) {
+                const std::uint8_t* t = row + x * 4;
+                const std::uint8_t* o = ours->rgba.data() + (y * ours->width + x) * 4;
+                // Where both are transparent the colour does not show.
+                const bool same = t[3] == o[3] && (t[3] == 0 || std::equal(t, t + 3, o));
+                differing += same ? 0 : 1;
+            }
+        }
+        SDL_FreeSurface(theirs);
+        EXPECT_EQ(differing, 0);
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+}
+
+// Files that made SDL_image free memory it never allocated (found by fuzzing)
+// and other odd GIFs: read safely, or refused when they cannot be read.
+TEST_F(ImageCodecTest, OddGifsAreReadSafelyOrRefused) {
     const auto corpus = std::filesystem::path(ZARVO_SOURCE_DIR) / "fuzz/corpus/image_decoder";
     const auto pixel = platform::foundation::Files::readAll(corpus / "pixel.gif");
-    // First frames other than the whole screen, no colour table: the decoder
-    // frees a pointer it never allocated on each of these (found by fuzzing).
-    std::vector<std::string> malformed;
-    for (const char* name : {"gif-bad-free.gif", "gif-no-colours.gif", "gif-frame-outside.gif",
-                             "gif-no-colours-inside.gif", "gif-frame-part.gif"}) {
-        const auto bytes = platform::foundation::Files::readAll(corpus / name);
-        ASSERT_TRUE(bytes) << name;
-        malformed.push_back(*bytes);
-    }
     ASSERT_TRUE(pixel);
-    const auto decoded = render::ImageCodec::decode(*pixel);
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->width, 1);
-
     const std::size_t frame = pixel->find('\x2c');
     ASSERT_NE(frame, std::string::npos);
+    auto edited = [&](std::size_t at, char byte) {
+        std::string b = *pixel;
+        b[at] = byte;
+        return b;
+    };
     std::string stray = *pixel;
     stray.insert(frame, "\x07");
-    std::string badCodeSize = *pixel;
-    badCodeSize[frame + 10] = '\x0c';
-    std::string wider = *pixel;
-    wider[frame + 5] = '\x02'; // two pixels wide on a screen of one
-    malformed.insert(malformed.end(), {stray, badCodeSize, pixel->substr(0, frame + 12), wider});
-    for (const std::string& gif : malformed) {
-        EXPECT_FALSE(render::ImageCodec::decode(gif)) << gif.size();
+    const struct {
+        const char* what;
+        std::string bytes;
+        int width; // 0: refused
+    } cases[] = {
+        {"one pixel", *pixel, 1},
+        {"a stray byte before the frame is passed over", stray, 1},
+        {"code size 12", edited(frame + 10, '\x0c'), 0},
+        {"data cut after the code size", pixel->substr(0, frame + 11), 1},
+        {"a frame wider than the screen grows the picture", edited(frame + 5, '\x02'), 2},
+        {"an empty frame", edited(frame + 5, '\x00'), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto decoded = render::ImageCodec::decode(c.bytes);
+        EXPECT_EQ(decoded ? decoded->width : 0, c.width);
+        if (decoded) {
+            const auto size = ui::Image::sniffSize(c.bytes);
+            ASSERT_TRUE(size);
+            EXPECT_EQ(size->width, static_cast<float>(decoded->width))
+                << "laid out at another size";
+        }
     }
+    for (const char* name : {"gif-bad-free.gif", "gif-no-colours.gif", "gif-frame-outside.gif",
+                             "gif-no-colours-inside.gif", "gif-frame-part.gif",
+                             "gif-huge-frame.gif", "gif-bad-free-2.gif"}) {
+        SCOPED_TRACE(name);
+        const auto bytes = platform::foundation::Files::readAll(corpus / name);
+        ASSERT_TRUE(bytes);
+        const auto decoded = render::ImageCodec::decode(*bytes);
+        if (decoded) {
+            EXPECT_EQ(decoded->rgba.size(),
+                      static_cast<std::size_t>(decoded->width) * decoded->height * 4);
+        }
+    }
+    // Without any colour table nothing can be shown.
+    const auto none = platform::foundation::Files::readAll(corpus / "gif-no-colours.gif");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(render::ImageCodec::decode(*none));
+}
+
+// Transparency, an interlaced frame and the code that repeats the previous
+// string, on a 4 x 4 picture whose every pixel is known.
+TEST_F(ImageCodecTest, GifPixelsComeOutWhereTheFormatPutsThem) {
+    // Palette: 0 red, 1 green, 2 blue, 3 white; index 3 is transparent.
+    // Code size 2: clear 4, end 5. After 0, the code 6 is the string being
+    // defined ("0 0"). The indices 0 0 0 1 | 2 2 2 2 | 3 3 3 3 | 1 1 1 1 come
+    // in interlaced order, so the decoded rows 0 to 3 land on rows 0, 2, 1, 3.
+    std::vector<unsigned> codes = {4, 0, 6, 1, 2, 2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 1, 5};
+    // Codes are 3 bits wide until the table holds 8 entries, then 4.
+    std::string data;
+    std::uint32_t acc = 0;
+    unsigned bits = 0, next = 6, width = 3;
+    bool first = true;
+    for (unsigned code : codes) {
+        acc |= code << bits;
+        bits += width;
+        while (bits >= 8) {
+            data.push_back(static_cast<char>(acc & 0xff));
+            acc >>= 8;
+            bits -= 8;
+        }
+        if (code == 4) {
+            first = true;
+            continue;
+        }
+        if (code == 5) {
+            break;
+        }
+        if (!first && next < 4096) {
+            ++next;
+            if (next == (1u << width) && width < 12) {
+                ++width;
+            }
+        }
+        first = false;
+    }
+    if (bits > 0) {
+        data.push_back(static_cast<char>(acc & 0xff));
+    }
+    std::string gif("GIF89a\x04\x00\x04\x00\x81\x00\x00", 13);
+    gif += std::string("\xff\x00\x00\x00\xff\x00\x00\x00\xff\xff\xff\xff", 12);
+    gif += std::string("\x21\xf9\x04\x01\x00\x00\x03\x00", 8);
+    gif += std::string("\x2c\x00\x00\x00\x00\x04\x00\x04\x00\x40\x02", 11);
+    gif.push_back(static_cast<char>(data.size()));
+    gif += data;
+    gif += std::string("\x00\x3b", 2);
+
+    const auto decoded = render::ImageCodec::decode(gif);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width, 4);
+    ASSERT_EQ(decoded->height, 4);
+    auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = decoded->rgba.data() + (y * 4 + x) * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    // Decoded row 0 on row 0, row 1 on row 2, row 2 on row 1, row 3 on row 3.
+    EXPECT_EQ(pixel(0, 0), red);
+    EXPECT_EQ(pixel(2, 0), red);
+    EXPECT_EQ(pixel(3, 0), green);
+    EXPECT_EQ(pixel(1, 2), blue);
+    EXPECT_EQ(pixel(1, 1)[3], 0) << "the transparent index";
+    EXPECT_EQ(pixel(2, 3), green);
 }
 
 } // namespace

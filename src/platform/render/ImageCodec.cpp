@@ -1,5 +1,7 @@
 #include "platform/render/ImageCodec.h"
 
+#include "platform/ui/GifDecoder.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -76,71 +78,6 @@ SDL_RWops* openSink(Sink& sink) {
     return rw;
 }
 
-// SDL_image's GIF reader mishandles malformed files (a bad free was found by
-// fuzzing), so a GIF reaches it only when its blocks up to the end of the
-// first frame are exactly as the format has them: no stray bytes, every
-// sub-block whole, an LZW code size the format allows, a first frame that is
-// the whole screen, a colour table.
-bool wellFormedGif(std::string_view b) {
-    auto at = [&](std::size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(b[i]));
-    };
-    auto subBlocks = [&](std::size_t& i) {
-        while (i < b.size()) {
-            const unsigned n = at(i++);
-            if (n == 0) {
-                return true;
-            }
-            i += n;
-        }
-        return false;
-    };
-    std::size_t i = 13;
-    if (b.size() < i) {
-        return false;
-    }
-    const bool globalColors = (at(10) & 0x80) != 0;
-    if (globalColors) {
-        i += std::size_t{3} << ((at(10) & 7) + 1);
-    }
-    while (i < b.size()) {
-        const unsigned c = at(i++);
-        if (c == 0x21) {
-            if (i >= b.size()) {
-                return false;
-            }
-            ++i; // label
-            if (!subBlocks(i)) {
-                return false;
-            }
-            continue;
-        }
-        if (c != 0x2C || i + 9 > b.size()) {
-            return false;
-        }
-        // Every fault found was on a first frame other than the whole screen.
-        const unsigned screenW = at(6) | (at(7) << 8), screenH = at(8) | (at(9) << 8);
-        const unsigned left = at(i) | (at(i + 1) << 8), top = at(i + 2) | (at(i + 3) << 8);
-        const unsigned w = at(i + 4) | (at(i + 5) << 8), h = at(i + 6) | (at(i + 7) << 8);
-        if (w == 0 || h == 0 || left != 0 || top != 0 || w != screenW || h != screenH) {
-            return false;
-        }
-        const unsigned flags = at(i + 8);
-        i += 9;
-        if ((flags & 0x80) != 0) {
-            i += std::size_t{3} << ((flags & 7) + 1);
-        } else if (!globalColors) {
-            return false; // no colour table at all: the same fault
-        }
-        if (i >= b.size() || at(i) < 2 || at(i) > 8) {
-            return false;
-        }
-        ++i;
-        return subBlocks(i);
-    }
-    return false;
-}
-
 // The PNG reader trusts chunk lengths: one claiming a gigabyte in a file of a
 // hundred bytes kept it inflating nothing for over a minute (found by
 // fuzzing). Every chunk must lie inside the file, up to the closing IEND.
@@ -184,8 +121,10 @@ std::optional<ui::Image::Decoded> ImageCodec::decode(std::string_view bytes) {
         bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
-    if ((std::string_view(type) == "GIF" && !wellFormedGif(bytes)) ||
-        (std::string_view(type) == "PNG" && !wellFormedPng(bytes))) {
+    if (std::string_view(type) == "GIF") {
+        return ui::decodeGif(bytes); // never SDL_image's reader: see GifDecoder.h
+    }
+    if (std::string_view(type) == "PNG" && !wellFormedPng(bytes)) {
         return std::nullopt;
     }
     // Refuse huge pictures from their header, before any pixel memory is taken.

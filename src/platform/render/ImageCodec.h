@@ -9,9 +9,9 @@
 
 namespace zarvo::platform::render {
 
-// The Image hooks over SDL_image: PNG, JPEG and GIF (first frame) only, told
-// apart by their magic bytes; anything else, or a picture above the size cap,
-// is refused before the decoder sees it.
+// The Image hooks: PNG and JPEG through SDL_image, GIF (first frame) by our own
+// reader, told apart by their magic bytes; anything else, or a picture above
+// the size cap, is refused before the decoder sees it.
 class ImageCodec {
 public:
     static std::optional<ui::Image::Decoded> decode(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/ui/GifDecoder.h"
+
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/Log.h"
@@ -220,38 +222,11 @@ std::optional<Size> Image::sniffSize(std::string_view b) {
         return size(be32(16), be32(20));
     }
     if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) {
-        // The decoder sizes its picture by the first frame, which may claim far
-        // more than the screen: walk the blocks as it does and take the larger.
-        unsigned w = le16(6), h = le16(8);
-        std::size_t i = 13;
-        if (b.size() > 10 && (byteAt(b, 10) & 0x80) != 0) {
-            i += std::size_t{3} << ((byteAt(b, 10) & 7) + 1);
+        // The decoder's canvas: the screen, grown to hold the first frame.
+        if (auto frame = findGifFrame(b)) {
+            return size(frame->canvasWidth(), frame->canvasHeight());
         }
-        while (i < b.size()) {
-            const unsigned c = byteAt(b, i++);
-            if (c == 0x3B) {
-                break;
-            }
-            if (c == 0x21) { // extension: label, then sub-blocks up to an empty one
-                for (++i; i < b.size();) {
-                    const unsigned n = byteAt(b, i++);
-                    if (n == 0) {
-                        break;
-                    }
-                    i += n;
-                }
-                continue;
-            }
-            if (c != 0x2C) { // the decoder skips stray bytes too
-                continue;
-            }
-            if (i + 8 <= b.size()) {
-                w = std::max(w, static_cast<unsigned>(le16(i + 4)));
-                h = std::max(h, static_cast<unsigned>(le16(i + 6)));
-            }
-            break;
-        }
-        return size(w, h);
+        return size(le16(6), le16(8));
     }
     if (b.size() >= 4 && byteAt(b, 0) == 0xFF && byteAt(b, 1) == 0xD8) {
         std::size_t i = 2;
