@@ -11,6 +11,7 @@
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
 #include "lineup/AjusteAlineacionViewController.h"
+#include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "platform/foundation/Lifetime.h"
@@ -25,9 +26,9 @@
 #include "shell/MiCuentaViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
+#include "shell/ZarvoAppDelegate.h"
 #include "squad/CPBuscarJugadoresViewController.h"
 #include "squad/EntrenamientoViewController.h"
-#include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -156,6 +157,17 @@ const ScreenCase kScreens[] = {
          desk::launchToDesk(h);
          auto screen = zarvo::lineup::AlineacionViewController::make();
          screen->setDictAlineacion(demoReply("alineacion_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"AjusteBanquilloViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::lineup::AjusteBanquilloViewController::make();
+         const Json offered = demoReply("alineacion_mod2_iphone.php");
+         const Json* players = zarvo::platform::foundation::lookup(offered, "salida", "suplentes");
+         if (players && players->is_array()) {
+             screen->setJugadoresB({players->begin(), players->end()});
+         }
          desk::push(h, screen);
      }},
     {"ConfeccionarPlantillaViewController",

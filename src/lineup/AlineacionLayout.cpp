@@ -27,6 +27,7 @@ void buildAlineacionLayout(AlineacionViewController& owner, ui::Layout& layout) 
         layout.add(root, "lblMediaDefensa", look::label({8, 395, 150, 19}, look::body()));
     owner.btnModAlineacion =
         layout.add(root, "btnModAlineacion", look::button({164, 376, 148, 38}, look::accent()));
+    owner.btnModAlineacion->setTitleFont(ui::Font::boldSystem(13));
     layout.connect(owner.btnModAlineacion, owner, "modificarAlineacion",
                    [&owner](ui::Control& sender) { owner.modificarAlineacion(sender); });
 

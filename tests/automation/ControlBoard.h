@@ -102,6 +102,11 @@ public:
     void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override {
         rows.emplace_back(path.section, path.row);
     }
+    bool canMoveRow(platform::ui::TableView&, platform::ui::IndexPath) override { return true; }
+    void moveRow(platform::ui::TableView&, platform::ui::IndexPath from,
+                 platform::ui::IndexPath to) override {
+        moves.emplace_back(from.row, to.row);
+    }
 
     // Picker.
     int numberOfComponents(platform::ui::PickerView&) override { return 1; }
@@ -131,6 +136,7 @@ public:
     std::shared_ptr<platform::ui::ActionSheet> sheet;
 
     std::vector<std::pair<int, int>> rows;  // (section, row) selected
+    std::vector<std::pair<int, int>> moves; // (from row, to row) of section 0
     std::vector<int> segments;              // index at each value-changed
     std::vector<bool> switches;             // state at each value-changed
     std::vector<std::pair<int, int>> picks; // (component, row)

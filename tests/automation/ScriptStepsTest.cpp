@@ -93,6 +93,20 @@ TEST_F(ScriptStepsTest, EachStepDrivesItsControlAsAPersonWould) {
     EXPECT_EQ(fd::textValue(fd::lookup(pushes->payloads[0], "aps", "alert")), "Tu turno");
 }
 
+TEST_F(ScriptStepsTest, MoveRowDragsARowOfATableThatIsReordering) {
+    EXPECT_EQ(run("move-row tblFilas 0 1 0 0\n"), 1) << "not reordering yet";
+    EXPECT_TRUE(board.moves.empty());
+    board.tblFilas->setEditing(true);
+    harness.runUntilIdle();
+    EXPECT_EQ(run("move-row tblFilas 0 3 0 0\n"), 0) << harness.logText();
+    EXPECT_EQ(board.moves, (std::vector<std::pair<int, int>>{{3, 0}}));
+    harness.clearLog();
+    EXPECT_EQ(run("move-row tblFilas 0 x 0 0\n"), 1);
+    EXPECT_TRUE(
+        failedWith("Script failed at line 1: move-row tblFilas 0 x 0 0", "not a whole number: x"))
+        << harness.logText();
+}
+
 TEST_F(ScriptStepsTest, StepsFailWhereAPersonWouldAndSayWhy) {
     struct Case {
         const char* line;

@@ -513,6 +513,63 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
 }
 // ----
 
+// ---- The line-up changed from the home desk in a scripted run
+TEST(CommandLineDemo, TheLineUpIsChangedFromTheHomeDesk) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path config = world.dataDir() / "config.plist";
+    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
+    fs::create_directories(screens);
+    const fs::path benchShot = screens / "AjusteBanquilloScript.png";
+    const fs::path lineUpShot = screens / "AlineacionScript.png";
+    fs::remove(benchShot);
+    fs::remove(lineUpShot);
+    const fs::path script = world.dataDir() / "lineup.zvs";
+    // The eleven stay those the server ticked (Oier Mendia off and on again);
+    // Aimar Oroz, seventh of the substitutes, is dragged to the first place.
+    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                             "tap btnClose\ntap btnAccion\n"
+                             "wait-for btnModAlineacion 15\n"
+                             "expect-text txtTituloPantalla \"Alineación\"\n"
+                             "expect \"Ander Lasa\"\nexpect-text lblMediaAtaque \"64 ataque\"\n"
+                             "tap btnModAlineacion\nwait-for lblSelec11 15\n"
+                             "expect-text lblME \"4\"\n"
+                             "tap-row tablaJugadores 2 3\nexpect-text lblME \"3\"\n"
+                             "tap-row tablaJugadores 2 3\nexpect-text lblME \"4\"\n"
+                             "tap btnAceptarAlineacion\nwait-for txtSelecBanq 15\n"
+                             "expect \"Unai Goñi\"\n"
+                             "move-row tablaJugadores 0 6 0 0\nwait 1\n"
+                             "expect \"Aimar Oroz\"\n"
+                             "shot "
+                          << benchShot.string()
+                          << "\n"
+                             "tap btnAceptarAlineacion\nwait-for btnModAlineacion 15\n"
+                             "expect-not txtSelecBanq\n"
+                             "expect-text lblMediaAtaque \"65 ataque\"\n"
+                             "expect \"Ander Lasa\"\nexpect \"Ekain Urrutia\"\n"
+                             "shot "
+                          << lineUpShot.string() << "\n";
+
+    const ClientRun run =
+        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
+                                    (world.dataDir() / "run").string(), "--language", "es",
+                                    "--script", script.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(benchShot));
+    EXPECT_TRUE(fs::exists(lineUpShot));
+    EXPECT_EQ(world.server().countTo("alineacion_iphone.php"), 1u);
+    EXPECT_EQ(world.server().countTo("alineacion_jug_iphone.php"), 1u);
+    const auto eleven = world.server().lastTo("alineacion_mod2_iphone.php");
+    ASSERT_TRUE(eleven);
+    EXPECT_EQ(eleven->field("titulares"), R"(["1","3","4","5","6","9","10","11","12","16","17"])");
+    const auto bench = world.server().lastTo("alineacion_mod_iphone.php");
+    ASSERT_TRUE(bench);
+    EXPECT_EQ(bench->field("suplentes"), R"(["18","2","7","8","13","14","15","19","20"])");
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");

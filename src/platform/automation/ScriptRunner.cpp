@@ -115,6 +115,7 @@ constexpr Arity kCommands[] = {
     {"alert-tap", 1, 1, false, "alert-tap INDEX|TITLE"},
     {"sheet-tap", 1, 1, false, "sheet-tap INDEX|\"TITLE\""},
     {"tap-row", 3, 3, true, "tap-row TABLE SECTION ROW"},
+    {"move-row", 5, 5, true, "move-row TABLE SECTION ROW TO_SECTION TO_ROW"},
     {"segment", 2, 2, true, "segment CONTROL INDEX|\"TITLE\""},
     {"pick", 3, 3, true, "pick PICKER COMPONENT ROW"},
     {"switch", 2, 2, true, "switch SWITCH on|off"},
@@ -184,7 +185,7 @@ std::optional<ScriptStep> parseStep(std::string_view text, std::string& error) {
         return true;
     };
     const std::string& c = step.command;
-    if ((c == "tap-row" || c == "pick") && !integers(1)) {
+    if ((c == "tap-row" || c == "move-row" || c == "pick") && !integers(1)) {
         return std::nullopt;
     }
     // An index unquoted, a title quoted (alert-tap also takes an unquoted title).
@@ -373,6 +374,9 @@ void ScriptRunner::runStep() {
         r = step.numbers.empty() ? sheetTap(*w, step.args[0]) : sheetTap(*w, step.numbers[0]);
     } else if (c == "tap-row") {
         r = tapRow(*w, step.args[0], step.numbers[0], step.numbers[1]);
+    } else if (c == "move-row") {
+        r = moveRow(*w, step.args[0], step.numbers[0], step.numbers[1], step.numbers[2],
+                    step.numbers[3]);
     } else if (c == "segment") {
         r = step.numbers.empty() ? tapSegment(*w, step.args[0], std::string_view(step.args[1]))
                                  : tapSegment(*w, step.args[0], step.numbers[0]);

@@ -25,8 +25,9 @@ struct ScriptStep {
     std::vector<bool> quoted; // per argument: written in quotes
     double seconds = 0;       // wait, wait-for
     float dx = 0, dy = 0;     // scroll
-    std::vector<int> numbers; // tap-row, pick: the two numbers; segment, *-tap: the index
-    bool on = false;          // switch
+    std::vector<int>
+        numbers; // tap-row, pick: the two numbers; move-row: the four; segment, *-tap: the index
+    bool on = false; // switch
 };
 
 // A script, or the first line that could not be read.
@@ -40,6 +41,7 @@ struct ParsedScript {
 //   wait-for TARGET [SECONDS]   until visible (default 10 s)
 //   tap TARGET | type TARGET TEXT | return TARGET | scroll TARGET DX DY
 //   tap-row TABLE SECTION ROW | pick PICKER COMPONENT ROW
+//   move-row TABLE SECTION ROW TO_SECTION TO_ROW (drags the row's reorder control)
 //   segment CONTROL INDEX|"TITLE" | switch SWITCH on|off
 //   alert-tap INDEX|TITLE | sheet-tap INDEX|"TITLE"
 //   wait SECONDS | shake | push JSON (an incoming push notification)
