@@ -221,7 +221,7 @@ TEST_F(AjusteBanquillo, ASavedOrderShowsTheSavedLineUpAboveTheEditor) {
     }
 }
 
-TEST_F(AjusteBanquillo, ARepliesThatSaveNothingKeepTheOrder) {
+TEST_F(AjusteBanquillo, RepliesThatSaveNothingKeepTheOrder) {
     struct Case {
         const char* what;
         Reply reply;
