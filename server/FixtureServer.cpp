@@ -230,6 +230,8 @@ struct FixtureServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
+    // The world remembers a call-up accepted since the server started.
+    bool callUpMade = false;
     std::map<std::string, Programmed> programmed;
     std::set<std::string> held;
     std::vector<RecordedRequest> recorded;
@@ -304,6 +306,49 @@ struct FixtureServer::Impl {
         return body;
     }
 
+    // Sets every "convo_realizada" of a value to "1".
+    static void markCallUpMade(Json& value) {
+        if (value.is_object()) {
+            for (auto& [key, member] : value.items()) {
+                if (key == "convo_realizada")
+                    member = "1";
+                else
+                    markCallUpMade(member);
+            }
+        } else if (value.is_array()) {
+            for (auto& member : value)
+                markCallUpMade(member);
+        }
+    }
+
+    // A world's call-up is made once the server has accepted one: from then on
+    // the login and header records say so, and the home desk offers the line-up.
+    std::string withCallUpState(const std::string& script, std::string body) {
+        if (script == "convocatoria_mod_iphone.php") {
+            const Json reply = Json::parse(body, nullptr, false);
+            if (reply.is_object() && reply.contains("salida") && reply["salida"].is_object()) {
+                const Json& exito = reply["salida"].value("exito", Json(0));
+                if ((exito.is_number() && exito != 0) || (exito.is_string() && exito != "0")) {
+                    std::lock_guard lock(mutex);
+                    callUpMade = true;
+                }
+            }
+            return body;
+        }
+        if (script != "index_iphone.php" && script != "session_iphone.php")
+            return body;
+        {
+            std::lock_guard lock(mutex);
+            if (!callUpMade)
+                return body;
+        }
+        Json record = Json::parse(body, nullptr, false);
+        if (record.is_discarded())
+            return body;
+        markCallUpMade(record);
+        return record.dump(1, ' ', false, Json::error_handler_t::replace);
+    }
+
     // The server's image folder: the world's "imagenes/" files, served as they are.
     std::optional<Reply> worldImage(const std::string& script) const {
         static const std::pair<const char*, const char*> kTypes[] = {
@@ -333,7 +378,8 @@ struct FixtureServer::Impl {
                 const auto file =
                     std::filesystem::path(options.worldDir) / (request.script + ".json");
                 if (auto body = readWorldFile(options.worldDir, file))
-                    return Reply::bytes(withBaseUrl(std::move(*body)));
+                    return Reply::bytes(
+                        withCallUpState(request.script, withBaseUrl(std::move(*body))));
                 if (auto image = worldImage(request.script))
                     return *image;
             }

@@ -339,6 +339,41 @@ TEST(FixtureServerWorld, DemoWorldHasLoginAndSession) {
     }
 }
 
+// The home desk offers the call-up until one is accepted, then the line-up.
+TEST(FixtureServerWorld, AnAcceptedCallUpIsRememberedInTheLoginAndHeaderRecords) {
+    zarvo::testing::TempDir world;
+    const std::string record = R"({"session":[{"user_vq":"1","convo_realizada":"0"}]})";
+    std::ofstream(world.path() / "index_iphone.php.json") << record;
+    std::ofstream(world.path() / "session_iphone.php.json") << record;
+    std::ofstream(world.path() / "convocatoria_mod_iphone.php.json")
+        << R"({"salida":{"exito":0,"txt_error":"Faltan porteros"}})";
+
+    FixtureOptions options;
+    options.worldDir = world.path().string();
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    httplib::Client http("127.0.0.1", server.port());
+    auto made = [&](const char* script) {
+        auto res = http.Post(std::string("/game/") + script, "", kForm);
+        EXPECT_TRUE(res);
+        const Json reply = Json::parse(res ? res->body : "", nullptr, false);
+        return reply.is_object() ? reply["session"][0]["convo_realizada"] : Json();
+    };
+
+    EXPECT_EQ(made("index_iphone.php"), "0");
+    // A refused call-up changes nothing.
+    ASSERT_TRUE(http.Post("/game/convocatoria_mod_iphone.php", "&convocados=[]", kForm));
+    EXPECT_EQ(made("session_iphone.php"), "0");
+
+    std::ofstream(world.path() / "convocatoria_mod_iphone.php.json", std::ios::trunc)
+        << R"({"salida":{"exito":1,"txt_error":""}})";
+    ASSERT_TRUE(http.Post("/game/convocatoria_mod_iphone.php", "&convocados=[]", kForm));
+    EXPECT_EQ(made("session_iphone.php"), "1");
+    EXPECT_EQ(made("index_iphone.php"), "1");
+    const Json rest = Json::parse(http.Post("/game/index_iphone.php", "", kForm)->body);
+    EXPECT_EQ(rest["session"][0]["user_vq"], "1");
+}
+
 TEST(FixtureServerWorld, ServesItsImageFolderAndNamesItsOwnAddress) {
     zarvo::testing::TempDir world;
     std::filesystem::create_directories(world.path() / "imagenes");

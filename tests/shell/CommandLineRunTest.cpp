@@ -329,74 +329,6 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
 }
 // ----
 
-// ---- The call-up set from the home desk in a scripted run
-// The demo world as it stands before the call-up of the match-day is made.
-fs::path worldBeforeTheCallUp() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("zarvo-callup-world-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::copy(ZARVO_DEMO_WORLD_DIR, dir, fs::copy_options::recursive);
-    for (const char* file : {"index_iphone.php.json", "session_iphone.php.json"}) {
-        std::ifstream in(dir / file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string made = "\"convo_realizada\": \"1\"";
-        const auto at = text.find(made);
-        EXPECT_NE(at, std::string::npos) << file;
-        if (at != std::string::npos) {
-            text.replace(at, made.size(), "\"convo_realizada\": \"0\"");
-        }
-        std::ofstream(dir / file, std::ios::trunc) << text;
-    }
-    return dir;
-}
-
-TEST(CommandLineDemo, TheCallUpIsChangedFromTheHomeDesk) {
-    const fs::path worldDir = worldBeforeTheCallUp();
-    {
-        Harness world(Harness::Options{true, worldDir.string()});
-        const fs::path config = world.dataDir() / "config.plist";
-        ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-            config, configFor(world.server().host()), 0600));
-        const fs::path shot =
-            fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "ConvocatoriaScript.png";
-        fs::create_directories(shot.parent_path());
-        fs::remove(shot);
-        const fs::path script = world.dataDir() / "callup.zvs";
-        // Gorka Sarasola (defender 6) is not called up: tick him and accept.
-        std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
-                                 "tap btnClose\n"
-                                 "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
-                                 "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
-                                 "expect-text txtTituloPantalla \"Convocatoria\"\n"
-                                 "tap btnModConvocatoria\nwait-for btnAceptarConvocatoria 15\n"
-                                 "expect-text lblJugSel \"17\"\n"
-                                 "tap-row tablaJugadores 1 5\nexpect-text lblJugSel \"18\"\n"
-                                 "expect-text lblDF \"6\"\n"
-                                 "tap btnAceptarConvocatoria\nwait-for btnModConvocatoria 15\n"
-                                 "expect-not btnAceptarConvocatoria\nexpect \"Ander Lasa\"\n"
-                                 "shot "
-                              << shot.string() << "\n";
-
-        const ClientRun run =
-            runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                        (world.dataDir() / "run").string(), "--language", "es",
-                                        "--script", script.string()});
-
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(fs::exists(shot));
-        const auto sent = world.server().lastTo("convocatoria_mod_iphone.php");
-        ASSERT_TRUE(sent);
-        EXPECT_EQ(sent->field("convocados"),
-                  R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14","16","17",)"
-                  R"("18","19"])");
-        EXPECT_EQ(world.server().countTo("convocatoria_plantilla_iphone.php"), 1u);
-        // The call-up, and after the accept the refreshed one.
-        EXPECT_EQ(world.server().countTo("convocatoria_iphone.php"), 2u);
-    }
-    fs::remove_all(worldDir);
-}
-// ----
-
 // ---- Training and the psychologist in a scripted run
 TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
@@ -513,23 +445,40 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
 }
 // ----
 
-// ---- The line-up changed from the home desk in a scripted run
-TEST(CommandLineDemo, TheLineUpIsChangedFromTheHomeDesk) {
+// ---- The call-up, then the line-up, set from the home desk in a scripted run
+TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
     const fs::path config = world.dataDir() / "config.plist";
     ASSERT_TRUE(platform::foundation::Files::writeAtomically(
         config, configFor(world.server().host()), 0600));
     const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
     fs::create_directories(screens);
+    const fs::path callUpShot = screens / "ConvocatoriaScript.png";
     const fs::path benchShot = screens / "AjusteBanquilloScript.png";
     const fs::path lineUpShot = screens / "AlineacionScript.png";
-    fs::remove(benchShot);
-    fs::remove(lineUpShot);
-    const fs::path script = world.dataDir() / "lineup.zvs";
-    // The eleven stay those the server ticked (Oier Mendia off and on again);
-    // Aimar Oroz, seventh of the substitutes, is dragged to the first place.
+    for (const auto& shot : {callUpShot, benchShot, lineUpShot}) {
+        fs::remove(shot);
+    }
+    const fs::path script = world.dataDir() / "callup-lineup.zvs";
+    // The call-up: Gorka Sarasola (defender 6) is not called up; tick him and
+    // accept. Back home, the desk offers the line-up. The eleven stay those the
+    // server ticked (Oier Mendia off and on again); Aimar Oroz, seventh of the
+    // substitutes, is dragged to the first place.
     std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
-                             "tap btnClose\ntap btnAccion\n"
+                             "tap btnClose\n"
+                             "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
+                             "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
+                             "expect-text txtTituloPantalla \"Convocatoria\"\n"
+                             "tap btnModConvocatoria\nwait-for btnAceptarConvocatoria 15\n"
+                             "expect-text lblJugSel \"17\"\n"
+                             "tap-row tablaJugadores 1 5\nexpect-text lblJugSel \"18\"\n"
+                             "expect-text lblDF \"6\"\n"
+                             "tap btnAceptarConvocatoria\nwait-for btnModConvocatoria 15\n"
+                             "expect-not btnAceptarConvocatoria\nexpect \"Ander Lasa\"\n"
+                             "shot "
+                          << callUpShot.string()
+                          << "\n"
+                             "tap btnHome\nwait-for \"Haz tu alineación\" 15\ntap btnAccion\n"
                              "wait-for btnModAlineacion 15\n"
                              "expect-text txtTituloPantalla \"Alineación\"\n"
                              "expect \"Ander Lasa\"\nexpect-text lblMediaAtaque \"64 ataque\"\n"
@@ -557,8 +506,17 @@ TEST(CommandLineDemo, TheLineUpIsChangedFromTheHomeDesk) {
                                     "--script", script.string()});
 
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::exists(benchShot));
-    EXPECT_TRUE(fs::exists(lineUpShot));
+    for (const auto& shot : {callUpShot, benchShot, lineUpShot}) {
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    }
+    const auto called = world.server().lastTo("convocatoria_mod_iphone.php");
+    ASSERT_TRUE(called);
+    EXPECT_EQ(called->field("convocados"),
+              R"(["1","2","3","4","5","6","7","8","9","10","11","12","13","14","16","17",)"
+              R"("18","19"])");
+    EXPECT_EQ(world.server().countTo("convocatoria_plantilla_iphone.php"), 1u);
+    // The call-up, and after the accept the refreshed one.
+    EXPECT_EQ(world.server().countTo("convocatoria_iphone.php"), 2u);
     EXPECT_EQ(world.server().countTo("alineacion_iphone.php"), 1u);
     EXPECT_EQ(world.server().countTo("alineacion_jug_iphone.php"), 1u);
     const auto eleven = world.server().lastTo("alineacion_mod2_iphone.php");
