@@ -34,12 +34,6 @@ void buildEntrenamientoLayout(EntrenamientoViewController& owner, ui::Layout& la
     owner.btnAceptarJD = b.recharge;
     owner.btnAceptar = b.giveUp;
     owner.btnAceptarEnt = b.close;
-    layout.connect(owner.btnAceptarJD, owner, "RecargaEnergia",
-                   [&owner](ui::Control&) { owner.RecargaEnergia(); });
-    layout.connect(owner.btnAceptar, owner, "closeSinEnergia",
-                   [&owner](ui::Control&) { owner.closeSinEnergia(); });
-    layout.connect(owner.btnAceptarEnt, owner, "closeEntrenamiento",
-                   [&owner](ui::Control&) { owner.closeEntrenamiento(); });
 }
 
 } // namespace zarvo::squad

@@ -44,7 +44,8 @@ std::shared_ptr<EntrenamientoViewController> EntrenamientoViewController::make()
 }
 
 EntrenamientoViewController::EntrenamientoViewController()
-    : Screen("Entrenamiento", requestOptions()), BannerHost(*this, {44, 290}) {}
+    : Screen("Entrenamiento", requestOptions()), BannerHost(*this, {44, 290}),
+      TreatmentPanels(*this, kVolverAEntrenamiento) {}
 
 void EntrenamientoViewController::viewDidLoad() {
     tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
@@ -289,21 +290,6 @@ void EntrenamientoViewController::applySuccess() {
     }
     cargarDatosJugadores();
     tablaJugadores->reloadData();
-}
-
-void EntrenamientoViewController::closeSinEnergia() {
-    SinEnergiaView->removeFromSuperview();
-}
-
-void EntrenamientoViewController::RecargaEnergia() {
-    dictJD.reset();
-    connectToServer("junta_directiva", "junta_directiva_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
-}
-
-void EntrenamientoViewController::RecargaEnergiaAction() {
-    closeSinEnergia();
-    openEnergyOffer(*this, dictJD, kVolverAEntrenamiento);
 }
 
 // ---- Help ---------------------------------------------------------------------

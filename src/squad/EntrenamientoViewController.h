@@ -40,9 +40,7 @@ public:
     // Actions.
     void mostrarOcultarJugadores(platform::ui::Button& sender);
     void buttonMethod(platform::ui::Control& sender);
-    void closeEntrenamiento();
-    void closeSinEnergia();
-    void RecargaEnergia();
+    void closeEntrenamiento() override;
     void showHelp(platform::ui::Control& sender);
 
     void cargarDatosJugadores();
@@ -73,7 +71,6 @@ public:
     int pos_sel = 0;
     std::string id_jug_sel;
     common::Reply dict;
-    common::Reply dictJD;
 
     std::shared_ptr<platform::ui::TableView> tablaJugadores;
     platform::ui::ButtonPtr btnGK, btnDF, btnME, btnFW;
@@ -105,7 +102,6 @@ private:
     void stopEntrenamiento(platform::ui::Button& kindButton);
     void clearKindTitles();
     void applySuccess();
-    void RecargaEnergiaAction();
 };
 
 } // namespace zarvo::squad

@@ -25,12 +25,6 @@ void buildFichaJugadorLayout(FichaJugadorViewController& owner, ui::Layout& layo
     owner.btnAceptarSin = b.recharge;
     owner.btnCancelarSin = b.giveUp;
     owner.btnAceptar = b.close;
-    layout.connect(owner.btnAceptarSin, owner, "RecargaEnergia",
-                   [&owner](ui::Control&) { owner.RecargaEnergia(); });
-    layout.connect(owner.btnCancelarSin, owner, "closeSinEnergia",
-                   [&owner](ui::Control&) { owner.closeSinEnergia(); });
-    layout.connect(owner.btnAceptar, owner, "closeEntrenamiento",
-                   [&owner](ui::Control&) { owner.closeEntrenamiento(); });
 }
 
 } // namespace zarvo::squad

@@ -57,7 +57,7 @@ std::shared_ptr<FichaJugadorViewController> FichaJugadorViewController::make() {
 FichaJugadorViewController::FichaJugadorViewController()
     : Screen("FichaJugador",
              common::RequestOptions{common::OverlayPolicy::AllButTags, {"ent_fisico"}}),
-      BannerHost(*this, {44, 292}) {}
+      BannerHost(*this, {44, 292}), TreatmentPanels(*this, kVolverAFicha) {}
 
 void FichaJugadorViewController::viewDidLoad() {
     tablaOperaciones->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
@@ -332,21 +332,6 @@ void FichaJugadorViewController::closeEntrenamiento() {
         spendEnergy(fisico());
     }
     EntrenamientoView->removeFromSuperview();
-}
-
-void FichaJugadorViewController::closeSinEnergia() {
-    SinEnergiaView->removeFromSuperview();
-}
-
-void FichaJugadorViewController::RecargaEnergia() {
-    dictJD.reset();
-    connectToServer("junta_directiva", "junta_directiva_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
-}
-
-void FichaJugadorViewController::RecargaEnergiaAction() {
-    closeSinEnergia();
-    openEnergyOffer(*this, dictJD, kVolverAFicha);
 }
 
 // ---- Help ---------------------------------------------------------------------

@@ -46,9 +46,7 @@ public:
     void showHelp(platform::ui::Control& sender);
     void showHelp2();
     // Training.
-    void closeEntrenamiento();
-    void closeSinEnergia();
-    void RecargaEnergia();
+    void closeEntrenamiento() override;
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
     void requestFailed(const std::string& tag, const common::Error& error) override;
@@ -70,7 +68,6 @@ public:
     int datosInicio = 0;
     common::Reply dictPlantilla;
     common::Reply dictEnt;
-    common::Reply dictJD;
     platform::foundation::Value textosPantalla = platform::foundation::Value::object();
     platform::foundation::Value textosComun = platform::foundation::Value::object();
     // The coloured position image last shown (kept for a "posicion" outside 1-4).
@@ -102,7 +99,6 @@ private:
     void backToSquad();
     void Entrenamiento();
     void EntrenamientoAction();
-    void RecargaEnergiaAction();
 };
 
 } // namespace zarvo::squad

@@ -4,6 +4,7 @@
 #include "common/AppContext.h"
 #include "common/Look.h"
 #include "common/SessionStore.h"
+#include "platform/foundation/FormBody.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -138,14 +139,24 @@ void TreatmentPanels::spendEnergy(const TreatmentKind& kind) {
     }
 }
 
-void TreatmentPanels::openEnergyOffer(ui::ViewController& screen, const fd::Reply& dictJD,
-                                      int volver) {
+void TreatmentPanels::closeSinEnergia() {
+    SinEnergiaView->removeFromSuperview();
+}
+
+void TreatmentPanels::RecargaEnergia() {
+    dictJD.reset();
+    screen_.connectToServer("junta_directiva", "junta_directiva_iphone.php",
+                            fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+}
+
+void TreatmentPanels::RecargaEnergiaAction() {
+    closeSinEnergia();
     auto directiva = club::DirectivaViewController::make();
     directiva->setDict(dictJD);
     directiva->setIndScroll(kOfertaEnergia);
-    directiva->setIndScrollVolver(volver);
-    if (screen.navigationController()) {
-        screen.navigationController()->push(directiva, true);
+    directiva->setIndScrollVolver(volver_);
+    if (screen_.navigationController()) {
+        screen_.navigationController()->push(directiva, true);
     }
 }
 
@@ -200,6 +211,14 @@ TreatmentPanelButtons addTreatmentPanels(ui::Layout& layout, TreatmentPanels& ow
     owner.lblExperiencia =
         layout.add(ent, "lblExperiencia", look::label({208, 140, 62, 30}, look::bigNumber()));
     buttons.close = layout.add(ent, names.close, look::button({85, 190, 110, 44}, look::accent()));
+
+    common::Screen& screen = owner.screen_;
+    layout.connect(buttons.recharge, screen, "RecargaEnergia",
+                   [&owner](ui::Control&) { owner.RecargaEnergia(); });
+    layout.connect(buttons.giveUp, screen, "closeSinEnergia",
+                   [&owner](ui::Control&) { owner.closeSinEnergia(); });
+    layout.connect(buttons.close, screen, "closeEntrenamiento",
+                   [&owner](ui::Control&) { owner.closeEntrenamiento(); });
     return buttons;
 }
 

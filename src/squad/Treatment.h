@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Screen.h"
+#include "common/ServerRequest.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -28,12 +30,34 @@ const TreatmentKind& psico();
 // By tag; null for anything else.
 const TreatmentKind* treatmentKindFor(std::string_view tag);
 
+class TreatmentPanels;
+
+// The two panels of a layout file, over the whole screen, their buttons named
+// by the file and wired to the owner's actions.
+struct TreatmentPanelButtons {
+    platform::ui::ButtonPtr recharge, giveUp, close;
+};
+struct TreatmentPanelNames {
+    const char* recharge;
+    const char* giveUp;
+    const char* close;
+};
+TreatmentPanelButtons addTreatmentPanels(platform::ui::Layout& layout, TreatmentPanels& owner,
+                                         TreatmentPanelNames names);
+
 // What the player card and the training screen share of a treatment: the
-// no-energy panel, the animation while the request runs and the hold, the
-// result panel and the energy spent on closing a success. Each screen keeps
-// its own request, its own buttons and what a success changes in its data.
+// no-energy panel with its way to the board shop, the animation while the
+// request runs and the hold, the result panel and the energy spent on closing
+// a success. Each screen keeps its own treatment request, its own buttons and
+// what a success changes in its data.
 class TreatmentPanels {
 public:
+    // The no-energy panel's actions: give up, or fetch the board shop.
+    void closeSinEnergia();
+    void RecargaEnergia();
+    // The result panel's action.
+    virtual void closeEntrenamiento() = 0;
+
     // The no-energy panel.
     platform::ui::ViewPtr SinEnergiaView;
     platform::ui::LabelPtr txtSinEnergia1, txtSinEnergia2, txtSinEnergia3;
@@ -45,9 +69,13 @@ public:
     platform::ui::ImageViewPtr imgTransicion, box_black, imgAnimacion;
     // "estado" of the last reply; 0: not done.
     int estado_ret = 0;
+    // The board shop's reply.
+    common::Reply dictJD;
 
 protected:
-    ~TreatmentPanels() = default;
+    // The board shop comes back to `screen` through its index `volver`.
+    TreatmentPanels(common::Screen& screen, int volver) : screen_(screen), volver_(volver) {}
+    virtual ~TreatmentPanels() = default;
 
     // Energy equal to the kind's cost is enough; short of it the no-energy
     // panel goes over `screen` and false comes back.
@@ -65,22 +93,17 @@ protected:
     // Closing a success: the kind's cost comes off the stored energy and the
     // countdown starts again; the header fills from the record either way.
     void spendEnergy(const TreatmentKind& kind);
-    // The board shop on its energy offer, returning to `volver`.
-    void openEnergyOffer(platform::ui::ViewController& screen,
-                         const platform::foundation::Reply& dictJD, int volver);
-};
+    // The board shop's reply came: the no-energy panel goes and the shop
+    // opens on its energy offer.
+    void RecargaEnergiaAction();
 
-// The two panels of a layout file, over the whole screen; the buttons are
-// named by the file and wired by its builder.
-struct TreatmentPanelButtons {
-    platform::ui::ButtonPtr recharge, giveUp, close;
+private:
+    common::Screen& screen_;
+    int volver_;
+
+    friend TreatmentPanelButtons addTreatmentPanels(platform::ui::Layout& layout,
+                                                    TreatmentPanels& owner,
+                                                    TreatmentPanelNames names);
 };
-struct TreatmentPanelNames {
-    const char* recharge;
-    const char* giveUp;
-    const char* close;
-};
-TreatmentPanelButtons addTreatmentPanels(platform::ui::Layout& layout, TreatmentPanels& owner,
-                                         TreatmentPanelNames names);
 
 } // namespace zarvo::squad
