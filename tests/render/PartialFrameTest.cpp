@@ -215,6 +215,24 @@ TEST_F(PartialFrame, MarksTakenByAnotherRendererMeanAFullRepaint) {
     EXPECT_TRUE(matchesFullRepaint());
 }
 
+// A label's mark covers a line taller than its box without measuring it.
+TEST_F(PartialFrame, NoFaceInUseHasALineTallerThanTheMarkAllows) {
+    for (bool bold : {false, true}) {
+        for (float size : {6.0f, 9.0f, 10.0f, 12.0f, 14.0f, 17.0f, 22.0f, 30.0f, 48.0f}) {
+            const ui::Font font = bold ? ui::Font::boldSystem(size) : ui::Font::system(size);
+            EXPECT_LE(font.lineHeight(), ui::Font::kTallestLine * size) << size << " " << bold;
+        }
+    }
+    auto tight = ui::Label::make({10, 100, 200, 8}, "Plantilla");
+    tight->setFont(ui::Font::boldSystem(20));
+    screen->addSubview(tight);
+    settle();
+    tight->setText("Jugadores");
+    renderer.render(window);
+    EXPECT_TRUE(matchesFullRepaint());
+    EXPECT_TRUE(misses.empty()) << misses.front();
+}
+
 // A view whose setter forgets to mark: the check names it and mends the frame.
 class Forgetful : public ui::View {
 public:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace zarvo::platform::ui {
 
@@ -11,35 +10,6 @@ namespace {
 Font::Measurer& measurer() {
     static Font::Measurer m;
     return m;
-}
-
-// Line heights measured with the current measurer, for the few fonts in use.
-struct KnownHeight {
-    Font font;
-    float height;
-};
-
-std::vector<KnownHeight>& knownHeights() {
-    static std::vector<KnownHeight> known;
-    return known;
-}
-
-// Marking a label for redrawing asks this often; shaping a line each time
-// would cost more than the mark.
-float knownLineHeight(const Font& font) {
-    auto& known = knownHeights();
-    for (const auto& k : known) {
-        if (k.font == font) {
-            return k.height;
-        }
-    }
-    const float height = font.lineHeight();
-    constexpr std::size_t kKept = 32;
-    if (known.size() >= kKept) {
-        known.erase(known.begin());
-    }
-    known.push_back({font, height});
-    return height;
 }
 
 std::size_t codePoints(std::string_view s) {
@@ -99,7 +69,6 @@ Font Font::fromResource(std::string file, float size) {
 
 void Font::setMeasurer(Measurer m) {
     measurer() = std::move(m);
-    knownHeights().clear();
 }
 
 bool Font::hasMeasurer() {
@@ -196,12 +165,13 @@ float Font::lineHeight() const {
 }
 
 Rect Font::areaForCentredText(Rect box) const {
-    // No face has a line twice its size, so a box that tall needs no measuring.
-    if (box.height() >= 2 * size) {
+    // Bounded without measuring: marking a label must not load its face.
+    const float line = kTallestLine * size;
+    if (box.height() >= line) {
         return box;
     }
-    // Half a pixel either way for the rounding of the line's place.
-    const float over = std::max(0.0f, (knownLineHeight(*this) - box.height()) / 2) + 1;
+    // A pixel more either way for the rounding of the line's place.
+    const float over = (line - box.height()) / 2 + 1;
     return Rect(box.x(), box.y() - over, box.width(), box.height() + 2 * over);
 }
 

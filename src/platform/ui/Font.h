@@ -32,6 +32,8 @@ struct Font {
     // Where text centred vertically in the box may paint: a line taller than
     // the box shows whole, above and below it.
     Rect areaForCentredText(Rect box) const;
+    // No face the renderer uses has a line taller than this many times its size.
+    static constexpr float kTallestLine = 1.5f;
 
     // The renderer installs its own metrics; without them a fixed-width
     // estimate keeps measurement deterministic.
