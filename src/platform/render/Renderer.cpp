@@ -381,6 +381,7 @@ void Renderer::drawWindow(const ui::Window& window, SDL_Surface* target) {
 }
 
 bool Renderer::damageOf(const ui::Window& window, std::vector<SDL_Rect>& out) {
+    window.trackDamage();
     // A first frame of a window leaves the marks to whoever draws it on.
     const bool known = windowId_ == window.id();
     const bool kept = known && damageSerial_ == window.damageSerial();

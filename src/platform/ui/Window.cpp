@@ -122,7 +122,7 @@ bool inside(const Rect& inner, const Rect& outer) {
 
 bool Window::isDamaged(Rect area) const {
     const auto on = onScreen(area);
-    return !on || std::any_of(damage_.begin(), damage_.end(),
+    return !tracking_ || !on || std::any_of(damage_.begin(), damage_.end(),
                               [&](const Rect& known) { return inside(*on, known); });
 }
 

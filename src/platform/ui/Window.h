@@ -85,7 +85,10 @@ public:
     // as the views mark them. takeDamage() hands them to the renderer and
     // starts a new batch; the serial counts the batches taken, so a renderer
     // can tell that nobody else took one since its own frame.
+    // Nothing is kept until a renderer first draws the window (that frame
+    // repaints it all), so a window nobody draws costs no measuring.
     void addDamage(Rect area);
+    void trackDamage() const { tracking_ = true; }
     bool hasDamage() const { return !damage_.empty(); }
     // Whether the part of the area inside the window is marked already.
     bool isDamaged(Rect area) const;
@@ -108,6 +111,7 @@ private:
     // Drawing's own bookkeeping, taken by renderers that hold the window const.
     mutable std::vector<Rect> damage_;
     mutable std::uint64_t damageSerial_ = 0;
+    mutable bool tracking_ = false;
     std::uint64_t id_ = 0;
     foundation::Lifetime lifetime_;
 };
