@@ -1,5 +1,8 @@
 #include "common/PositionGroups.h"
 
+#include "common/AppContext.h"
+#include "common/Texts.h"
+
 #include <string>
 
 namespace zarvo::common {
@@ -33,6 +36,24 @@ int sectionForToggleTitle(std::string_view title) {
         }
     }
     return -1;
+}
+
+ui::ImagePtr shirtImage(int section) {
+    const Position* pos = positionFor(section + 1);
+    auto* app = AppContext::current();
+    const auto name =
+        app && pos ? app->configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
+    return name ? ui::Image::named(*name) : nullptr;
+}
+
+void showGroupNames(const fd::Value& texts, const ui::LabelPtr& gk, const ui::LabelPtr& df,
+                    const ui::LabelPtr& me, const ui::LabelPtr& fw) {
+    const ui::LabelPtr* labels[kPositionCount] = {&gk, &df, &me, &fw};
+    for (int i = 0; i < kPositionCount; ++i) {
+        if (*labels[i]) {
+            (*labels[i])->setText(Texts::text(texts, std::string(positions()[i].groupTextKey)));
+        }
+    }
 }
 
 void PositionGroups::setButtons(const std::shared_ptr<ui::Button>& gk,

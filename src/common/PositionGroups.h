@@ -3,6 +3,7 @@
 #include "common/PlayerRecord.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 #include <array>
@@ -31,6 +32,16 @@ const std::array<Position, kPositionCount>& positions();
 const Position* positionFor(int posicion);
 // The section a group button's title names; -1 for none.
 int sectionForToggleTitle(std::string_view title);
+// The shirt of a section's players (0-3): the configuration's image; null
+// without an app, a section in range or a configured name.
+platform::ui::ImagePtr shirtImage(int section);
+// The four group names, goalkeepers first, from their keys in `texts`
+// (section "plantilla"); labels not there are passed over.
+void showGroupNames(const platform::foundation::Value& texts,
+                    const std::shared_ptr<platform::ui::Label>& gk,
+                    const std::shared_ptr<platform::ui::Label>& df,
+                    const std::shared_ptr<platform::ui::Label>& me,
+                    const std::shared_ptr<platform::ui::Label>& fw);
 
 // The position lists of a screen with the group toggle: per section the shown
 // list (the table's rows), the full list as last loaded and a switch (shown or

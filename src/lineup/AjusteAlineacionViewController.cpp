@@ -6,6 +6,7 @@
 #include "common/PlayerRecord.h"
 #include "common/PortraitRule.h"
 #include "common/ReplyEnvelope.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "lineup/AjusteBanquilloViewController.h"
@@ -28,14 +29,6 @@ namespace {
 // The table's height without banner; the banner sits 89 points above the foot.
 constexpr common::BannerNumbers kBanner{89, 248};
 
-ui::ImagePtr shirtFor(int section) {
-    const auto* pos = common::positionFor(section + 1);
-    auto* app = common::AppContext::current();
-    const auto name =
-        app && pos ? app->configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
-    return name ? ui::Image::named(*name) : nullptr;
-}
-
 } // namespace
 
 std::shared_ptr<AjusteAlineacionViewController> AjusteAlineacionViewController::make() {
@@ -46,11 +39,7 @@ AjusteAlineacionViewController::AjusteAlineacionViewController()
     : LineupScreen("AjusteAlineacion"), BannerHost(*this, kBanner) {}
 
 void AjusteAlineacionViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(60);
-    tablaJugadores->setBackgroundColor(ui::Color::white(1.0f, 0.0f));
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 60);
     selectedImage = ui::Image::named("select_on.png");
     unselectedImage = ui::Image::named("select_off.png");
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
@@ -92,10 +81,7 @@ void AjusteAlineacionViewController::cargaTextosPantalla() {
         btnAtras->setTitle(Texts::text(textosComun, "atras"));
     }
     if (!textosPlantilla.empty()) {
-        txtGK->setText(Texts::text(textosPlantilla, "gk"));
-        txtDF->setText(Texts::text(textosPlantilla, "df"));
-        txtME->setText(Texts::text(textosPlantilla, "me"));
-        txtFW->setText(Texts::text(textosPlantilla, "fw"));
+        common::showGroupNames(textosPlantilla, txtGK, txtDF, txtME, txtFW);
     }
     if (!textosAlineacion.empty()) {
         txtTituloPantalla->setText(Texts::text(textosAlineacion, "titulo_pantalla"));
@@ -149,12 +135,8 @@ int AjusteAlineacionViewController::numberOfRows(ui::TableView&, int section) {
 
 std::shared_ptr<ui::TableViewCell> AjusteAlineacionViewController::cellForRow(ui::TableView& table,
                                                                               ui::IndexPath path) {
-    auto cell = std::dynamic_pointer_cast<TableCellModAlineacion>(
-        table.dequeueReusableCell(TableCellModAlineacion::kReuseIdentifier));
-    if (!cell) {
-        ui::loadLayout("TableCellModAlineacion", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellModAlineacion>(
+        table, TableCellModAlineacion::kReuseIdentifier, "TableCellModAlineacion", *this);
     const auto row = static_cast<std::size_t>(path.row);
     const PlayerRecord p(groups.player(path.section, row));
     // Icon and shirt follow the section the player is listed in, not his "posicion".
@@ -167,7 +149,7 @@ std::shared_ptr<ui::TableViewCell> AjusteAlineacionViewController::cellForRow(ui
     cell->icoPosicion->setImage(pos ? ui::Image::named(pos->smallIcon) : nullptr);
     cell->icoRetrato->setImage(
         ui::Image::named(common::portraitImageName(p.idJugador(), p.idEquipoReal())));
-    cell->icoCamiseta->setImage(shirtFor(path.section));
+    cell->icoCamiseta->setImage(common::shirtImage(path.section));
     common::showMoods(p, cell->icoSmile1.get(), cell->barraEF.get(), cell->icoSmile2.get(),
                       cell->barraCO.get());
     cell->selectionBackground = ui::Image::named("fondo_celda_60off.png");
@@ -284,15 +266,7 @@ void AjusteAlineacionViewController::volver() {
 }
 
 void AjusteAlineacionViewController::showHelp(ui::Control& sender) {
-    auto* app = common::AppContext::current();
-    app->setSeccion("ajuste_alineacion2");
-    app->setSecConsejos("ajuste_alineacion");
-    app->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app->mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        app->muestraConsejo();
-    }
+    showHelpOf(sender, "ajuste_alineacion2", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

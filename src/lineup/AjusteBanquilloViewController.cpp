@@ -5,6 +5,7 @@
 #include "common/Mood.h"
 #include "common/PortraitRule.h"
 #include "common/PositionGroups.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "lineup/AlineacionViewController.h"
@@ -40,11 +41,7 @@ AjusteBanquilloViewController::AjusteBanquilloViewController()
     : LineupScreen("AjusteBanquillo"), BannerHost(*this, {89, 248}) {}
 
 void AjusteBanquilloViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(60);
-    tablaJugadores->setBackgroundColor(ui::Color::white(1.0f, 0.0f));
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 60);
     bannerTable = tablaJugadores;
 
     tablaJugadores->reloadData();
@@ -80,12 +77,8 @@ int AjusteBanquilloViewController::numberOfRows(ui::TableView&, int section) {
 
 std::shared_ptr<ui::TableViewCell> AjusteBanquilloViewController::cellForRow(ui::TableView& table,
                                                                              ui::IndexPath path) {
-    auto cell = std::dynamic_pointer_cast<TableCellModAlineacion>(
-        table.dequeueReusableCell(TableCellModAlineacion::kReuseIdentifier));
-    if (!cell) {
-        ui::loadLayout("TableCellModSuplentes", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellModAlineacion>(
+        table, TableCellModAlineacion::kReuseIdentifier, "TableCellModSuplentes", *this);
     const auto row = static_cast<std::size_t>(path.row);
     const PlayerRecord p(row < jugadoresB.size() ? &jugadoresB[row] : nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/PositionGroups.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "lineup/ModificarConvocatoriaViewController.h"
@@ -37,11 +38,7 @@ ConvocatoriaViewController::ConvocatoriaViewController()
     : Screen("Convocatoria", convocatoriaRequestOptions()) {}
 
 void ConvocatoriaViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(65);
-    tablaJugadores->setBackgroundColor(ui::Color::clear());
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 65);
     textosConvocatoria = Texts::section("convocatoria");
     textosComun = Texts::section("comun");
     textosPlantilla = Texts::section("plantilla");
@@ -102,12 +99,9 @@ std::optional<float> ConvocatoriaViewController::heightForRow(ui::TableView&, ui
 std::shared_ptr<ui::TableViewCell> ConvocatoriaViewController::cellForRow(ui::TableView& table,
                                                                           ui::IndexPath path) {
     const bool top = isTopRow(path);
-    auto cell = std::dynamic_pointer_cast<TableCellConvocatoria>(
-        table.dequeueReusableCell(top ? "tblCellConvocatoriaTopView" : "tblCellConvocatoriaView"));
-    if (!cell) {
-        ui::loadLayout(top ? "TableCellConvocatoriaTop" : "TableCellConvocatoria", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellConvocatoria>(
+        table, top ? "tblCellConvocatoriaTopView" : "tblCellConvocatoriaView",
+        top ? "TableCellConvocatoriaTop" : "TableCellConvocatoria", *this);
     if (cell) {
         cell->mostrarJugador(jugador(path.section, path.row), path.section);
     }

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "common/FailureAlert.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "lineup/ConvocatoriaViewController.h"
@@ -25,11 +26,7 @@ ModificarConvocatoriaViewController::ModificarConvocatoriaViewController()
     : Screen("ModificarConvocatoria", convocatoriaRequestOptions()) {}
 
 void ModificarConvocatoriaViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(65);
-    tablaJugadores->setBackgroundColor(ui::Color::clear());
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 65);
     selectedImage = ui::Image::named("select_on.png");
     unselectedImage = ui::Image::named("select_off.png");
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
@@ -66,10 +63,7 @@ void ModificarConvocatoriaViewController::cargaTextosPantalla() {
         btnAtras->setTitle(Texts::text(textosComun, "atras"));
     }
     if (!textosPlantilla.empty()) {
-        txtGK->setText(Texts::text(textosPlantilla, "gk"));
-        txtDF->setText(Texts::text(textosPlantilla, "df"));
-        txtME->setText(Texts::text(textosPlantilla, "me"));
-        txtFW->setText(Texts::text(textosPlantilla, "fw"));
+        common::showGroupNames(textosPlantilla, txtGK, txtDF, txtME, txtFW);
     }
     if (!textosConvocatoria.empty()) {
         txtTituloPantalla->setText(Texts::text(textosConvocatoria, "titulo_pantalla"));
@@ -115,12 +109,8 @@ int ModificarConvocatoriaViewController::numberOfRows(ui::TableView&, int sectio
 
 std::shared_ptr<ui::TableViewCell>
 ModificarConvocatoriaViewController::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    auto cell = std::dynamic_pointer_cast<TableCellModConvocatoria>(
-        table.dequeueReusableCell("tblCellModConvocatoriaView"));
-    if (!cell) {
-        ui::loadLayout("TableCellModConvocatoria", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellModConvocatoria>(table, "tblCellModConvocatoriaView",
+                                                               "TableCellModConvocatoria", *this);
     if (!cell || path.section < 0 || path.section >= common::kPositionCount) {
         return cell;
     }

@@ -2,6 +2,7 @@
 
 #include "common/FailureAlert.h"
 #include "common/ReplyEnvelope.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -47,11 +48,7 @@ MensajesViewController::MensajesViewController()
     : Screen("Mensajes"), BannerHost(*this, {44, 302}) {}
 
 void MensajesViewController::viewDidLoad() {
-    tablaMensajes->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaMensajes->setRowHeight(70);
-    tablaMensajes->setBackgroundColor(ui::Color::clear());
-    tablaMensajes->setDataSource(this, lifetime());
-    tablaMensajes->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaMensajes, *this, 70);
     textosComun = Texts::section("comun");
     auto* app = ZarvoAppDelegate::shared();
     btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
@@ -109,12 +106,8 @@ int MensajesViewController::numberOfRows(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> MensajesViewController::cellForRow(ui::TableView& table,
                                                                       ui::IndexPath path) {
-    auto cell =
-        std::dynamic_pointer_cast<TableCellMensajes>(table.dequeueReusableCell("tblCellMensajes"));
-    if (!cell) {
-        ui::loadLayout("TableCellMensajes", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellMensajes>(table, "tblCellMensajes",
+                                                        "TableCellMensajes", *this);
     const fd::Value* row = fd::find(arrayMensajes, path.row);
     cell->lblFecha->setText(fd::textValue(fd::find(row, "fecha")));
     cell->lblAsunto->setText(fd::textValue(fd::find(row, "titulo")));

@@ -5,6 +5,7 @@
 #include "common/MoneyText.h"
 #include "common/PickerSheet.h"
 #include "common/PositionGroups.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -64,11 +65,7 @@ CPBuscarJugadoresViewController::CPBuscarJugadoresViewController()
     : Screen("CPBuscarJugadores"), BannerHost(*this, {108, 250}) {}
 
 void CPBuscarJugadoresViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(ConfPlayerCell::kHeight);
-    tablaJugadores->setBackgroundColor(ui::Color::white(1.0f, 0.0f));
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, ConfPlayerCell::kHeight);
     bannerTable = tablaJugadores;
     inicio = 1;
     postPosicion = 1;
@@ -295,12 +292,8 @@ int CPBuscarJugadoresViewController::numberOfRows(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> CPBuscarJugadoresViewController::cellForRow(ui::TableView& table,
                                                                                ui::IndexPath path) {
-    auto cell =
-        std::dynamic_pointer_cast<TableCellCPBusJug>(table.dequeueReusableCell("tblCellCPBusJug"));
-    if (!cell) {
-        ui::loadLayout("TableCellCPBusJug", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellCPBusJug>(table, "tblCellCPBusJug",
+                                                        "TableCellCPBusJug", *this);
     const PlayerRecord p(jugadores.at(static_cast<std::size_t>(path.row)));
     fillConfPlayerCell(*cell, p, textosPantalla, textosPantalla2);
     // Any other value keeps the picture the reused cell had.

@@ -6,6 +6,7 @@
 #include "common/FailureAlert.h"
 #include "common/MoneyText.h"
 #include "common/PlayerRecord.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -76,11 +77,7 @@ void ConfeccionarPlantillaViewController::viewDidLoad() {
                          [this](ui::Control& sender) { showHelp(sender); });
         }
     }
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(60);
-    tablaJugadores->setBackgroundColor(ui::Color::white(1.0f, 0.0f));
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 60);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     bannerTable = tablaJugadores;
@@ -225,12 +222,8 @@ int ConfeccionarPlantillaViewController::numberOfRows(ui::TableView&, int sectio
 
 std::shared_ptr<ui::TableViewCell>
 ConfeccionarPlantillaViewController::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    auto cell = std::dynamic_pointer_cast<TableCellConfPlantilla>(
-        table.dequeueReusableCell("tblCellConfPlantilla"));
-    if (!cell) {
-        ui::loadLayout("TableCellConfPlantilla", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellConfPlantilla>(table, "tblCellConfPlantilla",
+                                                             "TableCellConfPlantilla", *this);
     const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
     fillConfPlayerCell(*cell, p, textosPantalla, textosPantalla2);
     if (const auto* pos = common::positionFor(path.section + 1)) {

@@ -5,6 +5,7 @@
 #include "common/Mood.h"
 #include "common/PlayerRecord.h"
 #include "common/PortraitRule.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -48,11 +49,7 @@ EntrenamientoViewController::EntrenamientoViewController()
       TreatmentPanels(*this, kVolverAEntrenamiento) {}
 
 void EntrenamientoViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(kRowHeight);
-    tablaJugadores->setBackgroundColor(ui::Color::clear());
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, kRowHeight);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     textosPantalla = Texts::section("plantilla");
@@ -109,10 +106,7 @@ void EntrenamientoViewController::cargaTextosPantalla() {
         btnAceptarEnt->setTitle(Texts::text(textosPantalla2, "btn_aceptar"));
     }
     if (!textosPantalla.empty()) {
-        txtGK->setText(Texts::text(textosPantalla, "gk"));
-        txtDF->setText(Texts::text(textosPantalla, "df"));
-        txtME->setText(Texts::text(textosPantalla, "me"));
-        txtFW->setText(Texts::text(textosPantalla, "fw"));
+        common::showGroupNames(textosPantalla, txtGK, txtDF, txtME, txtFW);
         txtTituloPantalla->setText(
             Texts::text(textosPantalla, psicologo() ? "trata_psico" : "entr_fisi"));
     }
@@ -137,11 +131,8 @@ int EntrenamientoViewController::numberOfRows(ui::TableView&, int section) {
 std::shared_ptr<ui::TableViewCell> EntrenamientoViewController::cellForRow(ui::TableView& table,
                                                                            ui::IndexPath path) {
     const char* reuse = psicologo() ? "tblCellPsicoView" : "tblCellEntView";
-    auto cell = std::dynamic_pointer_cast<TableCellEntrenamiento>(table.dequeueReusableCell(reuse));
-    if (!cell) {
-        ui::loadLayout(psicologo() ? "TableCellPsicologo" : "TableCellEntrenamiento", *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellEntrenamiento>(
+        table, reuse, psicologo() ? "TableCellPsicologo" : "TableCellEntrenamiento", *this);
     fillRow(*cell, path.section, groups.player(path.section, static_cast<std::size_t>(path.row)));
     return cell;
 }
@@ -158,8 +149,7 @@ void EntrenamientoViewController::fillRow(TableCellEntrenamiento& cell, int sect
     cell.icoPosicion->setImage(pos ? ui::Image::named(pos->colourImageInverse) : nullptr);
     cell.icoRetrato->setImage(
         ui::Image::named(common::portraitImageName(p.idJugador(), p.idEquipoReal())));
-    const auto shirt = pos ? app().configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
-    cell.icoCamiseta->setImage(shirt ? ui::Image::named(*shirt) : nullptr);
+    cell.icoCamiseta->setImage(common::shirtImage(section));
     cell.lblEnergiaCell->setText(p.text(kind().requirementKey));
     // Only the mode's value gets a face and a bar; the other face stays empty.
     if (psicologo()) {

@@ -6,6 +6,7 @@
 #include "common/PlayerRecord.h"
 #include "common/PortraitRule.h"
 #include "common/PositionGroups.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -60,10 +61,7 @@ FichaJugadorViewController::FichaJugadorViewController()
       BannerHost(*this, {44, 292}), TreatmentPanels(*this, kVolverAFicha) {}
 
 void FichaJugadorViewController::viewDidLoad() {
-    tablaOperaciones->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaOperaciones->setBackgroundColor(ui::Color::clear());
-    tablaOperaciones->setDataSource(this, lifetime());
-    tablaOperaciones->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaOperaciones, *this);
     textosPantalla = Texts::section("plantilla");
     textosComun = Texts::section("comun");
     auto* ctx = &app();
@@ -121,12 +119,7 @@ std::optional<float> FichaJugadorViewController::heightForRow(ui::TableView&, ui
 std::shared_ptr<ui::TableViewCell> FichaJugadorViewController::cellForRow(ui::TableView& table,
                                                                           ui::IndexPath path) {
     const Row& row = kRows[std::clamp(path.section, 0, 2)];
-    auto cell =
-        std::dynamic_pointer_cast<TableCellFichaJugador>(table.dequeueReusableCell(row.reuse));
-    if (!cell) {
-        ui::loadLayout(row.file, *this);
-        cell = std::move(tblCell);
-    }
+    auto cell = common::reusableCell<TableCellFichaJugador>(table, row.reuse, row.file, *this);
     cell->selectionBackground = ui::Image::named(row.selection);
     if (path.section == 0) {
         fillInfo(*cell);

@@ -5,6 +5,7 @@
 #include "common/Mood.h"
 #include "common/PlayerRecord.h"
 #include "common/PortraitRule.h"
+#include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
@@ -28,14 +29,6 @@ namespace {
 constexpr int kOfertaRepescar = 13;
 constexpr int kOfertaFichaAdicional = 14;
 
-ui::ImagePtr shirtFor(int section) {
-    const auto* pos = common::positionFor(section + 1);
-    auto* app = common::AppContext::current();
-    const auto name =
-        app && pos ? app->configValue(std::string(pos->shirtConfigKey)) : std::nullopt;
-    return name ? ui::Image::named(*name) : nullptr;
-}
-
 } // namespace
 
 std::shared_ptr<PlantillaViewController> PlantillaViewController::make() {
@@ -46,11 +39,7 @@ PlantillaViewController::PlantillaViewController()
     : Screen("Plantilla"), BannerHost(*this, {44, 290}) {}
 
 void PlantillaViewController::viewDidLoad() {
-    tablaJugadores->setSeparatorStyle(ui::TableViewSeparatorStyle::None);
-    tablaJugadores->setRowHeight(111);
-    tablaJugadores->setBackgroundColor(ui::Color::clear());
-    tablaJugadores->setDataSource(this, lifetime());
-    tablaJugadores->setDelegate(this, lifetime());
+    common::setUpScreenTable(*tablaJugadores, *this, 111);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     textosPantalla = Texts::section("plantilla");
@@ -102,10 +91,7 @@ void PlantillaViewController::cargaTextosPantalla() {
         btnAtras->setTitle(Texts::text(textosPantalla2, "atras"));
     }
     if (!textosPantalla.empty()) {
-        txtGK->setText(Texts::text(textosPantalla, "gk"));
-        txtDF->setText(Texts::text(textosPantalla, "df"));
-        txtME->setText(Texts::text(textosPantalla, "me"));
-        txtFW->setText(Texts::text(textosPantalla, "fw"));
+        common::showGroupNames(textosPantalla, txtGK, txtDF, txtME, txtFW);
         txtTituloPantalla->setText(Texts::text(textosPantalla, "titulo_pantalla"));
     }
 }
@@ -122,11 +108,7 @@ int PlantillaViewController::numberOfRows(ui::TableView&, int section) {
 std::shared_ptr<ui::TableViewCell> PlantillaViewController::cellForRow(ui::TableView& table,
                                                                        ui::IndexPath path) {
     auto cell =
-        std::dynamic_pointer_cast<TableCellPlantilla>(table.dequeueReusableCell("tblCellView"));
-    if (!cell) {
-        ui::loadLayout("TableCellPlantilla", *this);
-        cell = std::move(tblCell);
-    }
+        common::reusableCell<TableCellPlantilla>(table, "tblCellView", "TableCellPlantilla", *this);
     const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
     const auto* pos = common::positionFor(path.section + 1);
 
@@ -144,7 +126,7 @@ std::shared_ptr<ui::TableViewCell> PlantillaViewController::cellForRow(ui::Table
     cell->icoPosicion->setImage(pos ? ui::Image::named(pos->smallIcon) : nullptr);
     cell->icoRetrato->setImage(
         ui::Image::named(common::portraitImageName(p.idJugador(), p.idEquipoReal())));
-    cell->icoCamiseta->setImage(shirtFor(path.section));
+    cell->icoCamiseta->setImage(common::shirtImage(path.section));
     common::showMoods(p, cell->icoSmile1.get(), cell->barraEF.get(), cell->icoSmile2.get(),
                       cell->barraCO.get());
     const std::string_view marker = p.lineUpMarkerImage();
