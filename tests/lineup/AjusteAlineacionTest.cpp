@@ -59,17 +59,11 @@ Json players(int first, int n, const std::string& prefix, bool numericIds = fals
     return list;
 }
 
-Json offered(Json gk, Json df, Json me, Json fw) {
-    return {{"porteros", std::move(gk)},
-            {"defensas", std::move(df)},
-            {"medios", std::move(me)},
-            {"delanteros", std::move(fw)}};
-}
-
 // 2 goalkeepers (ids 1-2), 4 defenders (10-13), 3 midfielders (20-22), 2 forwards (30-31).
 Json squad(bool numericIds = false) {
-    return offered(players(1, 2, "Keeper", numericIds), players(10, 4, "Back", numericIds),
-                   players(20, 3, "Mid", numericIds), players(30, 2, "Forward", numericIds));
+    return testing::positionLists(
+        players(1, 2, "Keeper", numericIds), players(10, 4, "Back", numericIds),
+        players(20, 3, "Mid", numericIds), players(30, 2, "Forward", numericIds));
 }
 
 Json accepted(Json suplentes) {
@@ -79,14 +73,9 @@ Json accepted(Json suplentes) {
 class AjusteAlineacion : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
         Json record = testing::AppHarness::homeRecord();
         record["config_equipos_corp"] = "1,9";
-        h.launchToHome(testing::AppHarness::Launch{}, record);
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
+        h.launchToHomeWithTexts(texts(), record);
     }
 
     // Opened as the line-up view opens it.
@@ -143,7 +132,7 @@ TEST_F(AjusteAlineacion, TheCurrentStartersComeTickedAndCountedPerGroup) {
                            player("12", "E", {{"titular", true}})});
     Json fw = Json::array({player("30", "F")});
     fw[0].erase("titular");
-    open(offered(gk, df, nullptr, fw));
+    open(testing::positionLists(gk, df, nullptr, fw));
     EXPECT_EQ(rows(), (std::vector<int>{2, 3, 0, 1}));
     EXPECT_EQ(counts(), (std::vector<std::string>{"1", "2", "0", "0"}));
     EXPECT_EQ(tick(0, 0), "select_on.png");
@@ -226,9 +215,9 @@ TEST_F(AjusteAlineacion, TheIdsGoGoalkeepersFirstInTheirOwnJsonTypes) {
         h.runUntilIdle();
     }
     // Mixed types within one list stay as they came.
-    open(offered(Json::array({player(7, "K", {{"titular", 1}})}),
-                 Json::array({player("12", "D", {{"titular", "1"}})}), Json::array(),
-                 Json::array()));
+    open(testing::positionLists(Json::array({player(7, "K", {{"titular", 1}})}),
+                                Json::array({player("12", "D", {{"titular", "1"}})}), Json::array(),
+                                Json::array()));
     EXPECT_EQ(accept(), R"([7,"12"])");
 }
 
@@ -364,10 +353,11 @@ TEST_F(AjusteAlineacion, AFailedConnectionKeepsTheTicksAndTheScreen) {
 
 TEST_F(AjusteAlineacion, ARowShowsThePlayerByTheSectionHesListedIn) {
     // A forward by "posicion" listed under the goalkeepers wears the keeper's shirt.
-    open(offered(Json::array({player("1", "Ander", {{"posicion", "4"}, {"ef", 40}, {"co", "71"}}),
-                              player("777", "Nadie")}),
-                 Json::array({player("1", "Iker", {{"id_equipo_real", "2"}})}), Json::array(),
-                 Json::array()));
+    open(testing::positionLists(
+        Json::array({player("1", "Ander", {{"posicion", "4"}, {"ef", 40}, {"co", "71"}}),
+                     player("777", "Nadie")}),
+        Json::array({player("1", "Iker", {{"id_equipo_real", "2"}})}), Json::array(),
+        Json::array()));
     auto gk = row(0, 0);
     EXPECT_EQ(gk->lblNombre->text(), "Ander");
     EXPECT_EQ(gk->lblEstFisico->text(), "40%");
@@ -482,7 +472,7 @@ TEST_F(AjusteAlineacion, Screenshot) {
         df.push_back(player(std::to_string(3 + i), backs[i],
                             {{"titular", i < 4 ? 1 : 0}, {"ef", 60 + 7 * i}, {"co", 30 + 12 * i}}));
     }
-    open(offered(gk, df, players(9, 4, "Mid"), players(16, 2, "Forward")));
+    open(testing::positionLists(gk, df, players(9, 4, "Mid"), players(16, 2, "Forward")));
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
     EXPECT_EQ(counts(), (std::vector<std::string>{"1", "4", "0", "0"}));
     h.screenshotOf("AjusteAlineacionViewController");

@@ -53,24 +53,15 @@ inline Json players(int first, int n, const std::string& prefix, Json extra = Js
 }
 
 inline Json lists(Json gk, Json df, Json me, Json fw) {
-    return {{"porteros", std::move(gk)},
-            {"defensas", std::move(df)},
-            {"medios", std::move(me)},
-            {"delanteros", std::move(fw)}};
+    return testing::positionLists(std::move(gk), std::move(df), std::move(me), std::move(fw));
 }
 
 class CallUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
         Json record = testing::AppHarness::homeRecord();
         record.update(Json{{"convo_realizada", "0"}});
-        h.launchToHome(testing::AppHarness::Launch{}, record);
-        // The home desk's new-version notice is not what these tests look at.
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
+        h.launchToHomeWithTexts(texts(), record);
     }
 
     // The call-up view, opened from the home desk's action button.

@@ -59,10 +59,7 @@ inline Json named(int first, std::initializer_list<const char*> names, int posic
 }
 
 inline Json titulares(Json gk, Json df, Json me, Json fw) {
-    return {{"porteros", std::move(gk)},
-            {"defensas", std::move(df)},
-            {"medios", std::move(me)},
-            {"delanteros", std::move(fw)}};
+    return testing::positionLists(std::move(gk), std::move(df), std::move(me), std::move(fw));
 }
 
 // A 1-4-4-2 with four substitutes; averages as a number and as text.
@@ -80,15 +77,7 @@ inline Json lineUp() {
 
 class LineupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
-        h.launchToHome(testing::AppHarness::Launch{}, record());
-        // The home desk's new-version notice is not what these tests look at.
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
-    }
+    void SetUp() override { h.launchToHomeWithTexts(texts(), record()); }
 
     platform::ui::NavigationController& nav() { return *h.app().navController; }
     void push(const platform::ui::ViewControllerPtr& screen) {

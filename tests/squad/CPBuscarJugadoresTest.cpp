@@ -77,14 +77,7 @@ Json threeFound() {
 
 class CPBuscar : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
-        h.launchToHome(testing::AppHarness::Launch{}, record());
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
-    }
+    void SetUp() override { h.launchToHomeWithTexts(texts(), record()); }
 
     // As the squad-building screen opens it: the compact header over the screen.
     void open(const Json& reply) {

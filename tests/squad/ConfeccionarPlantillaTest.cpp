@@ -80,31 +80,19 @@ Json with(Json reply, Json extra) {
     return reply;
 }
 
-Json squad(Json gk, Json df, Json me, Json fw) {
-    return {{"porteros", std::move(gk)},
-            {"defensas", std::move(df)},
-            {"medios", std::move(me)},
-            {"delanteros", std::move(fw)}};
-}
-
 // 2 goalkeepers, no defenders (null), 3 midfielders, 1 forward.
 Json someSquad() {
-    return squad(Json::array({player(1, "Ander", {{"extracomunitario", 1}}), player(2, "Unai")}),
-                 nullptr,
-                 Json::array({player(20, "Eneko"), player(21, "Mikel"), player(22, "Jon")}),
-                 Json::array({player(30, "Iker", {{"clausula", 800000}})}));
+    return testing::positionLists(
+        Json::array({player(1, "Ander", {{"extracomunitario", 1}}), player(2, "Unai")}), nullptr,
+        Json::array({player(20, "Eneko"), player(21, "Mikel"), player(22, "Jon")}),
+        Json::array({player(30, "Iker", {{"clausula", 800000}})}));
 }
 
 class Confeccionar : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
         h.server().reply("plantilla_conf_iphone.php", someSquad());
-        h.launchToHome(testing::AppHarness::Launch{}, record());
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
+        h.launchToHomeWithTexts(texts(), record());
     }
 
     // The home desk's squad-building action: the kept screen, pushed.
@@ -203,7 +191,8 @@ TEST_F(Confeccionar, ShowsTheFirstSquadByPositionUnderTheCompactHeader) {
 }
 
 TEST_F(Confeccionar, AnEmptySquadSaysSoAndCountsNothing) {
-    h.server().reply("plantilla_conf_iphone.php", squad(nullptr, nullptr, Json::array(), nullptr));
+    h.server().reply("plantilla_conf_iphone.php",
+                     testing::positionLists(nullptr, nullptr, Json::array(), nullptr));
     openPastTips();
     EXPECT_EQ(screen->txtNojugadores1->text(), "You have no players yet.");
     EXPECT_EQ(screen->lblFichas->text(), "0");
@@ -286,9 +275,10 @@ TEST_F(Confeccionar, ARemovedPlayersRowSlidesOutAndTheServerIsTold) {
     EXPECT_FALSE(screen->tablaJugadores->indexPathForSelectedRow());
 
     h.server().reply("plantilla_conf_iphone.php",
-                     squad(Json::array({player(1, "Ander"), player(2, "Unai")}), nullptr,
-                           Json::array({player(20, "Eneko"), player(22, "Jon")}),
-                           Json::array({player(30, "Iker")})));
+                     testing::positionLists(Json::array({player(1, "Ander"), player(2, "Unai")}),
+                                            nullptr,
+                                            Json::array({player(20, "Eneko"), player(22, "Jon")}),
+                                            Json::array({player(30, "Iker")})));
     ASSERT_TRUE(h.tapRow("tablaJugadores", 2, 1));
     auto leaving = cell(2, 1);
     ASSERT_TRUE(leaving);

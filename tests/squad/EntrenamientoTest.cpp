@@ -47,14 +47,9 @@ protected:
         Json texts = squad_test::texts();
         texts["plantilla"]["entr_fisi"] = "Training";
         texts["plantilla"]["trata_psico"] = "Psychologist";
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts}}})}});
         Json record = squad_test::record();
         record["energia_psico_requiere"] = "4";
-        h.launchToHome(testing::AppHarness::Launch{}, record);
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
+        h.launchToHomeWithTexts(texts, record);
         screen = EntrenamientoViewController::make();
     }
 

@@ -91,10 +91,7 @@ inline Json players(int first, int n, const std::string& prefix) {
 }
 
 inline Json squad(Json gk, Json df, Json me, Json fw) {
-    return {{"porteros", std::move(gk)},
-            {"defensas", std::move(df)},
-            {"medios", std::move(me)},
-            {"delanteros", std::move(fw)}};
+    return testing::positionLists(std::move(gk), std::move(df), std::move(me), std::move(fw));
 }
 
 // 2 goalkeepers, 6 defenders, 7 midfielders and 5 forwards.
@@ -105,15 +102,7 @@ inline Json fullSquad() {
 
 class SquadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        h.server().reply("textos_secciones_iphone.php",
-                         Json{{"textos", Json::array({Json{{"textos", texts()}}})}});
-        h.launchToHome(testing::AppHarness::Launch{}, record());
-        // The home desk's new-version notice is not what these tests look at.
-        if (h.isVisible("btnClose")) {
-            h.tap("btnClose");
-        }
-    }
+    void SetUp() override { h.launchToHomeWithTexts(texts(), record()); }
 
     std::shared_ptr<PlantillaViewController> openSquad(const Json& reply) {
         plantilla = PlantillaViewController::make();

@@ -175,6 +175,23 @@ void AppHarness::launchToHome(Launch options, const server::Json& record) {
     EXPECT_FALSE(isVisible("Login")) << "the device login did not reach the home desk";
 }
 
+void AppHarness::launchToHomeWithTexts(const server::Json& texts, const server::Json& record) {
+    server().reply(
+        "textos_secciones_iphone.php",
+        server::Json{{"textos", server::Json::array({server::Json{{"textos", texts}}})}});
+    launchToHome(Launch{}, record);
+    if (isVisible("btnClose")) {
+        tap("btnClose");
+    }
+}
+
+server::Json positionLists(server::Json gk, server::Json df, server::Json me, server::Json fw) {
+    return {{"porteros", std::move(gk)},
+            {"defensas", std::move(df)},
+            {"medios", std::move(me)},
+            {"delanteros", std::move(fw)}};
+}
+
 ui::ViewPtr AppHarness::find(const std::string& target) const {
     return window_ ? platform::automation::findView(*window_, target) : nullptr;
 }

@@ -59,6 +59,9 @@ public:
     void launchToHome() { launchToHome(Launch{}, homeRecord()); }
     // A plausible record of a device account with an active game.
     static server::Json homeRecord();
+    // launchToHome with the texts script answering `texts` (by section) and
+    // the home desk's new-version notice closed: where a screen's tests start.
+    void launchToHomeWithTexts(const server::Json& texts, const server::Json& record);
 
     shell::ZarvoAppDelegate& app() { return *delegate_; }
     shell::ShakeWindow& window() { return *window_; }
@@ -134,5 +137,8 @@ private:
     std::unique_ptr<platform::render::Renderer> frames_;
     double lastFrameAt_ = -1;
 };
+
+// The four position lists of a squad or line-up reply, goalkeepers first.
+server::Json positionLists(server::Json gk, server::Json df, server::Json me, server::Json fw);
 
 } // namespace zarvo::testing
