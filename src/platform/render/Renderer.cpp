@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace zarvo::platform::render {
@@ -554,8 +556,24 @@ void Renderer::drawView(const ui::View& view, Canvas& canvas) {
 }
 
 void Renderer::drawContent(const ui::View& view, Canvas& canvas, ui::Rect bounds) {
-    if (drawScrollingParts(*this, view, canvas, bounds) ||
-        drawChoiceParts(*this, view, canvas, bounds) || drawWebParts(*this, view, canvas, bounds)) {
+    // Which of the parts drawn here a class is, found once: most views are
+    // none of them and skip the casts.
+    using Parts = bool (*)(Renderer&, const ui::View&, Canvas&, ui::Rect);
+    static constexpr Parts kParts[] = {drawScrollingParts, drawChoiceParts, drawWebParts};
+    constexpr std::size_t kOwn = std::size(kParts);
+    const std::type_index type(typeid(view));
+    auto known = partsOfClass_.find(type);
+    if (known == partsOfClass_.end()) {
+        std::size_t i = 0;
+        while (i < kOwn && !kParts[i](*this, view, canvas, bounds)) {
+            ++i;
+        }
+        partsOfClass_.emplace(type, i);
+        if (i < kOwn) {
+            return;
+        }
+    } else if (known->second < kOwn) {
+        kParts[known->second](*this, view, canvas, bounds);
         return;
     }
     CanvasPainter painter(*this, canvas);
@@ -587,10 +605,12 @@ const Renderer::TextRun* Renderer::textRun(TTF_Font* face, const std::string& te
         fontGeneration_ = FontCache::shared().generation();
         textCache_.clear();
     }
-    std::string key;
-    key.reserve(text.size() + 24);
-    key.append(std::to_string(reinterpret_cast<std::uintptr_t>(face)));
-    key.push_back(':');
+    // The face's address and the colour's bytes, then the text; the buffer
+    // is kept so a lookup allocates nothing.
+    std::string& key = textKey_;
+    key.clear();
+    const auto faceBits = reinterpret_cast<std::uintptr_t>(face);
+    key.append(reinterpret_cast<const char*>(&faceBits), sizeof faceBits);
     for (float v : {color.r, color.g, color.b}) {
         key.push_back(static_cast<char>(byte(v)));
     }
@@ -609,7 +629,7 @@ const Renderer::TextRun* Renderer::textRun(TTF_Font* face, const std::string& te
     TextRun run;
     run.coverage = Canvas::coverageOf(raw.get());
     run.surface = std::move(raw);
-    return &textCache_.emplace(std::move(key), std::move(run)).first->second;
+    return &textCache_.emplace(key, std::move(run)).first->second;
 }
 
 void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string& text,

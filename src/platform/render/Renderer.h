@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -96,6 +97,8 @@ private:
     std::vector<SDL_Rect> moving_;                     // where they were drawn
     std::vector<SDL_Rect> repainted_;
     std::unordered_map<std::string, TextRun> textCache_;
+    std::string textKey_;
+    std::unordered_map<std::type_index, std::size_t> partsOfClass_;
     unsigned fontGeneration_ = 0;
 };
 

@@ -275,7 +275,7 @@ void View::setNeedsDisplay() {
     Window* w = window();
     // Inside an area already marked (a scrolled table's), its cells need no
     // measuring.
-    if (w == nullptr || w->isDamaged(ancestorsClipInWindow())) {
+    if (w == nullptr || !w->tracksDamage() || w->isDamaged(ancestorsClipInWindow())) {
         return;
     }
     w->addDamage(areaInWindow());

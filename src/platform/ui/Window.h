@@ -89,6 +89,7 @@ public:
     // repaints it all), so a window nobody draws costs no measuring.
     void addDamage(Rect area);
     void trackDamage() const { tracking_ = true; }
+    bool tracksDamage() const { return tracking_; }
     bool hasDamage() const { return !damage_.empty(); }
     // Whether the part of the area inside the window is marked already.
     bool isDamaged(Rect area) const;
