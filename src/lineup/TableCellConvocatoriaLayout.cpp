@@ -1,5 +1,6 @@
 // The "TableCellConvocatoria" layout file: one called-up player, 65 points high.
 #include "common/Look.h"
+#include "common/RowLayout.h"
 #include "lineup/ConvocatoriaRowLayout.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "platform/ui/Layout.h"
@@ -8,13 +9,9 @@ namespace zarvo::lineup {
 
 namespace ui = platform::ui;
 namespace look = common::look;
+namespace row = common::row;
 
 namespace {
-
-ui::ImageViewPtr icon(ui::Layout& layout, const ui::ViewPtr& parent, const char* name,
-                      ui::Rect frame) {
-    return layout.add(parent, name, ui::ImageView::make(frame));
-}
 
 ui::LabelPtr text(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, ui::Rect frame,
                   ui::Font font, ui::TextAlignment align = ui::TextAlignment::Left) {
@@ -28,7 +25,7 @@ void figure(ui::Layout& layout, const ui::ViewPtr& c, float x, float top, const 
             const char* value, const char* max, const char* bar, ui::ImageViewPtr& faceOut,
             ui::LabelPtr& valueOut, ui::LabelPtr& maxOut,
             std::shared_ptr<ui::ProgressView>& barOut) {
-    faceOut = icon(layout, c, face, {x, top + 32, 18, 18});
+    faceOut = row::icon(layout, c, face, {x, top + 32, 18, 18});
     valueOut = text(layout, c, value, {x + 20, top + 33, 24, 16}, ui::Font::boldSystem(12),
                     ui::TextAlignment::Right);
     maxOut = text(layout, c, max, {x + 45, top + 34, 30, 15}, look::caption());
@@ -42,8 +39,8 @@ void addConvocatoriaRow(ui::Layout& layout, TableCellConvocatoria& cell, float t
     const auto& c = cell.contentView();
     auto rule = layout.add(c, "raya", ui::View::make({0, top + 64, 320, 1}));
     rule->setBackgroundColor(ui::Color::rgb255(16, 40, 72, 0.15f));
-    cell.icoRetrato = icon(layout, c, "icoRetrato", {4, top + 6, 52, 52});
-    cell.icoPosicion = icon(layout, c, "icoPosicion", {60, top + 6, 22, 22});
+    cell.icoRetrato = row::icon(layout, c, "icoRetrato", {4, top + 6, 52, 52});
+    cell.icoPosicion = row::icon(layout, c, "icoPosicion", {60, top + 6, 22, 22});
     cell.lblNombre =
         text(layout, c, "lblNombre", {86, top + 7, pointsX - 90, 20}, ui::Font::boldSystem(14));
     figure(layout, c, 60, top, "icoSmile1", "lblEstFisico", "txtEstFisico_max", "barraEF",

@@ -1,6 +1,6 @@
 // The "TableCellModAlineacion" layout file: one player of the starting-eleven
 // editor, 60 points high, with his tick at the right.
-#include "common/Look.h"
+#include "common/RowLayout.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/TableCellModAlineacion.h"
 #include "platform/ui/Layout.h"
@@ -8,25 +8,7 @@
 namespace zarvo::lineup {
 
 namespace ui = platform::ui;
-namespace look = common::look;
-
-namespace {
-
-ui::ImageViewPtr icon(ui::Layout& layout, const ui::ViewPtr& parent, const char* name,
-                      ui::Rect frame, const char* image = nullptr) {
-    auto v = ui::ImageView::make(frame);
-    if (image) {
-        v->setImage(ui::Image::named(image));
-    }
-    return layout.add(parent, name, v);
-}
-
-ui::LabelPtr text(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, ui::Rect frame,
-                  ui::Font font = ui::Font::system(12)) {
-    return layout.add(parent, name, look::label(frame, std::move(font), look::ink()));
-}
-
-} // namespace
+namespace row = common::row;
 
 void buildTableCellModAlineacionLayout(AjusteAlineacionViewController& owner, ui::Layout& layout) {
     auto cell = layout.top(TableCellModAlineacion::make(TableCellModAlineacion::kReuseIdentifier));
@@ -36,29 +18,31 @@ void buildTableCellModAlineacionLayout(AjusteAlineacionViewController& owner, ui
     cell->setBackgroundView(ground);
     const auto& c = cell->contentView();
 
-    cell->icoRetrato = icon(layout, c, "icoRetrato", {4, 4, 52, 52});
-    cell->icoCamiseta = icon(layout, c, "icoCamiseta", {60, 6, 22, 22});
-    cell->icoPosicion = icon(layout, c, "icoPosicion", {60, 32, 22, 22});
-    cell->lblNombre = text(layout, c, "lblNombre", {88, 4, 176, 18}, ui::Font::boldSystem(14));
+    cell->icoRetrato = row::icon(layout, c, "icoRetrato", {4, 4, 52, 52});
+    cell->icoCamiseta = row::icon(layout, c, "icoCamiseta", {60, 6, 22, 22});
+    cell->icoPosicion = row::icon(layout, c, "icoPosicion", {60, 32, 22, 22});
+    cell->lblNombre = row::text(layout, c, "lblNombre", {88, 4, 176, 18}, ui::Font::boldSystem(14));
 
     // Fitness with its face and bar, the confidence face and bar beside it.
-    icon(layout, c, "icoEF", {88, 25, 14, 14}, "ico_ef.png");
-    cell->lblEstFisico = text(layout, c, "lblEstFisico", {104, 24, 38, 16});
-    cell->icoSmile1 = icon(layout, c, "icoSmile1", {142, 22, 18, 18});
+    row::icon(layout, c, "icoEF", {88, 25, 14, 14}, "ico_ef.png");
+    cell->lblEstFisico = row::text(layout, c, "lblEstFisico", {104, 24, 38, 16});
+    cell->icoSmile1 = row::icon(layout, c, "icoSmile1", {142, 22, 18, 18});
     cell->barraEF = layout.add(c, "barraEF", ui::ProgressView::make({88, 46, 72, 6}));
-    icon(layout, c, "icoCO", {166, 25, 14, 14}, "ico_co.png");
-    cell->icoSmile2 = icon(layout, c, "icoSmile2", {182, 22, 18, 18});
+    row::icon(layout, c, "icoCO", {166, 25, 14, 14}, "ico_co.png");
+    cell->icoSmile2 = row::icon(layout, c, "icoSmile2", {182, 22, 18, 18});
     cell->barraCO = layout.add(c, "barraCO", ui::ProgressView::make({166, 46, 34, 6}));
 
     // Attack and defence ratings.
-    icon(layout, c, "icoAtaque", {208, 25, 12, 12}, "ico_ataque.png");
-    cell->lblAtaque = text(layout, c, "lblAtaque", {222, 23, 34, 16}, ui::Font::boldSystem(12));
-    icon(layout, c, "icoDefensa", {208, 41, 12, 12}, "ico_defensa.png");
-    cell->lblDefensa = text(layout, c, "lblDefensa", {222, 39, 34, 16}, ui::Font::boldSystem(12));
+    row::icon(layout, c, "icoAtaque", {208, 25, 12, 12}, "ico_ataque.png");
+    cell->lblAtaque =
+        row::text(layout, c, "lblAtaque", {222, 23, 34, 16}, ui::Font::boldSystem(12));
+    row::icon(layout, c, "icoDefensa", {208, 41, 12, 12}, "ico_defensa.png");
+    cell->lblDefensa =
+        row::text(layout, c, "lblDefensa", {222, 39, 34, 16}, ui::Font::boldSystem(12));
 
     // The bench place is the bench-order editor's; here it stays empty.
-    cell->lblOrden_banquillo = text(layout, c, "lblOrden_banquillo", {256, 4, 24, 16});
-    cell->selectionImage = icon(layout, c, "selectionImage", {274, 14, 32, 32});
+    cell->lblOrden_banquillo = row::text(layout, c, "lblOrden_banquillo", {256, 4, 24, 16});
+    cell->selectionImage = row::icon(layout, c, "selectionImage", {274, 14, 32, 32});
     owner.tblCell = cell;
 }
 

@@ -1,7 +1,7 @@
 // The "TableCellModSuplentes" layout file: one player of the bench order, 60
 // points high. The row ground is the cell's standard image view, which the
 // screen sets; the bench place stands at the left.
-#include "common/Look.h"
+#include "common/RowLayout.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/TableCellModAlineacion.h"
 #include "platform/ui/Layout.h"
@@ -9,25 +9,7 @@
 namespace zarvo::lineup {
 
 namespace ui = platform::ui;
-namespace look = common::look;
-
-namespace {
-
-ui::ImageViewPtr icon(ui::Layout& layout, const ui::ViewPtr& parent, const char* name,
-                      ui::Rect frame, const char* image = nullptr) {
-    auto v = ui::ImageView::make(frame);
-    if (image) {
-        v->setImage(ui::Image::named(image));
-    }
-    return layout.add(parent, name, v);
-}
-
-ui::LabelPtr text(ui::Layout& layout, const ui::ViewPtr& parent, const char* name, ui::Rect frame,
-                  ui::Font font = ui::Font::system(12)) {
-    return layout.add(parent, name, look::label(frame, std::move(font), look::ink()));
-}
-
-} // namespace
+namespace row = common::row;
 
 void buildTableCellModSuplentesLayout(AjusteBanquilloViewController& owner, ui::Layout& layout) {
     auto cell = layout.top(TableCellModAlineacion::make(TableCellModAlineacion::kReuseIdentifier));
@@ -38,29 +20,30 @@ void buildTableCellModSuplentesLayout(AjusteBanquilloViewController& owner, ui::
     cell->imageView();
 
     cell->lblOrden_banquillo =
-        text(layout, c, "lblOrden_banquillo", {4, 20, 30, 20}, ui::Font::boldSystem(14));
+        row::text(layout, c, "lblOrden_banquillo", {4, 20, 30, 20}, ui::Font::boldSystem(14));
     cell->lblOrden_banquillo->setTextAlignment(ui::TextAlignment::Center);
-    cell->icoRetrato = icon(layout, c, "icoRetrato", {36, 6, 48, 48});
-    cell->icoCamiseta = icon(layout, c, "icoCamiseta", {88, 6, 22, 22});
-    cell->icoPosicion = icon(layout, c, "icoPosicion", {88, 32, 22, 22});
-    cell->lblNombre = text(layout, c, "lblNombre", {114, 5, 164, 18}, ui::Font::boldSystem(14));
+    cell->icoRetrato = row::icon(layout, c, "icoRetrato", {36, 6, 48, 48});
+    cell->icoCamiseta = row::icon(layout, c, "icoCamiseta", {88, 6, 22, 22});
+    cell->icoPosicion = row::icon(layout, c, "icoPosicion", {88, 32, 22, 22});
+    cell->lblNombre =
+        row::text(layout, c, "lblNombre", {114, 5, 164, 18}, ui::Font::boldSystem(14));
 
     // Fitness: figure, face and bar.
-    icon(layout, c, "icoEF", {114, 25, 14, 14}, "ico_ef.png");
-    cell->lblEstFisico = text(layout, c, "lblEstFisico", {130, 24, 40, 16});
-    cell->icoSmile1 = icon(layout, c, "icoSmile1", {170, 23, 18, 18});
+    row::icon(layout, c, "icoEF", {114, 25, 14, 14}, "ico_ef.png");
+    cell->lblEstFisico = row::text(layout, c, "lblEstFisico", {130, 24, 40, 16});
+    cell->icoSmile1 = row::icon(layout, c, "icoSmile1", {170, 23, 18, 18});
     cell->barraEF = layout.add(c, "barraEF", ui::ProgressView::make({192, 30, 84, 6}));
     // The editor leaves confidence out of the bench order.
-    cell->icoSmile2 = icon(layout, c, "icoSmile2", {256, 40, 18, 18});
+    cell->icoSmile2 = row::icon(layout, c, "icoSmile2", {256, 40, 18, 18});
     cell->icoSmile2->setHidden(true);
     cell->barraCO = layout.add(c, "barraCO", ui::ProgressView::make({192, 52, 84, 4}));
     cell->barraCO->setHidden(true);
 
     // Ratings.
-    icon(layout, c, "icoAtaque", {114, 42, 14, 14}, "ico_ataque.png");
-    cell->lblAtaque = text(layout, c, "lblAtaque", {130, 41, 40, 16});
-    icon(layout, c, "icoDefensa", {172, 42, 14, 14}, "ico_defensa.png");
-    cell->lblDefensa = text(layout, c, "lblDefensa", {188, 41, 40, 16});
+    row::icon(layout, c, "icoAtaque", {114, 42, 14, 14}, "ico_ataque.png");
+    cell->lblAtaque = row::text(layout, c, "lblAtaque", {130, 41, 40, 16});
+    row::icon(layout, c, "icoDefensa", {172, 42, 14, 14}, "ico_defensa.png");
+    cell->lblDefensa = row::text(layout, c, "lblDefensa", {188, 41, 40, 16});
     owner.tblCell = cell;
 }
 
