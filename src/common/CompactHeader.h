@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -18,6 +19,11 @@ struct CompactHeader {
         btnConsejos;
 
     explicit operator bool() const { return cabeceraNoData != nullptr; }
+
+    // The stored record's level, shields and money; nothing without a record.
+    void showRecord() const;
+    // The titles both squad-building screens show, from the "comun" texts.
+    void showTitles(const platform::foundation::Value& comun) const;
 };
 
 } // namespace zarvo::common

@@ -102,19 +102,9 @@ void CPBuscarJugadoresViewController::viewWillAppear(bool) {
 
 void CPBuscarJugadoresViewController::cargaTextosPantalla() {
     const auto header = common::AppContext::current()->compactHeader();
-    if (header && SessionStore::hasRecord()) {
-        header.lblNivel2->setText(SessionStore::text("user_lvl"));
-        header.lblEscudos2->setText(SessionStore::text("escudos"));
-        header.lblPresupuesto2->setText(
-            common::getformatedNumber(SessionStore::integer("disponible")) + "€");
-    }
+    header.showRecord();
     if (!textosPantalla2.empty()) {
-        if (header) {
-            header.txtPresupuesto2->setText(Texts::text(textosPantalla2, "presupuesto"));
-            header.btnDirectiva2->setTitle(Texts::text(textosPantalla2, "junta_directiva"));
-            header.btnPremios2->setTitle(Texts::text(textosPantalla2, "premios"));
-            header.btnMasMill2->setTitle(Texts::text(textosPantalla2, "mas_millones"));
-        }
+        header.showTitles(textosPantalla2);
         btnAtras->setTitle(Texts::text(textosPantalla2, "atras"));
         scFiltro->setTitle(Texts::text(textosPantalla2, "posicion"), 0);
         scFiltro->setTitle(Texts::text(textosPantalla2, "equipo"), 1);

@@ -181,19 +181,11 @@ void ConfeccionarPlantillaViewController::cargarDatos() {
 
 void ConfeccionarPlantillaViewController::cargaTextosPantalla() {
     const auto header = app().compactHeader();
-    if (header && SessionStore::hasRecord()) {
-        header.lblNivel2->setText(SessionStore::text("user_lvl"));
-        header.lblEscudos2->setText(SessionStore::text("escudos"));
-        header.lblPresupuesto2->setText(
-            common::getformatedNumber(SessionStore::integer("disponible")) + "€");
-    }
+    header.showRecord();
     if (!textosPantalla2.empty()) {
+        header.showTitles(textosPantalla2);
         if (header) {
-            header.txtPresupuesto2->setText(Texts::text(textosPantalla2, "presupuesto"));
             header.txtEscudos2->setText(Texts::text(textosPantalla2, "escudos"));
-            header.btnDirectiva2->setTitle(Texts::text(textosPantalla2, "junta_directiva"));
-            header.btnPremios2->setTitle(Texts::text(textosPantalla2, "premios"));
-            header.btnMasMill2->setTitle(Texts::text(textosPantalla2, "mas_millones"));
         }
         btnAceptar->setTitle(Texts::text(textosPantalla2, "btn_aceptar"));
         bntCancelar->setTitle(Texts::text(textosPantalla2, "btn_cancelar"));
