@@ -123,6 +123,32 @@ std::string configFor(const std::string& host) {
            host + "</string><key>app_id_fb</key><string>100000000000001</string></dict></plist>\n";
 }
 
+// A scripted run of the client against the demo world `world`, as `make run`
+// starts it: its configuration and the script (saved as `name`) in the
+// world's data folder, the extra arguments after the script.
+ClientRun runDemoScript(Harness& world, const std::string& name, const std::string& script,
+                        const std::vector<std::string>& extra = {}) {
+    const fs::path config = world.dataDir() / "config.plist";
+    EXPECT_TRUE(platform::foundation::Files::writeAtomically(
+        config, configFor(world.server().host()), 0600));
+    const fs::path file = world.dataDir() / name;
+    std::ofstream(file) << script;
+    std::vector<std::string> args{
+        "--headless", "--config", config.string(), "--data-dir", (world.dataDir() / "run").string(),
+        "--language", "es",       "--script",      file.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runClient(world.dataDir(), args);
+}
+
+// Where a scripted run leaves a picture for a person to look at: in
+// build/screens/, the folder made and an older picture gone.
+fs::path screenPicture(const std::string& file) {
+    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / file;
+    fs::create_directories(shot.parent_path());
+    fs::remove(shot);
+    return shot;
+}
+
 class CommandLineRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,28 +195,20 @@ TEST_F(CommandLineRun, APassingScriptReachesTheLoginAndWritesTheScreenshot) {
 
 TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path script = world.dataDir() / "home.zvs";
+    const fs::path shot = screenPicture("StartUpToHome.png");
+
     // The header filled from the login's record with its countdown running;
     // closing the desk's notice asks the server for the header again.
-    std::ofstream(script)
-        << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\nwait 3\nexpect-not "
-           "Login\nexpect btnAccion\nexpect cabecera\n"
-           "expect-text lblPresupuesto \"1.200.000 €\"\n"
-           "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
-           "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
-           "expect-text lblPuntosJornada \"37 ptos\"\n"
-           "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n";
-    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "StartUpToHome.png";
-    fs::create_directories(shot.parent_path());
-    fs::remove(shot);
-
-    const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string(), "--screenshot", shot.string()});
+    const ClientRun run = runDemoScript(
+        world, "home.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\nwait 3\nexpect-not "
+        "Login\nexpect btnAccion\nexpect cabecera\n"
+        "expect-text lblPresupuesto \"1.200.000 €\"\n"
+        "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
+        "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
+        "expect-text lblPuntosJornada \"37 ptos\"\n"
+        "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n",
+        {"--screenshot", shot.string()});
 
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(fs::exists(shot));
@@ -229,25 +247,18 @@ TEST_F(CommandLineRun, WithoutTheSocialAppIdTheClientEndsWithOne) {
 // The inbox as a person opens it from the home desk: a message read, back to the list.
 TEST(CommandLineDemo, TheInboxOpensFromTheHomeDeskAndAMessageIsRead) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "MensajesFromDesk.png";
-    fs::create_directories(shot.parent_path());
-    const fs::path script = world.dataDir() / "inbox.zvs";
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
-                             "tap btnMensajes\nwait-for \"Bienvenido a Norvia\" 3\n"
-                             "tap-row tablaMensajes 0 2\nwait-for lblDescripcion 3\n"
-                             "expect-text lblAsunto \"Resultado del reto\"\n"
-                             "tap btnAtras\nwait-for \"Bienvenido a Norvia\" 3\n"
-                             "shot "
-                          << shot.string() << "\n";
+    const fs::path shot = screenPicture("MensajesFromDesk.png");
 
     const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+        runDemoScript(world, "inbox.zvs",
+                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "tap btnMensajes\nwait-for \"Bienvenido a Norvia\" 3\n"
+                      "tap-row tablaMensajes 0 2\nwait-for lblDescripcion 3\n"
+                      "expect-text lblAsunto \"Resultado del reto\"\n"
+                      "tap btnAtras\nwait-for \"Bienvenido a Norvia\" 3\n"
+                      "shot " +
+                          shot.string() + "\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(world.server().lastTo("mensajes_leer_iphone.php"));
@@ -257,24 +268,18 @@ TEST(CommandLineDemo, TheInboxOpensFromTheHomeDeskAndAMessageIsRead) {
 
 TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path script = world.dataDir() / "desks.zvs";
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
-                             "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
-                             "tap btnPlantilla\nwait-for tablaJugadores 3\n"
-                             "expect-text txtTituloPantalla \"Plantilla\"\n"
-                             "tap btnAtras\nwait-for equipoView 3\n"
-                             "tap btnAtras\nwait-for btnClub 3\n"
-                             "tap btnClub\nwait-for clubView 3\nexpect-not equipoView\n"
-                             "tap btnHome\nwait-for btnAccion 3\nexpect-not clubView\n";
 
     const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+        runDemoScript(world, "desks.zvs",
+                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
+                      "tap btnPlantilla\nwait-for tablaJugadores 3\n"
+                      "expect-text txtTituloPantalla \"Plantilla\"\n"
+                      "tap btnAtras\nwait-for equipoView 3\n"
+                      "tap btnAtras\nwait-for btnClub 3\n"
+                      "tap btnClub\nwait-for clubView 3\nexpect-not equipoView\n"
+                      "tap btnHome\nwait-for btnAccion 3\nexpect-not clubView\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(world.server().lastTo("plantilla_iphone.php"));
@@ -285,39 +290,29 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
 // ---- The squad, a card and a training in a scripted run
 TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    fs::create_directories(screens);
-    const fs::path squadShot = screens / "SquadScript.png";
-    const fs::path cardShot = screens / "CardScript.png";
-    fs::remove(squadShot);
-    fs::remove(cardShot);
-    const fs::path script = world.dataDir() / "squad.zvs";
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                             "15\nexpect-not Login\ntap btnClose\nwait 1\n"
-                             "tap btnEquipo\nwait-for equipoView 3\n"
-                             "tap btnPlantilla\nwait-for tablaJugadores 3\n"
-                             "expect-text lblFichas \"20\"\nexpect-text lblFichasMax \"25\"\n"
-                             "expect \"Ander Lasa\"\n"
-                             "shot "
-                          << squadShot.string()
-                          << "\n"
-                             "tap-row tablaJugadores 2 0\nwait-for tablaOperaciones 3\n"
-                             "expect \"Eneko Olano\"\nexpect \"55%\"\n"
-                             "shot "
-                          << cardShot.string()
-                          << "\n"
-                             "tap btnEntrenar\nwait-for EntrenamientoView 5\n"
-                             "expect \"+ 12\"\nexpect \"67%\"\n"
-                             "tap btnAceptar\nwait 1\nexpect-not EntrenamientoView\n"
-                             "tap btnAtras\nwait-for tablaJugadores 3\n";
+    const fs::path squadShot = screenPicture("SquadScript.png");
+    const fs::path cardShot = screenPicture("CardScript.png");
 
     const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+        runDemoScript(world, "squad.zvs",
+                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
+                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "tap btnEquipo\nwait-for equipoView 3\n"
+                      "tap btnPlantilla\nwait-for tablaJugadores 3\n"
+                      "expect-text lblFichas \"20\"\nexpect-text lblFichasMax \"25\"\n"
+                      "expect \"Ander Lasa\"\n"
+                      "shot " +
+                          squadShot.string() +
+                          "\n"
+                          "tap-row tablaJugadores 2 0\nwait-for tablaOperaciones 3\n"
+                          "expect \"Eneko Olano\"\nexpect \"55%\"\n"
+                          "shot " +
+                          cardShot.string() +
+                          "\n"
+                          "tap btnEntrenar\nwait-for EntrenamientoView 5\n"
+                          "expect \"+ 12\"\nexpect \"67%\"\n"
+                          "tap btnAceptar\nwait 1\nexpect-not EntrenamientoView\n"
+                          "tap btnAtras\nwait-for tablaJugadores 3\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists(squadShot));
@@ -332,33 +327,25 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
 // ---- Training and the psychologist in a scripted run
 TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "TrainingScript.png";
-    fs::create_directories(shot.parent_path());
-    fs::remove(shot);
-    const fs::path script = world.dataDir() / "training.zvs";
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
-                             "tap btnClose\ntap btnEquipo\nwait-for btnEnt 15\n"
-                             "tap btnEnt\nwait-for tablaJugadores 15\n"
-                             "expect-text txtTituloPantalla \"Entrenar\"\n"
-                             "expect \"Ander Lasa\"\nexpect \"64%\"\n"
-                             "tap btnEntrenar\nwait-for EntrenamientoView 15\n"
-                             "expect-text lblEfCo \"100%\"\nexpect \"- 2\"\n"
-                             "shot "
-                          << shot.string()
-                          << "\n"
-                             "tap btnAceptarEnt\nexpect-not EntrenamientoView\n"
-                             "expect \"100%\"\nexpect-not \"64%\"\n"
-                             "tap btnAtras\nwait-for btnPsico 15\n"
-                             "tap btnPsico\nwait-for tablaJugadores 15\n"
-                             "expect-text txtTituloPantalla \"Psicólogo\"\n";
+    const fs::path shot = screenPicture("TrainingScript.png");
 
     const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+        runDemoScript(world, "training.zvs",
+                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                      "tap btnClose\ntap btnEquipo\nwait-for btnEnt 15\n"
+                      "tap btnEnt\nwait-for tablaJugadores 15\n"
+                      "expect-text txtTituloPantalla \"Entrenar\"\n"
+                      "expect \"Ander Lasa\"\nexpect \"64%\"\n"
+                      "tap btnEntrenar\nwait-for EntrenamientoView 15\n"
+                      "expect-text lblEfCo \"100%\"\nexpect \"- 2\"\n"
+                      "shot " +
+                          shot.string() +
+                          "\n"
+                          "tap btnAceptarEnt\nexpect-not EntrenamientoView\n"
+                          "expect \"100%\"\nexpect-not \"64%\"\n"
+                          "tap btnAtras\nwait-for btnPsico 15\n"
+                          "tap btnPsico\nwait-for tablaJugadores 15\n"
+                          "expect-text txtTituloPantalla \"Psicólogo\"\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists(shot));
@@ -374,60 +361,48 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
     ASSERT_TRUE(server::serveFirstSquadAccount(world.server(), fs::path(ZARVO_DEMO_WORLD_DIR) /
                                                                    "cuentas" / "nuevo.json"));
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    fs::create_directories(screens);
-    const fs::path deskShot = screens / "FirstSquadDeskScript.png";
-    const fs::path squadShot = screens / "ConfeccionarScript.png";
-    const fs::path searchShot = screens / "CPBuscarJugadoresScript.png";
-    fs::remove(searchShot);
-    fs::remove(deskShot);
-    fs::remove(squadShot);
-    const fs::path script = world.dataDir() / "first-squad.zvs";
+    const fs::path deskShot = screenPicture("FirstSquadDeskScript.png");
+    const fs::path squadShot = screenPicture("ConfeccionarScript.png");
+    const fs::path searchShot = screenPicture("CPBuscarJugadoresScript.png");
+
     // The desk offers the squad building in place of the line-up; the tips
     // open once; a goalkeeper is signed through the search, the wizard fills
     // the squad to 16 keeping him, one player is removed, the squad is
     // confirmed and the desk takes over with the club header.
-    std::ofstream(script)
-        << "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
-           "wait-for btnClose 15\ntap btnClose\nexpect-not btnAccion\n"
-           "shot "
-        << deskShot.string()
-        << "\n"
-           "tap btnConfeccionar\nwait-for cerrarConsejos 15\nwait-gone imgTransicion 15\n"
-           "tap cerrarConsejos\n"
-           "wait-for txtNojugadores1 15\nexpect-text lblFichas \"0\"\n"
-           "expect-text lblFichasMax \"17\"\n"
-           "expect-text lblPresupuesto2 \"250.000.000€\"\n"
-           "tap btnBuscarJugador\nwait-for \"Iñaki Arrieta\" 15\n"
-           "wait-gone imgTransicion 15\nshot "
-        << searchShot.string()
-        << "\n"
-           "tap-row tablaJugadores 0 0\n"
-           "sheet-tap \"Aceptar\"\nwait-gone \"Iñaki Arrieta\" 15\n"
-           "expect-text lblPresupuesto2 \"242.750.000€\"\n"
-           "tap btnAtras\nwait-for \"Iñaki Arrieta\" 15\n"
-           "wait-gone imgTransicion 15\nexpect-text lblFichas \"1\"\n"
-           "tap btnWizard\nwait-for viewWizard 15\nexpect \"(15 - 17)\"\n"
-           "switch switchMantener on\n"
-           "type txtFieldNumJugadores 16\ntap btnAceptar\n"
-           "wait-for \"16\" 15\nexpect-text lblGK \"2\"\n"
-           "shot "
-        << squadShot.string()
-        << "\n"
-           "tap-row tablaJugadores 0 0\nsheet-tap \"Quitar\"\n"
-           "wait-for \"15\" 15\nexpect-text lblGK \"1\"\n"
-           "tap btnSiguiente\nwait-for FB_PubliView 15\n"
-           "expect \"¡Tu plantilla está lista!\"\n"
-           "tap btnSkip2\nwait-for btnAccion 15\nexpect-not btnConfeccionar\n"
-           "expect cabecera\nexpect-not cabeceraNoData\n";
-
-    const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+    const ClientRun run = runDemoScript(
+        world, "first-squad.zvs",
+        "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
+        "wait-for btnClose 15\ntap btnClose\nexpect-not btnAccion\n"
+        "shot " +
+            deskShot.string() +
+            "\n"
+            "tap btnConfeccionar\nwait-for cerrarConsejos 15\nwait-gone imgTransicion 15\n"
+            "tap cerrarConsejos\n"
+            "wait-for txtNojugadores1 15\nexpect-text lblFichas \"0\"\n"
+            "expect-text lblFichasMax \"17\"\n"
+            "expect-text lblPresupuesto2 \"250.000.000€\"\n"
+            "tap btnBuscarJugador\nwait-for \"Iñaki Arrieta\" 15\n"
+            "wait-gone imgTransicion 15\nshot " +
+            searchShot.string() +
+            "\n"
+            "tap-row tablaJugadores 0 0\n"
+            "sheet-tap \"Aceptar\"\nwait-gone \"Iñaki Arrieta\" 15\n"
+            "expect-text lblPresupuesto2 \"242.750.000€\"\n"
+            "tap btnAtras\nwait-for \"Iñaki Arrieta\" 15\n"
+            "wait-gone imgTransicion 15\nexpect-text lblFichas \"1\"\n"
+            "tap btnWizard\nwait-for viewWizard 15\nexpect \"(15 - 17)\"\n"
+            "switch switchMantener on\n"
+            "type txtFieldNumJugadores 16\ntap btnAceptar\n"
+            "wait-for \"16\" 15\nexpect-text lblGK \"2\"\n"
+            "shot " +
+            squadShot.string() +
+            "\n"
+            "tap-row tablaJugadores 0 0\nsheet-tap \"Quitar\"\n"
+            "wait-for \"15\" 15\nexpect-text lblGK \"1\"\n"
+            "tap btnSiguiente\nwait-for FB_PubliView 15\n"
+            "expect \"¡Tu plantilla está lista!\"\n"
+            "tap btnSkip2\nwait-for btnAccion 15\nexpect-not btnConfeccionar\n"
+            "expect cabecera\nexpect-not cabeceraNoData\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::exists(deskShot));
@@ -448,62 +423,51 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
 // ---- The call-up, then the line-up, set from the home desk in a scripted run
 TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
-    const fs::path config = world.dataDir() / "config.plist";
-    ASSERT_TRUE(platform::foundation::Files::writeAtomically(
-        config, configFor(world.server().host()), 0600));
-    const fs::path screens = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    fs::create_directories(screens);
-    const fs::path callUpShot = screens / "ConvocatoriaScript.png";
-    const fs::path benchShot = screens / "AjusteBanquilloScript.png";
-    const fs::path lineUpShot = screens / "AlineacionScript.png";
-    for (const auto& shot : {callUpShot, benchShot, lineUpShot}) {
-        fs::remove(shot);
-    }
-    const fs::path script = world.dataDir() / "callup-lineup.zvs";
+    const fs::path callUpShot = screenPicture("ConvocatoriaScript.png");
+    const fs::path benchShot = screenPicture("AjusteBanquilloScript.png");
+    const fs::path lineUpShot = screenPicture("AlineacionScript.png");
+
     // The call-up: Gorka Sarasola (defender 6) is not called up; tick him and
     // accept. Back home, the desk offers the line-up. The eleven stay those the
     // server ticked (Oier Mendia off and on again); Aimar Oroz, seventh of the
     // substitutes, is dragged to the first place.
-    std::ofstream(script) << "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
-                             "tap btnClose\n"
-                             "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
-                             "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
-                             "expect-text txtTituloPantalla \"Convocatoria\"\n"
-                             "tap btnModConvocatoria\nwait-for btnAceptarConvocatoria 15\n"
-                             "expect-text lblJugSel \"17\"\n"
-                             "tap-row tablaJugadores 1 5\nexpect-text lblJugSel \"18\"\n"
-                             "expect-text lblDF \"6\"\n"
-                             "tap btnAceptarConvocatoria\nwait-for btnModConvocatoria 15\n"
-                             "expect-not btnAceptarConvocatoria\nexpect \"Ander Lasa\"\n"
-                             "shot "
-                          << callUpShot.string()
-                          << "\n"
-                             "tap btnHome\nwait-for \"Haz tu alineación\" 15\ntap btnAccion\n"
-                             "wait-for btnModAlineacion 15\n"
-                             "expect-text txtTituloPantalla \"Alineación\"\n"
-                             "expect \"Ander Lasa\"\nexpect-text lblMediaAtaque \"64 ataque\"\n"
-                             "tap btnModAlineacion\nwait-for lblSelec11 15\n"
-                             "expect-text lblME \"4\"\n"
-                             "tap-row tablaJugadores 2 3\nexpect-text lblME \"3\"\n"
-                             "tap-row tablaJugadores 2 3\nexpect-text lblME \"4\"\n"
-                             "tap btnAceptarAlineacion\nwait-for txtSelecBanq 15\n"
-                             "expect \"Unai Goñi\"\n"
-                             "move-row tablaJugadores 0 6 0 0\nwait 1\n"
-                             "expect \"Aimar Oroz\"\n"
-                             "shot "
-                          << benchShot.string()
-                          << "\n"
-                             "tap btnAceptarAlineacion\nwait-for btnModAlineacion 15\n"
-                             "expect-not txtSelecBanq\n"
-                             "expect-text lblMediaAtaque \"65 ataque\"\n"
-                             "expect \"Ander Lasa\"\nexpect \"Ekain Urrutia\"\n"
-                             "shot "
-                          << lineUpShot.string() << "\n";
-
     const ClientRun run =
-        runClient(world.dataDir(), {"--headless", "--config", config.string(), "--data-dir",
-                                    (world.dataDir() / "run").string(), "--language", "es",
-                                    "--script", script.string()});
+        runDemoScript(world, "callup-lineup.zvs",
+                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                      "tap btnClose\n"
+                      "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
+                      "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
+                      "expect-text txtTituloPantalla \"Convocatoria\"\n"
+                      "tap btnModConvocatoria\nwait-for btnAceptarConvocatoria 15\n"
+                      "expect-text lblJugSel \"17\"\n"
+                      "tap-row tablaJugadores 1 5\nexpect-text lblJugSel \"18\"\n"
+                      "expect-text lblDF \"6\"\n"
+                      "tap btnAceptarConvocatoria\nwait-for btnModConvocatoria 15\n"
+                      "expect-not btnAceptarConvocatoria\nexpect \"Ander Lasa\"\n"
+                      "shot " +
+                          callUpShot.string() +
+                          "\n"
+                          "tap btnHome\nwait-for \"Haz tu alineación\" 15\ntap btnAccion\n"
+                          "wait-for btnModAlineacion 15\n"
+                          "expect-text txtTituloPantalla \"Alineación\"\n"
+                          "expect \"Ander Lasa\"\nexpect-text lblMediaAtaque \"64 ataque\"\n"
+                          "tap btnModAlineacion\nwait-for lblSelec11 15\n"
+                          "expect-text lblME \"4\"\n"
+                          "tap-row tablaJugadores 2 3\nexpect-text lblME \"3\"\n"
+                          "tap-row tablaJugadores 2 3\nexpect-text lblME \"4\"\n"
+                          "tap btnAceptarAlineacion\nwait-for txtSelecBanq 15\n"
+                          "expect \"Unai Goñi\"\n"
+                          "move-row tablaJugadores 0 6 0 0\nwait 1\n"
+                          "expect \"Aimar Oroz\"\n"
+                          "shot " +
+                          benchShot.string() +
+                          "\n"
+                          "tap btnAceptarAlineacion\nwait-for btnModAlineacion 15\n"
+                          "expect-not txtSelecBanq\n"
+                          "expect-text lblMediaAtaque \"65 ataque\"\n"
+                          "expect \"Ander Lasa\"\nexpect \"Ekain Urrutia\"\n"
+                          "shot " +
+                          lineUpShot.string() + "\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
     for (const auto& shot : {callUpShot, benchShot, lineUpShot}) {
