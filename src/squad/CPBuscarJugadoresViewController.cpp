@@ -125,8 +125,9 @@ void CPBuscarJugadoresViewController::filtrarBusqueda() {
         .add("equipo", postEquipo)
         .add("coste", postCoste)
         .add("bloqueados", postBloqueados);
-    fd::logf("PostCPB: %s", body.str().c_str());
-    connectToServer("filtrar", "plantilla_conf_busc_iphone.php", body.str());
+    const std::string form = body.str();
+    fd::logf("PostCPB: %s", fd::redactForm(form).c_str());
+    connectToServer("filtrar", "plantilla_conf_busc_iphone.php", form);
 }
 
 void CPBuscarJugadoresViewController::requestFinished(const std::string& tag,

@@ -268,7 +268,7 @@ void FichaJugadorViewController::backToSquad() {
 
 void FichaJugadorViewController::requestFinished(const std::string& tag,
                                                  const common::Reply& reply) {
-    fd::logf("%s", reply ? fd::describe(*reply).c_str() : "(null)");
+    fd::logf("%s", fd::redactLine(reply ? fd::describe(*reply) : "(null)").c_str());
     if (tag == "volver") {
         dictPlantilla = reply;
         volverAction();

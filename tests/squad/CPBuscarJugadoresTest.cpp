@@ -291,6 +291,12 @@ TEST_F(CPBuscar, TheSwitchSearchesAtOnce) {
     ASSERT_TRUE(h.toggleSwitch("switchBloqueados", true));
     ASSERT_EQ(h.requestsTo(kBuscar).size(), 3u);
     EXPECT_EQ(lastSearch("bloqueados"), "1");
+    // The logged search body never shows the session record it carries.
+    EXPECT_TRUE(h.logContains("PostCPB: &misesion=<redacted>&busqueda=1&posicion=1&equipo=0"))
+        << h.logText();
+    const std::string misesion = h.lastRequestTo(kBuscar)->field("misesion");
+    ASSERT_FALSE(misesion.empty());
+    EXPECT_EQ(h.logText().find(misesion), std::string::npos);
 }
 
 TEST_F(CPBuscar, CancellingTheSigningSheetSendsNothing) {
