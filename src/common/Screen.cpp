@@ -1,5 +1,7 @@
 #include "common/Screen.h"
 
+#include "common/AppContext.h"
+
 #include "common/Texts.h"
 
 #include <algorithm>
@@ -50,6 +52,23 @@ void Screen::didLeaveNavigationStack() {
             timer.invalidate();
         }
         repeating_.clear();
+    }
+}
+
+void Screen::showHelpOf(const platform::ui::Control& sender, const std::string& seccion,
+                        const std::string& consejos, const platform::ui::Control* info,
+                        const platform::ui::Control* tips) {
+    auto* app = AppContext::current();
+    if (!app) {
+        return;
+    }
+    app->setSeccion(seccion);
+    app->setSecConsejos(consejos);
+    app->setCurrentView(view());
+    if (&sender == info) {
+        app->mostrarAyuda();
+    } else if (&sender == tips) {
+        app->muestraConsejo();
     }
 }
 

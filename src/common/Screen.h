@@ -48,6 +48,11 @@ protected:
     explicit Screen(std::string layoutName, RequestOptions options = {});
     // Screens the desks keep and push again keep their timers off the stack.
     virtual bool keptOffStack() const { return false; }
+    // The help button opens the help page of `seccion`, the tips button the
+    // tips of `consejos`, both laid on this screen's view.
+    void showHelpOf(const platform::ui::Control& sender, const std::string& seccion,
+                    const std::string& consejos, const platform::ui::Control* info,
+                    const platform::ui::Control* tips);
 
 private:
     ServerRequest request_;

@@ -266,7 +266,7 @@ void AjusteAlineacionViewController::volver() {
 }
 
 void AjusteAlineacionViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "ajuste_alineacion2", btnInfo.get(), btnConsejos.get());
+    showLineupHelp(sender, "ajuste_alineacion2", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

@@ -179,7 +179,7 @@ void AjusteBanquilloViewController::aceptarBanquilloAction() {
 }
 
 void AjusteBanquilloViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "ajuste_alineacion3", btnInfo.get(), btnConsejos.get());
+    showLineupHelp(sender, "ajuste_alineacion3", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

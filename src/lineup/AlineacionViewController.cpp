@@ -131,7 +131,7 @@ void AlineacionViewController::volver() {
 }
 
 void AlineacionViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "ajuste_alineacion", btnInfo.get(), btnConsejos.get());
+    showLineupHelp(sender, "ajuste_alineacion", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

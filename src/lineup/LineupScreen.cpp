@@ -45,25 +45,8 @@ void LineupScreen::wireHomeAndHelp(const platform::ui::ButtonPtr& home,
     for (const auto& b : {info, tips}) {
         b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
                      [this, seccion, info = info.get(), tips = tips.get()](ui::Control& sender) {
-                         showHelpOf(sender, seccion, info, tips);
+                         showLineupHelp(sender, seccion, info, tips);
                      });
-    }
-}
-
-void LineupScreen::showHelpOf(platform::ui::Control& sender, const std::string& seccion,
-                              const platform::ui::Control* info,
-                              const platform::ui::Control* tips) {
-    auto* app = common::AppContext::current();
-    if (!app) {
-        return;
-    }
-    app->setSeccion(seccion);
-    app->setSecConsejos("ajuste_alineacion");
-    app->setCurrentView(view());
-    if (&sender == info) {
-        app->mostrarAyuda();
-    } else if (&sender == tips) {
-        app->muestraConsejo();
     }
 }
 

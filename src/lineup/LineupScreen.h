@@ -20,13 +20,16 @@ public:
 
 protected:
     // When the view loads: the club header over the screen, home pops to the
-    // home desk, `info` and `tips` open the help of `seccion` (showHelpOf).
+    // home desk, `info` and `tips` open the help of `seccion` and the line-up
+    // tips (showLineupHelp).
     void wireHomeAndHelp(const platform::ui::ButtonPtr& home, const platform::ui::ButtonPtr& info,
                          const platform::ui::ButtonPtr& tips, std::string seccion);
     // The help page of the screen's section from `info`, the line-up tips
-    // from `tips`, both laid on this screen's view.
-    void showHelpOf(platform::ui::Control& sender, const std::string& seccion,
-                    const platform::ui::Control* info, const platform::ui::Control* tips);
+    // from `tips`.
+    void showLineupHelp(platform::ui::Control& sender, const std::string& seccion,
+                        const platform::ui::Control* info, const platform::ui::Control* tips) {
+        showHelpOf(sender, seccion, "ajuste_alineacion", info, tips);
+    }
     explicit LineupScreen(std::string layoutName);
 
 private:

@@ -286,14 +286,7 @@ void EntrenamientoViewController::applySuccess() {
 
 void EntrenamientoViewController::showHelp(ui::Control& sender) {
     // Both modes share the physical training's help and tips.
-    app().setSeccion("ent_fisico");
-    app().setSecConsejos("ent_fisico");
-    app().setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app().mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        app().muestraConsejo();
-    }
+    showHelpOf(sender, "ent_fisico", "ent_fisico", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::squad

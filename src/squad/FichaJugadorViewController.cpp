@@ -330,14 +330,7 @@ void FichaJugadorViewController::closeEntrenamiento() {
 // ---- Help ---------------------------------------------------------------------
 
 void FichaJugadorViewController::showHelp(ui::Control& sender) {
-    app().setSeccion("ficha_jug");
-    app().setSecConsejos("plantilla");
-    app().setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app().mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        app().muestraConsejo();
-    }
+    showHelpOf(sender, "ficha_jug", "plantilla", btnInfo.get(), btnConsejos.get());
 }
 
 void FichaJugadorViewController::showHelp2() {

@@ -243,15 +243,7 @@ void PlantillaViewController::abrirDirectiva(int offer, int returnIndex, bool wi
 }
 
 void PlantillaViewController::showHelp(ui::Control& sender) {
-    auto* app = common::AppContext::current();
-    app->setSeccion("plantilla");
-    app->setSecConsejos("plantilla");
-    app->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app->mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        app->muestraConsejo();
-    }
+    showHelpOf(sender, "plantilla", "plantilla", btnInfo.get(), btnConsejos.get());
 }
 
 void PlantillaViewController::showHelp2() {
