@@ -1,10 +1,8 @@
-#include "server/FixtureServer.h"
+#include "server/DemoTexts.h"
 
 namespace zarvo::server {
 
 namespace {
-
-using Section = std::initializer_list<std::pair<const char*, const char*>>;
 
 Json section(Section texts) {
     Json s = Json::object();
@@ -498,8 +496,25 @@ Json english() {
 
 } // namespace
 
+void addTexts(Json& texts, const char* sectionName, Section pairs) {
+    Json& s = texts[sectionName];
+    if (!s.is_object()) {
+        s = Json::object();
+    }
+    for (const auto& [key, text] : pairs) {
+        s[key] = text;
+    }
+}
+
 Json demoTexts(const std::string& language) {
-    return language == "es" ? spanish() : english();
+    const bool es = language == "es";
+    Json t = es ? spanish() : english();
+    for (auto* add : {&addBoardShopTexts, &addChallengesTexts, &addResultsTexts, &addMarketTexts,
+                      &addPlayerShopTexts, &addFacilitiesTexts, &addClubOfficeTexts,
+                      &addCrestStoreTexts}) {
+        add(t, es);
+    }
+    return t;
 }
 
 } // namespace zarvo::server
