@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoardShopOpener.h"
 #include "common/PlaceholderScreen.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ public:
     void setIndScroll(int value) { indScroll = value; }
     void setIndScrollVolver(int value) { indScrollVolver = value; }
     void setId_rep_jug(int value) { id_rep_jug = value; }
+    // The screen to hand fresh data back to on the way out (see common/BoardShopOpener.h).
+    void setOpener(common::BoardShopOpener value) { opener = std::move(value); }
     // 0: show the reply handed over; else fetch the board again.
     void setCargado(int value) { cargado = value; }
 
@@ -24,6 +27,7 @@ public:
     int indScrollVolver = 0;
     int id_rep_jug = 0;
     int cargado = 0;
+    common::BoardShopOpener opener;
 
 protected:
     DirectivaViewController() : PlaceholderScreen("Directiva", "comun", "cab_tienda") {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoardShopReceiver.h"
 #include "common/PlaceholderScreen.h"
 
 #include <memory>
@@ -7,10 +8,13 @@
 namespace zarvo::market {
 
 // The player shop; kept by the home desk. A stand-in that keeps what it is handed.
-class Mercado2ViewController final : public common::PlaceholderScreen {
+class Mercado2ViewController final : public common::PlaceholderScreen,
+                                     public common::BoardShopReceiver {
 public:
     static std::shared_ptr<Mercado2ViewController> make();
     const char* className() const override { return "Mercado2ViewController"; }
+
+    bool takeFromBoardShop(common::BoardHandBack kind, const common::Reply& reply) override;
 
     void setDict(common::Reply reply) { dict = std::move(reply); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoardShopReceiver.h"
 #include "common/PlaceholderScreen.h"
 
 #include <memory>
@@ -7,10 +8,13 @@
 namespace zarvo::matches {
 
 // The team card of a manager. A stand-in that keeps what it is handed.
-class FichaEquipoViewController final : public common::PlaceholderScreen {
+class FichaEquipoViewController final : public common::PlaceholderScreen,
+                                        public common::BoardShopReceiver {
 public:
     static std::shared_ptr<FichaEquipoViewController> make();
     const char* className() const override { return "FichaEquipoViewController"; }
+
+    bool takeFromBoardShop(common::BoardHandBack kind, const common::Reply& reply) override;
 
     void setDict(common::Reply reply) { dict = std::move(reply); }
 

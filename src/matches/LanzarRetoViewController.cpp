@@ -12,6 +12,15 @@ std::shared_ptr<LanzarRetoViewController> LanzarRetoViewController::make() {
     return std::shared_ptr<LanzarRetoViewController>(new LanzarRetoViewController());
 }
 
+bool LanzarRetoViewController::takeFromBoardShop(common::BoardHandBack kind, const common::Reply&) {
+    if (kind != common::BoardHandBack::VolverDirectiva) {
+        return false;
+    }
+    setCallVolverDirectiva(1);
+    setError_ret(1);
+    return true;
+}
+
 void LanzarRetoViewController::viewDidLoad() {
     btnAtras->addTarget(this, "volver", ui::ControlEvent::TouchUpInside, lifetime(),
                         [this](ui::Control&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoardShopReceiver.h"
 #include "common/PlaceholderScreen.h"
 
 #include <memory>
@@ -7,10 +8,13 @@
 namespace zarvo::matches {
 
 // The rivals list for challenges. A stand-in that keeps what it is handed.
-class PartidosViewController final : public common::PlaceholderScreen {
+class PartidosViewController final : public common::PlaceholderScreen,
+                                     public common::BoardShopReceiver {
 public:
     static std::shared_ptr<PartidosViewController> make();
     const char* className() const override { return "PartidosViewController"; }
+
+    bool takeFromBoardShop(common::BoardHandBack kind, const common::Reply& reply) override;
 
     void setDictPartidos(common::Reply reply) { dictPartidos = std::move(reply); }
 

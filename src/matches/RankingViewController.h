@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoardShopReceiver.h"
 #include "common/PlaceholderScreen.h"
 
 #include <memory>
@@ -7,10 +8,13 @@
 namespace zarvo::matches {
 
 // The rankings. A stand-in that keeps what it is handed.
-class RankingViewController final : public common::PlaceholderScreen {
+class RankingViewController final : public common::PlaceholderScreen,
+                                    public common::BoardShopReceiver {
 public:
     static std::shared_ptr<RankingViewController> make();
     const char* className() const override { return "RankingViewController"; }
+
+    bool takeFromBoardShop(common::BoardHandBack kind, const common::Reply& reply) override;
 
     void setDictRanking(common::Reply reply) { dictRanking = std::move(reply); }
 

@@ -237,9 +237,19 @@ void PlantillaViewController::abrirDirectiva(int offer, int returnIndex, bool wi
     if (returnIndex != 0) {
         directiva->setIndScrollVolver(returnIndex);
     }
+    directiva->setOpener(common::BoardShopOpener::of(*this));
     if (navigationController()) {
         navigationController()->push(directiva, true);
     }
+}
+
+bool PlantillaViewController::takeFromBoardShop(common::BoardHandBack kind,
+                                                const common::Reply& reply) {
+    if (kind != common::BoardHandBack::Plantilla) {
+        return false;
+    }
+    setDictPlantilla(reply);
+    return true;
 }
 
 void PlantillaViewController::showHelp(ui::Control& sender) {

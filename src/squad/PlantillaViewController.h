@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Banner.h"
+#include "common/BoardShopReceiver.h"
 #include "common/PositionGroups.h"
 #include "common/Screen.h"
 #include "platform/foundation/Value.h"
@@ -22,6 +23,7 @@ namespace zarvo::squad {
 // extra-place offer.
 class PlantillaViewController final : public common::Screen,
                                       public common::BannerHost,
+                                      public common::BoardShopReceiver,
                                       public platform::ui::TableViewDataSource,
                                       public platform::ui::TableViewDelegate {
 public:
@@ -30,6 +32,8 @@ public:
 
     // A squad reply; the rows are rebuilt from it when the screen next appears.
     void setDictPlantilla(common::Reply reply) { dictPlantilla = std::move(reply); }
+    // The board shop's re-sign and extra-place offers bring the squad back fresh.
+    bool takeFromBoardShop(common::BoardHandBack kind, const common::Reply& reply) override;
 
     // Actions.
     void mostrarOcultarJugadores(platform::ui::Button& sender);

@@ -155,6 +155,8 @@ void TreatmentPanels::RecargaEnergiaAction() {
     directiva->setDict(dictJD);
     directiva->setIndScroll(kOfertaEnergia);
     directiva->setIndScrollVolver(volver_);
+    // Energy bought here is handed to nobody: the screen shows again as it was.
+    directiva->setOpener(common::BoardShopOpener::of(screen_));
     if (screen_.navigationController()) {
         screen_.navigationController()->push(directiva, true);
     }

@@ -248,6 +248,7 @@ TEST_F(Entrenamiento, ShortOfEnergyOffersTheBoardShopWithoutOverlay) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->indScroll, 2);
     EXPECT_EQ(shop->indScrollVolver, 3);
+    EXPECT_EQ(shop->opener.screen(), screen);
     EXPECT_FALSE(screen->SinEnergiaView->superview());
 }
 

@@ -242,6 +242,7 @@ TEST_F(Ficha, EnergyBelowTheCostOffersARechargeAndSendsNothing) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->indScroll, 2);
     EXPECT_EQ(shop->indScrollVolver, 2);
+    EXPECT_EQ(shop->opener.screen(), ficha);
     EXPECT_FALSE(ficha->SinEnergiaView->superview());
 }
 

@@ -229,6 +229,7 @@ TEST_F(Plantilla, BoardShopOffersForReSigningAndAnExtraPlace) {
     EXPECT_EQ(shop->id_rep_jug, 27);
     EXPECT_EQ(shop->indScrollVolver, 0);
     EXPECT_EQ(*shop->dict, board);
+    EXPECT_EQ(shop->opener.screen(), plantilla);
     EXPECT_EQ(h.lastRequestTo("junta_directiva_iphone.php")->field("misesion"),
               common::SessionStore::misesion());
     h.app().navController->pop(false);
@@ -240,6 +241,7 @@ TEST_F(Plantilla, BoardShopOffersForReSigningAndAnExtraPlace) {
     EXPECT_EQ(shop->indScroll, 14);
     EXPECT_EQ(shop->indScrollVolver, 1);
     EXPECT_EQ(shop->id_rep_jug, 0);
+    EXPECT_EQ(shop->opener.screen(), plantilla);
     EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 2u);
 }
 
