@@ -1,8 +1,14 @@
 #include "common/Look.h"
 
+#include "platform/ui/AlertView.h"
+
 namespace zarvo::common::look {
 
 namespace ui = platform::ui;
+
+void install() {
+    ui::AlertView::setPanelColor(panel());
+}
 
 ui::LabelPtr label(ui::Rect frame, ui::Font font, ui::Color color) {
     auto l = ui::Label::make(frame);

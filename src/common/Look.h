@@ -54,6 +54,10 @@ inline platform::ui::Color ink() {
 // The bar at the foot of the screens that carry the banner just above it.
 constexpr float kBarHeight = 44;
 
+// Hands the platform the parts of the look it draws itself (the alert's box).
+// Called at start-up, and by the test harnesses, before anything is shown.
+void install();
+
 // A label in the look's font and colour; a long text is cut with an ellipsis.
 platform::ui::LabelPtr label(platform::ui::Rect frame, platform::ui::Font font,
                              platform::ui::Color color = text());

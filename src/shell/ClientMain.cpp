@@ -1,5 +1,7 @@
 #include "shell/ClientMain.h"
 
+#include "common/LogRedaction.h"
+#include "common/Look.h"
 #include "platform/automation/CommandLine.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/foundation/AppPaths.h"
@@ -46,6 +48,9 @@ constexpr double kHeadlessRunSeconds = 3.0;
 } // namespace
 
 int clientMain(int argc, char** argv) {
+    // Before the first line is logged and the first view is made.
+    common::installLogRedaction();
+    common::look::install();
     const automation::Options options = automation::parseCommandLine(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "%s\n%s", options.error.c_str(), automation::usage().c_str());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/AppContext.h"
+#include "common/LogRedaction.h"
+#include "common/Look.h"
 #include "common/ServerRequest.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -92,7 +94,11 @@ public:
 // The harness with a key window for alerts and the stub application.
 class RequestHarness : public Harness {
 public:
-    RequestHarness() { window.makeKeyAndVisible(); }
+    RequestHarness() {
+        common::installLogRedaction();
+        common::look::install();
+        window.makeKeyAndVisible();
+    }
     platform::ui::Window window;
     StubApp app{server().baseUrl()};
 };

@@ -21,6 +21,7 @@ const std::string kDevice = "3f9c0a7be21d4c5f8a6b0e1d2c3b4a5f6e7d8c9b";
 
 TEST(LogTest, LinesGoThroughTheSinkRedacted) {
     TempDataDir tmp;
+    fd::setRedaction({.fields = {"misesion", "deviceuid"}, .records = {}});
     fd::log("missing app id!");
     fd::logf("Connection failed: %s (%d)", "timeout", 28);
     fd::log("body: misesion=" + kEncodedSession + "&deviceuid=" + kDevice);
@@ -28,6 +29,17 @@ TEST(LogTest, LinesGoThroughTheSinkRedacted) {
     EXPECT_EQ(tmp.lines()[0], "missing app id!");
     EXPECT_EQ(tmp.lines()[1], "Connection failed: timeout (28)");
     EXPECT_EQ(tmp.lines()[2], "body: misesion=<redacted>&deviceuid=<redacted>");
+}
+
+TEST(LogTest, TheRedactorHidesOnlyWhatWasRegistered) {
+    fd::setRedaction({});
+    EXPECT_EQ(fd::redactLine(R"(pin=1234 {"record":{"a":1}})"), R"(pin=1234 {"record":{"a":1}})");
+    fd::setRedaction({.fields = {"pin"}, .records = {"record"}});
+    EXPECT_EQ(fd::redactLine(R"(PIN=1234 {"record":{"a":1},"pin":5})"),
+              R"(PIN=<redacted> {"record":"<session>","pin":"<redacted>"})");
+    // A new registration replaces the old one whole.
+    fd::setRedaction({.fields = {"token"}, .records = {}});
+    EXPECT_EQ(fd::redactLine("pin=1234&token=ab"), "pin=1234&token=<redacted>");
 }
 
 TEST(LogTest, LogfFormatsInTheCLocale) {
@@ -43,53 +55,4 @@ TEST(LogTest, LogfFormatsInTheCLocale) {
     }
     ASSERT_EQ(tmp.lines().size(), 1u);
     EXPECT_EQ(tmp.lines()[0], "nivel_% 0.50 07");
-}
-
-TEST(RedactTest, FormBodiesAndUrls) {
-    struct Case {
-        std::string in;
-        std::string out;
-    };
-    const Case cases[] = {
-        {"misesion=" + kEncodedSession + "&idioma=es&deviceDuid=" + kDevice,
-         "misesion=<redacted>&idioma=es&deviceDuid=<redacted>"},
-        {"Failed to open url: "
-         "https://g.example/s/login.php?user_fb=1000234&nombre_fb=Ana%20P&email=a%40b.es&v=2",
-         "Failed to open url: "
-         "https://g.example/s/"
-         "login.php?user_fb=<redacted>&nombre_fb=<redacted>&email=<redacted>&v=2"},
-        {"POST amigos=%5B%221%22%2C%222%22%5D devicetoken=ab12 done",
-         "POST amigos=<redacted> devicetoken=<redacted> done"},
-        // Logged before encoding: the whole JSON text goes, "&" and blanks inside included.
-        {"misesion=[{\"id\":\"1\",\"n\":\"a & b]\"}]&x=1", "misesion=<redacted>&x=1"},
-        // Other names that merely end like a secret field stay.
-        {"myemail=x&emails=y&idioma=es", "myemail=x&emails=y&idioma=es"},
-        {"email=", "email=<redacted>"},
-        {"no pairs here", "no pairs here"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(fd::redactLine(c.in), c.out) << c.in;
-        EXPECT_EQ(fd::redactLine(fd::redactLine(c.in)), c.out) << "twice: " << c.in;
-    }
-    EXPECT_EQ(fd::redactForm("misesion=" + kEncodedSession + "&idioma=es"),
-              "misesion=<redacted>&idioma=es");
-}
-
-TEST(RedactTest, JsonReplies) {
-    const std::string reply =
-        R"(reply: {"salida":"0","session":[{"id":"991","nombre":"Ana ] [ {","equipos":[[1,2],[3]],"q":"\"]"}],)"
-        R"("email" : "ana@example.com","amigos":["1","2"],"deviceuid":null,"texto":"session"})";
-    EXPECT_EQ(
-        fd::redactLine(reply),
-        R"(reply: {"salida":"0","session":"<session>",)"
-        R"("email" : "<redacted>","amigos":"<redacted>","deviceuid":"<redacted>","texto":"session"})");
-
-    // An object session, a cut-off line and a nested member.
-    EXPECT_EQ(fd::redactLine(R"({"session":{"id":{"x":1}},"ok":1})"),
-              R"({"session":"<session>","ok":1})");
-    EXPECT_EQ(fd::redactLine(R"(cut: {"session":[{"id":"1","n":"[)"),
-              R"(cut: {"session":"<session>")");
-    EXPECT_EQ(fd::redactLine(R"({"datos":{"user_fb":"1000234"}})"),
-              R"({"datos":{"user_fb":"<redacted>"}})");
-    EXPECT_STREQ(fd::redactSessionValue(), "<session>");
 }

@@ -1,9 +1,9 @@
 #include "platform/foundation/Log.h"
 
-#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <locale.h>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -11,12 +11,6 @@
 namespace zarvo::platform::foundation {
 
 namespace {
-
-// Fields that carry the player's identity: the session record, the device
-// identifier, the push token and the social-network identity.
-constexpr std::array<std::string_view, 8> kSecretFields = {"misesion",    "deviceuid", "deviceDuid",
-                                                           "devicetoken", "user_fb",   "nombre_fb",
-                                                           "email",       "amigos"};
 
 constexpr std::string_view kRedacted = "<redacted>";
 constexpr std::string_view kSession = "<session>";
@@ -34,9 +28,9 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool isSecretField(std::string_view name) {
-    for (auto f : kSecretFields)
-        if (sameName(name, f))
+bool isOneOf(std::string_view name, const std::vector<std::string>& names) {
+    for (const auto& n : names)
+        if (sameName(name, n))
             return true;
     return false;
 }
@@ -98,9 +92,9 @@ std::size_t skipJsonValue(std::string_view t, std::size_t i) {
     return j;
 }
 
-// JSON members anywhere in the text: "session" and the secret fields lose
+// JSON members anywhere in the text: records and the secret fields lose
 // their values, whatever kind they are.
-std::string redactJsonMembers(std::string_view t) {
+std::string redactJsonMembers(std::string_view t, const Redaction& r) {
     std::string out;
     out.reserve(t.size());
     std::size_t i = 0;
@@ -117,8 +111,8 @@ std::string redactJsonMembers(std::string_view t) {
             continue;
         }
         std::string_view key = t.substr(i + 1, close - i - 1);
-        bool session = sameName(key, "session");
-        if (!session && !isSecretField(key)) {
+        bool session = isOneOf(key, r.records);
+        if (!session && !isOneOf(key, r.fields)) {
             out.push_back(t[i++]);
             continue;
         }
@@ -149,7 +143,7 @@ bool startsFormPair(std::string_view t, std::size_t i) {
     return p == '&' || p == '?' || p == '"' || p == '\'' || isBlank(p);
 }
 
-std::string redactFormPairs(std::string_view t) {
+std::string redactFormPairs(std::string_view t, const Redaction& r) {
     std::string out;
     out.reserve(t.size());
     std::size_t i = 0;
@@ -161,7 +155,7 @@ std::string redactFormPairs(std::string_view t) {
         std::size_t eq = i;
         while (eq < t.size() && isNameChar(t[eq]))
             ++eq;
-        if (eq >= t.size() || t[eq] != '=' || !isSecretField(t.substr(i, eq - i))) {
+        if (eq >= t.size() || t[eq] != '=' || !isOneOf(t.substr(i, eq - i), r.fields)) {
             out.append(t.substr(i, eq - i));
             i = eq;
             continue;
@@ -185,6 +179,8 @@ std::string redactFormPairs(std::string_view t) {
 struct LogState {
     std::mutex mutex;
     std::function<void(const std::string&)> sink;
+    // Replaced whole, so a line being redacted keeps the names it started with.
+    std::shared_ptr<const Redaction> redaction = std::make_shared<const Redaction>();
 };
 
 LogState& state() {
@@ -197,14 +193,28 @@ locale_t cLocale() {
     return c;
 }
 
+std::shared_ptr<const Redaction> currentRedaction() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.redaction;
+}
+
 } // namespace
 
+void setRedaction(Redaction redaction) {
+    auto names = std::make_shared<const Redaction>(std::move(redaction));
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.redaction = std::move(names);
+}
+
 std::string redactForm(std::string_view body) {
-    return redactFormPairs(body);
+    return redactFormPairs(body, *currentRedaction());
 }
 
 std::string redactLine(std::string_view text) {
-    return redactFormPairs(redactJsonMembers(text));
+    const auto r = currentRedaction();
+    return redactFormPairs(redactJsonMembers(text, *r), *r);
 }
 
 const char* redactSessionValue() {

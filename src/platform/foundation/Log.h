@@ -3,12 +3,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvo::platform::foundation {
 
 // Free-form lines without levels, to standard error (or the sink). Every line
-// passes through redactLine first: the session record and the device and
-// social-network identity never reach a log in the clear.
+// passes through redactLine first, so what the application registered as
+// secret never reaches a log in the clear.
 void log(std::string_view line);
 void logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -17,9 +18,19 @@ void logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void setLogSink(std::function<void(const std::string&)> sink);
 void resetLogSink();
 
+// What the redactor hides. The platform knows no names of its own: the
+// application registers them at start-up, before it logs anything.
+struct Redaction {
+    // Form fields and JSON members (any case) whose values become "<redacted>".
+    std::vector<std::string> fields;
+    // JSON members holding a whole session record, shown as "<session>".
+    std::vector<std::string> records;
+};
+void setRedaction(Redaction redaction);
+
 // Form pairs ("name=value" after "&", "?", a blank or the start) of the
-// credential fields get "<redacted>" as value; in JSON text the member
-// "session" becomes "<session>" and credential members "<redacted>".
+// registered fields get "<redacted>" as value; in JSON text the registered
+// records become "<session>" and the fields "<redacted>".
 std::string redactLine(std::string_view text);
 // Only the form-pair part of redactLine, for request bodies.
 std::string redactForm(std::string_view body);

@@ -16,7 +16,20 @@ constexpr float kInset = 12;
 constexpr float kButtonHeight = 43;
 constexpr float kGap = 8;
 
+Color& panelColorSetting() {
+    static Color color = Color::white(0.15f, 0.94f);
+    return color;
+}
+
 } // namespace
+
+void AlertView::setPanelColor(Color color) {
+    panelColorSetting() = color;
+}
+
+Color AlertView::panelColor() {
+    return panelColorSetting();
+}
 
 std::shared_ptr<AlertView> AlertView::make(std::string title, std::string message,
                                            AlertViewDelegate* delegate,
@@ -32,7 +45,7 @@ AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* 
     : title_(std::move(title)), message_(std::move(message)), cancel_(std::move(cancelTitle)),
       others_(std::move(otherTitles)) {
     setDelegate(delegate);
-    setBackgroundColor(Color::rgb255(24, 40, 86, 0.94f));
+    setBackgroundColor(panelColor());
     setName("alertView");
 }
 

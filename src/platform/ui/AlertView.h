@@ -54,6 +54,11 @@ public:
 
     std::string visibleText() const override { return title_; }
 
+    // The box's colour for alerts made from now on; the application sets its
+    // own look at start-up.
+    static void setPanelColor(Color color);
+    static Color panelColor();
+
     // Shown alerts of every window, oldest first.
     static std::vector<std::shared_ptr<AlertView>> visibleAlerts();
     static std::shared_ptr<AlertView> topVisibleAlert();

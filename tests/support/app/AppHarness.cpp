@@ -2,6 +2,8 @@
 
 #include "club/StoreKitManager.h"
 #include "common/AppContext.h"
+#include "common/LogRedaction.h"
+#include "common/Look.h"
 #include "platform/automation/ChoiceActions.h"
 #include "platform/automation/TableActions.h"
 #include "platform/automation/ViewQuery.h"
@@ -34,6 +36,8 @@ namespace automation = platform::automation;
 AppHarness::AppHarness() : AppHarness(Options{}) {}
 
 AppHarness::AppHarness(Options options) : Harness(options) {
+    common::installLogRedaction();
+    common::look::install();
     platform::render::Renderer::installHooks();
     if (options.checkFrames) {
         platform::render::Renderer::setFrameCheck(
