@@ -22,7 +22,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "shell/MensajesViewController.h"
-#include "shell/MessagesSupport.h"
 #include "shell/MiCuentaViewController.h"
 #include "shell/RootViewController.h"
 #include "shell/ShakeWindow.h"
@@ -30,6 +29,7 @@
 #include "squad/CPBuscarJugadoresViewController.h"
 #include "squad/EntrenamientoViewController.h"
 #include "support/app/AppHarness.h"
+#include "support/app/HomeDesk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ namespace render = zarvo::platform::render;
 using zarvo::platform::services::NetworkStatus;
 using zarvo::server::Json;
 using zarvo::testing::AppHarness;
-namespace desk = zarvo::shell::messages_test;
+namespace desk = zarvo::testing::home_desk;
 
 struct ScreenCase {
     const char* name;

@@ -1,5 +1,5 @@
-// A player logged in on the home desk with the texts of the inbox and the
-// account screens, for the tests of those screens.
+// The tests of the inbox and the account screens: a player logged in on the
+// home desk (support/app/HomeDesk.h) and the pictures they keep.
 #pragma once
 
 #include "common/SessionStore.h"
@@ -9,6 +9,7 @@
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
+#include "support/app/HomeDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -19,73 +20,10 @@ namespace zarvo::shell::messages_test {
 
 using server::Json;
 
-inline Json textsFor(const std::string& idioma) {
-    if (idioma == "es") {
-        return {{"comun",
-                 {{"btn_aceptar", "Aceptar"},
-                  {"atras", "Atrás"},
-                  {"mensajes", "Mensajes"},
-                  {"cab_cuenta", "Mi cuenta"}}},
-                {"mi_cuenta",
-                 {{"mi_cuenta_id", "Id. de usuario"},
-                  {"entrenado", "Entrenador"},
-                  {"idioma_juego", "Idioma"},
-                  {"cambiar", "Cambiar"},
-                  {"es", "Español"},
-                  {"en", "Inglés"}}}};
-    }
-    return {{"comun",
-             {{"btn_aceptar", "Accept"},
-              {"atras", "Back"},
-              {"mensajes", "Messages"},
-              {"tit_todos", "All"},
-              {"cab_sistema", "System"},
-              {"finanzas", "Money"},
-              {"cab_partidos", "Matches"},
-              {"btn_eliminar", "Delete"},
-              {"error_conexion", "No connection"},
-              {"cab_cuenta", "My account"},
-              {"cerrar_ses", "Log out"},
-              {"borrar_part", "Delete game"},
-              {"seguro_logout", "Really?"}}},
-            {"mensajes", {{"remitente", "From"}, {"fecha", "Date"}, {"ver_reto", "See match"}}},
-            {"mi_cuenta",
-             {{"mi_cuenta_id", "User id"},
-              {"entrenado", "Coach"},
-              {"idioma_juego", "Language"},
-              {"cambiar", "Change"},
-              {"logout_cuenta", "Leave this account"},
-              {"borrar_cuenta", "Delete your club"},
-              {"idioma_ko", "Choose a language"},
-              {"es", "Spanish"},
-              {"en", "English"}}}};
-}
-
-inline Json record(const std::string& idFb = "0", const std::string& userVq = "52") {
-    return {{"user_vq", userVq},
-            {"nombre", "Casimiro"},
-            {"idioma", "en"},
-            {"id_fb", idFb},
-            {"energia", "8"},
-            {"energia_maxima", "10"},
-            {"countdown_energia", "100"}};
-}
-
-// Launched and logged in by device on the home desk.
-inline void launchToDesk(testing::AppHarness& h, const Json& rec = record()) {
-    h.server().handle("textos_secciones_iphone.php", [](const server::RecordedRequest& r) {
-        return server::Reply::json(
-            Json{{"textos", Json::array({Json{{"textos", textsFor(r.field("idioma"))}}})}});
-    });
-    Json full = testing::AppHarness::homeRecord();
-    full.update(rec);
-    h.launchToHome(testing::AppHarness::Launch{}, full);
-}
-
-inline void push(testing::AppHarness& h, const platform::ui::ViewControllerPtr& screen) {
-    h.app().navController->push(screen, false);
-    h.runUntilIdle();
-}
+using testing::home_desk::launchToDesk;
+using testing::home_desk::push;
+using testing::home_desk::record;
+using testing::home_desk::textsFor;
 
 // The picture a person looks at, in build/screens/.
 inline void keepScreenshot(testing::AppHarness& h, const std::string& className) {
