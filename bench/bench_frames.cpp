@@ -14,6 +14,7 @@
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
+#include "matches/LanzarRetoViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ConnectionMonitor.h"
@@ -186,6 +187,16 @@ const ScreenCase kScreens[] = {
          h.app().rootController->confeccionarPlantillaView();
          h.runUntilIdle();
          h.tap("cerrarConsejos");
+     }},
+    {"LanzarRetoViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::LanzarRetoViewController::make();
+         Json reply = demoReply("partidos_lanzar_reto_iphone.php");
+         reply["salida"]["popup"] = "0";
+         screen->setDictSalida(reply);
+         screen->setCallFromView("partidos");
+         desk::push(h, screen);
      }},
     {"AjusteAlineacionViewController",
      [](AppHarness& h) {

@@ -1294,6 +1294,334 @@ bool drawAll(const std::string& dir) {
 } // namespace benchorder
 // ---- end of the bench-order editor
 
+// ---- The challenges: the rivals list, the challenge result and the team
+// card. Per game edition its shirts (both kits, leaving and coming on) and its
+// logos; the outcome pictures, the match animation, event icons, rank badges,
+// the card's row pictures and the club shirts of editions 1, 2 and 22.
+namespace challenges {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+struct Edition {
+    int code;
+    Rgba main, trim, keeper;
+};
+// The demo world's editions.
+const Edition kEditions[] = {{1, {200, 30, 40}, {255, 255, 255}, {246, 190, 20}},
+                             {2, {16, 90, 200}, {255, 255, 255}, {52, 168, 83}},
+                             {3, {120, 40, 150}, {246, 190, 20}, {230, 120, 30}},
+                             {22, {20, 24, 36}, {150, 189, 13}, {0, 170, 200}}};
+const Rgba kGold{246, 190, 20};
+const Rgba kGreen{52, 168, 83};
+const Rgba kRed{220, 50, 47};
+const Rgba kBlue{40, 110, 220};
+const Rgba kWhite{255, 255, 255};
+
+// A shirt with a collar; `change` -1 marks a player who left (red arrow
+// down), 1 one who came on (green arrow up).
+bool shirt(const std::string& path, Rgba body, Rgba trim, int change) {
+    SDL_Surface* s = blank(32, 32);
+    squad::shirt(s, 15, 17, 28, Rgba{0, 0, 0, 110});
+    squad::shirt(s, 15, 16, 26, body);
+    line(s, 11, 5.5, 19, 5.5, 2.2, trim);
+    line(s, 15, 10, 15, 24, 1.6, trim);
+    if (change != 0) {
+        const Rgba c = change > 0 ? kGreen : kRed;
+        disc(s, 25, 25, 6.5, kWhite);
+        disc(s, 25, 25, 5.5, c);
+        const double tip = change > 0 ? 21.5 : 28.5, tail = change > 0 ? 28.5 : 21.5;
+        line(s, 25, tail, 25, tip, 1.8, kWhite);
+        line(s, 22, change > 0 ? 24.5 : 25.5, 25, tip, 1.8, kWhite);
+        line(s, 28, change > 0 ? 24.5 : 25.5, 25, tip, 1.8, kWhite);
+    }
+    return save(s, path);
+}
+
+// The edition's logo: its number on its colours, framed (01) or on a round
+// badge (02); a small square one (logo16).
+bool logo(const std::string& path, const Edition& e, int size, bool round) {
+    SDL_Surface* s = blank(size, size);
+    const double c = size / 2.0;
+    if (round) {
+        disc(s, c, c, c - 1, e.trim);
+        disc(s, c, c, c - 3, e.main);
+    } else {
+        rounded(s, 0, 0, size, size, size / 6.0, e.trim);
+        rounded(s, 2, 2, size - 4, size - 4, size / 7.0, e.main);
+        box(s, 2, static_cast<int>(size * 0.62), size - 4, 2, e.trim);
+    }
+    centredText(s, std::to_string(e.code), size * 4 / 10, c, c - (round ? 0 : size * 0.06), e.trim);
+    return save(s, path);
+}
+
+// A gold cup: won; a grey ball under a cloud: lost or drawn.
+bool outcome(const std::string& path, bool won) {
+    SDL_Surface* s = blank(60, 36);
+    if (won) {
+        rounded(s, 20, 3, 20, 18, 8, kGold);
+        disc(s, 19, 10, 5, kGold, 2);
+        disc(s, 41, 10, 5, kGold, 2);
+        box(s, 28, 21, 4, 7, Rgba{200, 150, 20});
+        rounded(s, 21, 28, 18, 6, 2, Rgba{120, 80, 20});
+    } else {
+        disc(s, 30, 20, 13, Rgba{170, 176, 186});
+        disc(s, 30, 20, 5, Rgba{110, 116, 126});
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5;
+            disc(s, 30 + 10 * std::cos(a), 20 + 10 * std::sin(a), 3, Rgba{110, 116, 126});
+        }
+    }
+    return save(s, path);
+}
+
+// The result panel's ribbon: a band of the outcome's colour with a ball.
+bool ribbon(const std::string& path, Rgba c) {
+    SDL_Surface* s = blank(80, 56);
+    rounded(s, 4, 14, 72, 28, 6, c);
+    line(s, 4, 28, 0, 20, 6, c);
+    line(s, 76, 28, 80, 20, 6, c);
+    disc(s, 40, 28, 20, kWhite);
+    disc(s, 40, 28, 18, Rgba{20, 24, 36});
+    disc(s, 40, 28, 15, kWhite);
+    disc(s, 40, 28, 5, Rgba{20, 24, 36});
+    return save(s, path);
+}
+
+// One frame of the match animation: a ball flying from one goal to the other.
+bool matchFrame(const std::string& path, int k) {
+    SDL_Surface* s = blank(160, 160);
+    disc(s, 80, 80, 76, Rgba{14, 52, 30});
+    disc(s, 80, 80, 76, kWhite, 2);
+    line(s, 80, 6, 80, 154, 2, Rgba{255, 255, 255, 160});
+    disc(s, 80, 80, 20, Rgba{255, 255, 255, 160}, 2);
+    box(s, 8, 62, 6, 36, kWhite);
+    box(s, 146, 62, 6, 36, kWhite);
+    const double t = k / 3.0;
+    const double x = 30 + 100 * t, y = 80 - 40 * std::sin(t * M_PI);
+    SDL_Surface* ball = makeSurface(30, 30);
+    fill(ball, SDL_Rect{0, 0, 30, 30}, 0, 0, 0, 0);
+    drawBall(ball, k * M_PI / 5);
+    SDL_Rect at{static_cast<int>(x - 15), static_cast<int>(y - 15), 30, 30};
+    SDL_SetSurfaceBlendMode(ball, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(ball, nullptr, s, &at);
+    SDL_FreeSurface(ball);
+    return save(s, path);
+}
+
+bool goal(const std::string& path) {
+    SDL_Surface* s = makeSurface(18, 18);
+    fill(s, SDL_Rect{0, 0, 18, 18}, 0, 0, 0, 0);
+    drawBall(s, 0.4);
+    return save(s, path);
+}
+
+bool card(const std::string& path, Rgba c) {
+    SDL_Surface* s = blank(18, 18);
+    rounded(s, 4, 1, 11, 16, 2, Rgba{0, 0, 0, 90});
+    rounded(s, 3, 0, 11, 16, 2, c);
+    return save(s, path);
+}
+
+// Coins: the budget panel; two crossed letters: the refusal.
+bool coins(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 46 - i * 9;
+        rounded(s, 10, y, 44, 12, 6, Rgba{200, 150, 20});
+        rounded(s, 10, y - 2, 44, 12, 6, kGold);
+    }
+    centredText(s, "€", 20, 32, 24, Rgba{120, 80, 20});
+    return save(s, path);
+}
+
+bool versus(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    disc(s, 32, 32, 30, kRed);
+    disc(s, 32, 32, 30, kWhite, 2);
+    centredText(s, "VS", 24, 32, 32, kWhite);
+    return save(s, path);
+}
+
+// A rank badge: a shield with `level` stars.
+bool rank(const std::string& path, int size, int level) {
+    SDL_Surface* s = blank(size, size);
+    const double u = size / 40.0;
+    const Rgba ground = level >= 4 ? kGold : level >= 2 ? Rgba{176, 186, 200} : Rgba{196, 120, 60};
+    rounded(s, 4 * u, 2 * u, 32 * u, 24 * u, 5 * u, ground);
+    for (int y = 0; y < static_cast<int>(12 * u); ++y) {
+        const double half = 16 * u * (12 * u - y) / (12 * u);
+        box(s, static_cast<int>(20 * u - half), static_cast<int>(26 * u + y),
+            static_cast<int>(2 * half), 1, ground);
+    }
+    centredText(s, std::to_string(level), static_cast<int>(20 * u), 20 * u, 17 * u,
+                Rgba{20, 24, 36});
+    return save(s, path);
+}
+
+// The stimuli: a lightning bolt on a green disc; acquiring: a plus.
+bool stimuli(const std::string& path) {
+    SDL_Surface* s = blank(48, 48);
+    disc(s, 24, 24, 22, kGreen);
+    line(s, 28, 8, 18, 25, 4, kWhite);
+    line(s, 18, 25, 30, 23, 4, kWhite);
+    line(s, 30, 23, 20, 40, 4, kWhite);
+    return save(s, path);
+}
+
+bool plus(const std::string& path) {
+    SDL_Surface* s = blank(48, 48);
+    disc(s, 24, 24, 22, Rgba{0, 122, 255});
+    line(s, 24, 12, 24, 36, 5, kWhite);
+    line(s, 12, 24, 36, 24, 5, kWhite);
+    return save(s, path);
+}
+
+// The card's acquire row: light, with a blue band and a faint plus at the right.
+bool acquireRow(const std::string& path) {
+    SDL_Surface* s = blank(320, 70);
+    box(s, 0, 0, 320, 70, Rgba{226, 236, 250});
+    box(s, 0, 0, 4, 70, Rgba{0, 122, 255});
+    box(s, 0, 69, 320, 1, Rgba{0, 0, 0, 40});
+    line(s, 296, 26, 296, 44, 3, Rgba{0, 122, 255, 120});
+    line(s, 287, 35, 305, 35, 3, Rgba{0, 122, 255, 120});
+    return save(s, path);
+}
+
+bool tab(const std::string& path, bool chosen) {
+    SDL_Surface* s = blank(152, 40);
+    const Rgba c = chosen ? Rgba{0, 122, 255} : Rgba{16, 40, 72};
+    rounded(s, 1, 2, 150, 46, 8, c);
+    if (!chosen) {
+        box(s, 1, 38, 150, 2, Rgba{0, 122, 255});
+    }
+    return save(s, path);
+}
+
+// The page buttons: the events list, and back to the pitch.
+bool pageButton(const std::string& path, bool events) {
+    SDL_Surface* s = blank(44, 26);
+    rounded(s, 1, 1, 42, 24, 6, Rgba{0, 122, 255});
+    if (events) {
+        for (int i = 0; i < 3; ++i) {
+            disc(s, 12, 7.5 + 5.5 * i, 1.8, kWhite);
+            line(s, 17, 7.5 + 5.5 * i, 33, 7.5 + 5.5 * i, 2, kWhite);
+        }
+    } else {
+        rounded(s, 9, 5, 26, 16, 2, kGreen);
+        line(s, 22, 5, 22, 21, 1.2, kWhite);
+        disc(s, 22, 13, 3.5, kWhite, 1.2);
+    }
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = true;
+    for (const Edition& e : kEditions) {
+        const std::string p = dir + "/" + std::to_string(e.code);
+        // The second kit: white with the edition's colour as trim.
+        const Rgba second{236, 238, 242};
+        const struct {
+            const char* kit;
+            Rgba body, trim;
+        } kits[] = {{"_camiseta_portero", e.keeper, e.trim},
+                    {"_camiseta_neutra", e.main, e.trim},
+                    {"_camiseta2_portero", e.keeper, e.main},
+                    {"_camiseta2_neutra", second, e.main}};
+        for (const auto& k : kits) {
+            ok = shirt(p + k.kit + ".png", k.body, k.trim, 0) && ok;
+            ok = shirt(p + k.kit + "_sale.png", k.body, k.trim, -1) && ok;
+            ok = shirt(p + k.kit + "_entra.png", k.body, k.trim, 1) && ok;
+        }
+        ok = logo(p + "_logoframe01.png", e, 44, false) && ok;
+        ok = logo(p + "_logoframe02.png", e, 44, true) && ok;
+        ok = logo(p + "_logo16.png", e, 16, false) && ok;
+    }
+    // The club shirts of editions 1, 2 and 22 on the team card.
+    const struct {
+        const char* prefix;
+        int edition;
+    } clubs[] = {{"vq_", 0}, {"kal_", 1}, {"wub_", 3}};
+    for (const auto& c : clubs) {
+        const Edition& e = kEditions[c.edition];
+        ok = shirt(dir + "/" + c.prefix + "portero.png", e.keeper, e.trim, 0) && ok;
+        ok = shirt(dir + "/" + c.prefix + "oficial.png", e.main, e.trim, 0) && ok;
+    }
+    ok = outcome(dir + "/youwin.png", true) && ok;
+    ok = outcome(dir + "/youlose.png", false) && ok;
+    ok = ribbon(dir + "/match_youwin.png", kGreen) && ok;
+    ok = ribbon(dir + "/match_youdraw.png", kBlue) && ok;
+    ok = ribbon(dir + "/match_youlose.png", kRed) && ok;
+    for (int k = 1; k <= 4; ++k) {
+        ok = matchFrame(dir + "/animacion_partidos" + std::to_string(k) + ".png", k - 1) && ok;
+    }
+    ok = goal(dir + "/gol.png") && ok;
+    ok = card(dir + "/tarjeta_amarilla.png", kGold) && ok;
+    ok = card(dir + "/tarjeta_roja.png", kRed) && ok;
+    ok = coins(dir + "/money.png") && ok;
+    ok = versus(dir + "/vs.png") && ok;
+    for (int level = 1; level <= 5; ++level) {
+        ok = rank(dir + "/level" + std::to_string(level) + "_m.png", 40, level) && ok;
+        ok = rank(dir + "/level" + std::to_string(level) + ".png", 48, level) && ok;
+    }
+    ok = stimuli(dir + "/estimulos_fe.png") && ok;
+    ok = plus(dir + "/plus.png") && ok;
+    ok = acquireRow(dir + "/ficha_equipo_celda3_off.png") && ok;
+    ok = tab(dir + "/pestana_on.png", true) && ok;
+    ok = tab(dir + "/pestana_off.png", false) && ok;
+    ok = pageButton(dir + "/boton_acciones.png", true) && ok;
+    ok = pageButton(dir + "/boton_campo.png", false) && ok;
+    return ok;
+}
+
+// The demo world's equipment pictures, as photographs would come (JPEG).
+bool equipment(const std::string& path, int kind) {
+    SDL_Surface* s = makeSurface(48, 48);
+    fill(s, SDL_Rect{0, 0, 48, 48}, 230, 236, 245, 255);
+    const Rgba ink{16, 40, 72};
+    if (kind == 0) { // boots
+        rounded(s, 8, 18, 16, 18, 4, ink);
+        rounded(s, 8, 28, 32, 10, 4, ink);
+        for (int i = 0; i < 4; ++i) {
+            box(s, 11 + 8 * i, 38, 3, 4, Rgba{120, 126, 136});
+        }
+    } else if (kind == 1) { // gloves
+        rounded(s, 14, 14, 20, 24, 6, kGreen);
+        for (int i = 0; i < 4; ++i) {
+            rounded(s, 14 + 5 * i, 6, 4, 12, 2, kGreen);
+        }
+    } else if (kind == 2) { // ball
+        SDL_Surface* ball = makeSurface(36, 36);
+        fill(ball, SDL_Rect{0, 0, 36, 36}, 0, 0, 0, 0);
+        drawBall(ball, 0.2);
+        SDL_Rect at{6, 6, 36, 36};
+        SDL_BlitSurface(ball, nullptr, s, &at);
+        SDL_FreeSurface(ball);
+    } else { // shin pads
+        rounded(s, 10, 8, 12, 32, 5, kBlue);
+        rounded(s, 26, 8, 12, 32, 5, kBlue);
+    }
+    return world::save(s, path, true);
+}
+
+bool drawWorld(const std::string& dir) {
+    bool ok = true;
+    const char* names[] = {"vg_botas", "vg_guantes", "vg_balon", "vg_espinilleras"};
+    for (int k = 0; k < 4; ++k) {
+        ok = equipment(dir + "/" + names[k] + ".jpg", k) && ok;
+    }
+    return ok;
+}
+
+} // namespace challenges
+// ---- end of the challenges
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1327,8 +1655,10 @@ int main(int argc, char** argv) {
     ok = elevenEditor::drawAll(dir) && ok;
 
     ok = benchorder::drawAll(dir) && ok;
+    ok = challenges::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
+        ok = challenges::drawWorld(argv[2]) && ok;
     }
     TTF_Quit();
     return ok ? 0 : 1;

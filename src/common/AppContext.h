@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarvo::platform::ui {
+class Image;
 class ImageView;
-}
+} // namespace zarvo::platform::ui
 
 namespace zarvo::common {
 
@@ -46,6 +48,20 @@ public:
     virtual void hideClubHeader() {}
     // 1: the next header refresh asks the server.
     virtual void setUpdateHeader(int /*flag*/) {}
+    // The level-up notice over the current screen, from the stored record.
+    virtual void SubeNivelView() {}
+
+    // Images by name: the app's own, else the server's image folder through
+    // the file cache; and a URL's image through the cache file of that name.
+    // Null when there is none.
+    virtual std::shared_ptr<const platform::ui::Image> getImageNaty(std::string_view /*name*/,
+                                                                    std::string_view /*ext*/) {
+        return nullptr;
+    }
+    virtual std::shared_ptr<const platform::ui::Image>
+    getCachedImage(const std::string& /*url*/, std::string_view /*fileName*/) {
+        return nullptr;
+    }
 
     // The compact header of the squad-building screens.
     virtual CompactHeader compactHeader() { return {}; }

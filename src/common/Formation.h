@@ -45,6 +45,9 @@ struct PitchAdditions {
 //
 // Each pitch view has eleven name labels tagged 1 to 11 as direct subviews
 // (standing where pitch::slotCentre says), the bench six labels tagged 12 to 17.
+// A match pitch loads "CamposPartido" instead: only the seven pitch views,
+// whose places also hold a shirt image view tagged 1 to 11 and a label tagged
+// 20 to 30 above it; the screen builds its own bench.
 class FormationPitch : public platform::ui::LayoutOwner {
 public:
     std::shared_ptr<platform::ui::View> campo1343, campo1352, campo1433, campo1442, campo1451,

@@ -91,6 +91,16 @@ void SessionStore::remove() {
 }
 
 bool SessionStore::patch(const std::vector<std::pair<std::string, std::string>>& keys) {
+    if (!setKeys(keys)) {
+        return false;
+    }
+    if (AppContext* app = AppContext::current()) {
+        app->headerFillFromStoredRecord();
+    }
+    return true;
+}
+
+bool SessionStore::setKeys(const std::vector<std::pair<std::string, std::string>>& keys) {
     Value array = sessionArray();
     if (array.empty()) {
         return false;
@@ -104,9 +114,6 @@ bool SessionStore::patch(const std::vector<std::pair<std::string, std::string>>&
     }
     array[0] = first;
     replaceWhole(array);
-    if (AppContext* app = AppContext::current()) {
-        app->headerFillFromStoredRecord();
-    }
     return true;
 }
 

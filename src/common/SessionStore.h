@@ -41,6 +41,8 @@ public:
     // header to fill once from the stored record. Never creates a record:
     // false (nothing done) when the array or its record is empty.
     static bool patch(const std::vector<std::pair<std::string, std::string>>& keys);
+    // The same without the header fill, for a caller that refreshes it itself.
+    static bool setKeys(const std::vector<std::pair<std::string, std::string>>& keys);
     // The local energy writers' patch.
     static bool energyPatch(int energy, int countdown);
 };

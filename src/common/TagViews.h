@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -30,5 +32,12 @@ std::shared_ptr<T> directSubviewWithTag(const platform::ui::View* view, int tag)
 // Sets the text of the first label among the view's direct subviews that
 // carries the tag; nothing happens without one (or without a view).
 void changeTextOfLabelWithTag(int tag, const std::string& text, platform::ui::View* view);
+// The same label's text colour.
+void changeColorOfLabelWithTag(int tag, platform::ui::Color color, platform::ui::View* view);
+// The first such image view shows the image, fully opaque and shown.
+void changeImageWithTag(int tag, platform::ui::ImagePtr image, platform::ui::View* view);
+void changeImageAlphaWithTag(int tag, float alpha, platform::ui::View* view);
+// Its alpha becomes 0.6: a player who left the pitch.
+void changeOpacityWithTag(int tag, platform::ui::View* view);
 
 } // namespace zarvo::common

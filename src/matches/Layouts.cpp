@@ -8,10 +8,15 @@ namespace zarvo::matches {
 
 namespace ui = platform::ui;
 
+// Each one in the file named after its layout.
 void buildLanzarRetoLayout(LanzarRetoViewController& owner, ui::Layout& layout);
+void buildTableCellAccionesLayout(LanzarRetoViewController& owner, ui::Layout& layout);
+void buildTableCellVGLayout(LanzarRetoViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
+    ui::registerLayout("TableCellAcciones", &buildTableCellAccionesLayout);
+    ui::registerLayout("TableCellVG", &buildTableCellVGLayout);
     // The screens not built yet share the stand-in layout.
     ui::registerLayout("Partidos", &common::buildPlaceholderLayout);
     ui::registerLayout("FichaEquipo", &common::buildPlaceholderLayout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Banner.h"
+#include "common/MessageDetail.h"
 #include "common/Screen.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
@@ -14,13 +15,15 @@ namespace zarvo::shell {
 
 // One message in full: delete it (unless it comes from the system) or open
 // the match it is about. It sits on the stack over the inbox (element 1).
-class MensajesDetalleViewController final : public common::Screen, public common::BannerHost {
+class MensajesDetalleViewController final : public common::Screen,
+                                            public common::BannerHost,
+                                            public common::MessageDetail {
 public:
     static std::shared_ptr<MensajesDetalleViewController> make();
     const char* className() const override { return "MensajesDetalleViewController"; }
 
     // The message reply; shown on the next appearance.
-    void setDict(common::Reply reply) { dict = std::move(reply); }
+    void setDict(common::Reply reply) override { dict = std::move(reply); }
 
     void volver();
     void eliminarMensaje(platform::ui::Control& sender);

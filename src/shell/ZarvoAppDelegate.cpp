@@ -588,6 +588,14 @@ std::optional<std::string> ZarvoAppDelegate::configValue(const std::string& key)
     return ZVConfig().returnValueFromKey(key);
 }
 
+ui::ImagePtr ZarvoAppDelegate::getImageNaty(std::string_view name, std::string_view ext) {
+    return Utilities().getImageNaty(name, ext);
+}
+
+ui::ImagePtr ZarvoAppDelegate::getCachedImage(const std::string& url, std::string_view fileName) {
+    return Utilities().getCachedImage(url, fileName);
+}
+
 void ZarvoAppDelegate::headerFillFromStoredRecord() {
     setUpdateHeader(0);
     setDictAppDelegate(std::nullopt);

@@ -95,7 +95,7 @@ public:
     // Colours the first direct subview of `view` that is a label with the tag.
     void changeColorOfLabelWithTag(int tag, platform::ui::Color color, platform::ui::View& view);
     // The level-up notice.
-    void SubeNivelView();
+    void SubeNivelView() override;
     int sube_nivel = 0;
     EnergyCountdown energyCountdown{[this](const std::string& t) { lblTiempoEnergia->setText(t); },
                                     [this] { rechargeEnergy(); }};
@@ -188,6 +188,9 @@ public:
     void setWallPost(const std::string& titulo, const std::string& caption,
                      const std::string& imagen) override;
     std::string language() const override { return currentLanguage; }
+    platform::ui::ImagePtr getImageNaty(std::string_view name, std::string_view ext) override;
+    platform::ui::ImagePtr getCachedImage(const std::string& url,
+                                          std::string_view fileName) override;
     std::optional<std::string> configValue(const std::string& key) const override;
     platform::ui::ImageViewPtr transitionImage() override;
 

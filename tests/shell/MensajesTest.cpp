@@ -4,6 +4,7 @@
 #include "platform/ui/TableView.h"
 #include "shell/MensajesDetalleViewController.h"
 #include "shell/MensajesViewController.h"
+#include "tests/matches/MatchesSupport.h"
 #include "tests/shell/MessagesSupport.h"
 
 #include <gtest/gtest.h>
@@ -368,24 +369,36 @@ TEST_F(Detail, ARefusedOrUnreadableDeletionStays) {
     }
 }
 
-TEST_F(Detail, TheMatchOpensTheResultScreenWithTheFiveValuesInOrder) {
+TEST_F(Detail, TheMatchShowsInFullAndBackBringsTheMessageAgain) {
     read(message("3", 3, "partido", 17));
-    const Json result = {{"salida", {{"error", 0}, {"goles_local", 2}}}};
+    const Json before = common::SessionStore::record();
+    const Json result = matches::matches_test::result();
     h.server().reply("partidos_resultado_iphone.php", result);
     ASSERT_TRUE(h.tap("btnVerPartido"));
     EXPECT_EQ(h.lastRequestTo("partidos_resultado_iphone.php")->field("partido"), "17");
     const auto reto = h.topScreen<matches::LanzarRetoViewController>();
     ASSERT_TRUE(reto);
-    EXPECT_EQ(reto->dictSalida, result);
     EXPECT_EQ(reto->callMensajes, 1);
-    EXPECT_EQ(reto->error_ret, 0);
     EXPECT_EQ(reto->idMensaje, 42);
     EXPECT_EQ(reto->idRemitente, 3);
     EXPECT_TRUE(h.isVisible("\"Matches\""));
+    EXPECT_TRUE(h.isVisible("\"3-1\""));
+    EXPECT_TRUE(h.isVisible("\"Atlético Demo\""));
     EXPECT_TRUE(h.isVisible("btnHome"));
-    messages_test::keepScreenshot(h, "LanzarRetoViewController");
+    EXPECT_TRUE(h.isVisible("\"Back\""));
+    // A past match was applied when it was played.
+    EXPECT_EQ(common::SessionStore::record(), before);
+
+    Json again = message("3", 3, "partido", 17);
+    again["salida"]["titulo"] = "Read again";
+    h.server().reply("mensajes_leer_iphone.php", again);
     ASSERT_TRUE(h.tap("btnAtras"));
+    const auto sent = h.lastRequestTo("mensajes_leer_iphone.php");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->field("mensaje"), "42");
+    EXPECT_EQ(sent->field("id_remitente"), "3");
     EXPECT_EQ(h.topScreen(), detail);
+    EXPECT_EQ(detail->dict, again);
 }
 
 TEST_F(Detail, AMatchResultWithAnErrorStays) {

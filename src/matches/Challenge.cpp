@@ -1,0 +1,83 @@
+#include "matches/Challenge.h"
+
+#include "common/Look.h"
+#include "common/LookViews.h"
+#include "common/SessionStore.h"
+#include "platform/foundation/FormBody.h"
+#include "platform/ui/Image.h"
+
+#include <vector>
+
+namespace zarvo::matches {
+
+namespace fd = platform::foundation;
+namespace ui = platform::ui;
+namespace look = common::look;
+
+namespace {
+
+constexpr int kFrames = 4;
+constexpr double kCycle = 0.3;
+
+} // namespace
+
+std::string challengeBody(int idUsuario1, int idUsuario2, int juegoRival) {
+    return fd::FormBody()
+        .add("misesion", common::SessionStore::misesion())
+        .add("id_usuario1", idUsuario1)
+        .add("id_usuario2", idUsuario2)
+        .add("juego_rival", juegoRival)
+        .str();
+}
+
+bool enoughEnergyForChallenge() {
+    return common::SessionStore::integer("energia") >=
+           common::SessionStore::integer("config_reto_coste_energia");
+}
+
+void lightLines(const std::array<ui::ImageView*, 4>& icons, int posicion) {
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        if (icons[i]) {
+            const bool lit = posicion == 5 || posicion == static_cast<int>(i) + 1;
+            icons[i]->setAlpha(lit ? 1.0f : 0.3f);
+        }
+    }
+}
+
+void ChallengeAnimation::build(ui::Layout& layout) {
+    AnimacionView = layout.top(ui::View::make({0, 0, 320, 460}));
+    AnimacionView->setName("AnimacionView");
+    AnimacionView->setBackgroundColor(look::dim());
+    txtOk_wrong = layout.add(AnimacionView, "txtOk_wrong",
+                             look::centredLabel({20, 222, 280, 44}, look::title(), 2));
+}
+
+void ChallengeAnimation::animacionPartidos(ui::View& over) {
+    over.addSubview(AnimacionView);
+    if (imgAnimacion) {
+        imgAnimacion->removeFromSuperview();
+    }
+    imgAnimacion = ui::ImageView::make({81, 52, 160, 160});
+    imgAnimacion->setName("imgAnimacion");
+    std::vector<ui::ImagePtr> frames;
+    for (int i = 1; i <= kFrames; ++i) {
+        frames.push_back(ui::Image::named("animacion_partidos" + std::to_string(i) + ".png"));
+    }
+    imgAnimacion->setAnimationImages(std::move(frames));
+    imgAnimacion->setAnimationDuration(kCycle);
+    imgAnimacion->setAnimationRepeatCount(0);
+    AnimacionView->addSubview(imgAnimacion);
+    imgAnimacion->startAnimating();
+}
+
+void ChallengeAnimation::remove() {
+    if (AnimacionView) {
+        AnimacionView->removeFromSuperview();
+    }
+}
+
+bool ChallengeAnimation::shown() const {
+    return AnimacionView && AnimacionView->superview() != nullptr;
+}
+
+} // namespace zarvo::matches
