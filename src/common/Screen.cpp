@@ -1,8 +1,9 @@
 #include "common/Screen.h"
 
 #include "common/AppContext.h"
-
+#include "common/SessionStore.h"
 #include "common/Texts.h"
+#include "platform/foundation/Log.h"
 
 #include <algorithm>
 
@@ -19,6 +20,17 @@ bool Screen::connectToServer(const std::string& tag, const std::string& script,
                              const std::string& body) {
     request_.callFrom = tag;
     return request_.connectToServer(script, body);
+}
+
+bool Screen::post(const std::string& tag, const std::string& script, const fd::FormBody& extra,
+                  std::string_view logPrefix) {
+    const std::string body =
+        fd::FormBody().add("misesion", SessionStore::misesion()).str() + extra.str();
+    if (!logPrefix.empty()) {
+        // The body carries the player's credentials.
+        fd::log(std::string(logPrefix) + fd::redactForm(body));
+    }
+    return connectToServer(tag, script, body);
 }
 
 std::string Screen::requestAcceptTitle() {
@@ -55,6 +67,42 @@ void Screen::didLeaveNavigationStack() {
     }
 }
 
+void Screen::wireBar(BarWiring wiring) {
+    namespace ui = platform::ui;
+    constexpr auto tap = ui::ControlEvent::TouchUpInside;
+    if (wiring.home) {
+        wiring.home->addTarget(this, "goHome", tap, lifetime(), [](ui::Control&) {
+            if (auto* app = AppContext::current()) {
+                app->goHome();
+            }
+        });
+    }
+    if (wiring.back) {
+        wiring.back->addTarget(this, "goBack", tap, lifetime(),
+                               [onBack = std::move(wiring.onBack)](ui::Control&) {
+                                   if (onBack) {
+                                       onBack();
+                                   } else if (auto* app = AppContext::current()) {
+                                       app->goBack();
+                                   }
+                               });
+    }
+    helpSeccion_ = std::move(wiring.seccion);
+    helpConsejos_ = std::move(wiring.consejos);
+    helpInfo_ = wiring.info;
+    helpTips_ = wiring.tips;
+    for (const auto& button : {wiring.info, wiring.tips}) {
+        if (button) {
+            button->addTarget(this, "showHelp", tap, lifetime(),
+                              [this](ui::Control& sender) { showHelp(sender); });
+        }
+    }
+}
+
+void Screen::showHelp(platform::ui::Control& sender) {
+    showHelpOf(sender, helpSeccion_, helpConsejos_, helpInfo_.lock().get(), helpTips_.lock().get());
+}
+
 void Screen::showHelpOf(const platform::ui::Control& sender, const std::string& seccion,
                         const std::string& consejos, const platform::ui::Control* info,
                         const platform::ui::Control* tips) {
@@ -62,8 +110,12 @@ void Screen::showHelpOf(const platform::ui::Control& sender, const std::string& 
     if (!app) {
         return;
     }
-    app->setSeccion(seccion);
-    app->setSecConsejos(consejos);
+    if (!seccion.empty()) {
+        app->setSeccion(seccion);
+    }
+    if (!consejos.empty()) {
+        app->setSecConsejos(consejos);
+    }
     app->setCurrentView(view());
     if (&sender == info) {
         app->mostrarAyuda();

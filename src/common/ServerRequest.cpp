@@ -58,6 +58,15 @@ bool ServerRequest::overlayFor(const std::string& tag) const {
     return false;
 }
 
+fd::Request ServerRequest::formRequest(std::string url, std::string body) {
+    fd::Request request;
+    request.url = std::move(url);
+    request.method = "POST";
+    request.headers.emplace_back("Content-Type", kContentType);
+    request.body = std::move(body);
+    return request;
+}
+
 Reply ServerRequest::decode(const std::string& bytes) {
     return fd::decodeReplyObject(bytes);
 }
@@ -88,14 +97,8 @@ bool ServerRequest::connectToServer(const std::string& script, const std::string
         break;
     }
 
-    fd::Request request;
-    request.url = url;
-    request.method = "POST";
-    request.headers.emplace_back("Content-Type", kContentType);
-    request.body = body;
-
     serverData_.clear();
-    auto connection = fd::Connection::start(std::move(request), lifetime_, *this);
+    auto connection = fd::Connection::start(formRequest(url, body), lifetime_, *this);
     if (!connection) {
         fd::log("Could not create connection");
         if (hadOverlay) {

@@ -106,6 +106,10 @@ public:
     // Whether the overlay is laid for a tag under these options.
     bool overlayFor(const std::string& tag) const;
 
+    // A POST of the form body to the URL, with the form's content type: what
+    // every request sends, the synchronous ones of start-up too.
+    static platform::foundation::Request formRequest(std::string url, std::string body);
+
     // The fixed decoding of a reply: UTF-8, one JSON object, else no dictionary.
     static Reply decode(const std::string& bytes);
 

@@ -47,13 +47,11 @@ void AjusteAlineacionViewController::viewDidLoad() {
     cargarDatosJugadores();
     populateSelectedArray();
 
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ajuste_alineacion2",
+             .consejos = kConsejos});
     btnConsejos->setHidden(true);
     bannerTable = tablaJugadores;
 }
@@ -221,10 +219,8 @@ void AjusteAlineacionViewController::aceptarAlineacion() {
     }
     tablaJugadores->reloadData();
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("titulares", common::idList(titulares));
-    connectToServer("aceptar_alineacion", "alineacion_mod2_iphone.php", body.str());
+    post("aceptar_alineacion", "alineacion_mod2_iphone.php",
+         fd::FormBody().add("titulares", common::idList(titulares)));
 }
 
 void AjusteAlineacionViewController::requestFinished(const std::string& tag,
@@ -263,10 +259,6 @@ void AjusteAlineacionViewController::volver() {
     if (navigationController()) {
         navigationController()->pop(true);
     }
-}
-
-void AjusteAlineacionViewController::showHelp(ui::Control& sender) {
-    showLineupHelp(sender, "ajuste_alineacion2", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

@@ -47,7 +47,6 @@ public:
     void aceptarAlineacion();
     void mostrarOcultarJugadores(platform::ui::Button& sender);
     void verAlineaciones(platform::ui::Control& sender);
-    void showHelp(platform::ui::Control& sender);
 
     void cargarDatosJugadores();
     void populateSelectedArray();

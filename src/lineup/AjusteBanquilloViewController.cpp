@@ -50,7 +50,14 @@ void AjusteBanquilloViewController::viewDidLoad() {
     setEditing(true, true);
     tablaJugadores->setEditing(true, true);
 
-    wireHomeAndHelp(btnHome, btnInfo, btnConsejos, "ajuste_alineacion3");
+    if (auto* app = common::AppContext::current()) {
+        app->showClubHeader();
+    }
+    wireBar({.home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ajuste_alineacion3",
+             .consejos = kConsejos});
     btnConsejos->setHidden(true);
 }
 
@@ -140,11 +147,8 @@ void AjusteBanquilloViewController::aceptarBanquillo(ui::Control&) {
         ids.push_back(id ? *id : fd::Value());
     }
     dictAlineacion.reset();
-    connectToServer("aceptar_banquillo", "alineacion_mod_iphone.php",
-                    fd::FormBody()
-                        .add("misesion", common::SessionStore::misesion())
-                        .add("suplentes", fd::writeJson(ids))
-                        .str());
+    post("aceptar_banquillo", "alineacion_mod_iphone.php",
+         fd::FormBody().add("suplentes", fd::writeJson(ids)));
 }
 
 void AjusteBanquilloViewController::requestFinished(const std::string& tag,
@@ -176,10 +180,6 @@ void AjusteBanquilloViewController::aceptarBanquilloAction() {
     if (auto nav = navigationController()) {
         nav->push(alineacion, true);
     }
-}
-
-void AjusteBanquilloViewController::showHelp(ui::Control& sender) {
-    showLineupHelp(sender, "ajuste_alineacion3", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

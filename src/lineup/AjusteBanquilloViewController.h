@@ -41,7 +41,6 @@ public:
     void volver(platform::ui::Control& sender);
     void aceptarBanquillo(platform::ui::Control& sender);
     void aceptarBanquilloAction();
-    void showHelp(platform::ui::Control& sender);
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 

@@ -42,9 +42,16 @@ void AlineacionViewController::viewDidLoad() {
     textosComun = Texts::section("comun");
     textosPlantilla = Texts::section("plantilla");
 
-    wireHomeAndHelp(btnHome, btnInfo, btnConsejos, "ajuste_alineacion");
-    btnAtras->addTarget(this, "volver", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [this](ui::Control&) { volver(); });
+    if (auto* app = common::AppContext::current()) {
+        app->showClubHeader();
+    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ajuste_alineacion",
+             .consejos = kConsejos,
+             .onBack = [this] { volver(); }});
 }
 
 void AlineacionViewController::viewWillAppear(bool) {
@@ -90,8 +97,7 @@ void AlineacionViewController::posicionaJugadores() {
 
 void AlineacionViewController::modificarAlineacion(ui::Control&) {
     dict.reset();
-    connectToServer("modificar_alineacion", "alineacion_jug_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+    post("modificar_alineacion", "alineacion_jug_iphone.php");
 }
 
 void AlineacionViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
@@ -128,10 +134,6 @@ void AlineacionViewController::volver() {
         }
     }
     nav->pop(true);
-}
-
-void AlineacionViewController::showHelp(ui::Control& sender) {
-    showLineupHelp(sender, "ajuste_alineacion", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::lineup

@@ -34,7 +34,6 @@ public:
     // Back to the screen that opened the line-up: the desk below the line-up
     // view, its editors and the views they pushed after saves.
     void volver();
-    void showHelp(platform::ui::Control& sender);
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 

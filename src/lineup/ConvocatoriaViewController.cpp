@@ -42,13 +42,7 @@ void ConvocatoriaViewController::viewDidLoad() {
     textosConvocatoria = Texts::section("convocatoria");
     textosComun = Texts::section("comun");
     textosPlantilla = Texts::section("plantilla");
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    btnInfo->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [this](ui::Control&) { showHelp(); });
+    wireBar({.back = btnAtras, .home = btnHome, .info = btnInfo, .seccion = "convocatoria"});
 }
 
 void ConvocatoriaViewController::viewWillAppear(bool) {
@@ -110,8 +104,7 @@ std::shared_ptr<ui::TableViewCell> ConvocatoriaViewController::cellForRow(ui::Ta
 
 void ConvocatoriaViewController::modificarConvocatoria() {
     dict.reset();
-    connectToServer("mod_convocatoria", "convocatoria_plantilla_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+    post("mod_convocatoria", "convocatoria_plantilla_iphone.php");
 }
 
 void ConvocatoriaViewController::requestFinished(const std::string& tag,
@@ -142,13 +135,6 @@ void ConvocatoriaViewController::volver() {
     if (auto nav = navigationController()) {
         nav->pop(true);
     }
-}
-
-void ConvocatoriaViewController::showHelp() {
-    auto* app = common::AppContext::current();
-    app->setSeccion("convocatoria");
-    app->setCurrentView(view());
-    app->mostrarAyuda();
 }
 
 } // namespace zarvo::lineup

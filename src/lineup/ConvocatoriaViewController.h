@@ -40,7 +40,6 @@ public:
     void modificarConvocatoria();
     void modificarConvocatoriaAction();
     void volver();
-    void showHelp();
 
     void cargarDatosJugadores();
     void cargaTextosPantalla();

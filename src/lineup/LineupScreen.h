@@ -2,8 +2,6 @@
 
 #include "common/Screen.h"
 #include "lineup/LineupLoadingOverlay.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Control.h"
 
 #include <memory>
 #include <string>
@@ -19,17 +17,9 @@ public:
     LineupLoadingOverlay& loadingOverlay() { return *overlay_; }
 
 protected:
-    // When the view loads: the club header over the screen, home pops to the
-    // home desk, `info` and `tips` open the help of `seccion` and the line-up
-    // tips (showLineupHelp).
-    void wireHomeAndHelp(const platform::ui::ButtonPtr& home, const platform::ui::ButtonPtr& info,
-                         const platform::ui::ButtonPtr& tips, std::string seccion);
-    // The help page of the screen's section from `info`, the line-up tips
-    // from `tips`.
-    void showLineupHelp(platform::ui::Control& sender, const std::string& seccion,
-                        const platform::ui::Control* info, const platform::ui::Control* tips) {
-        showHelpOf(sender, seccion, "ajuste_alineacion", info, tips);
-    }
+    // Every line-up screen's tips button opens the tips of the line-up.
+    static constexpr const char* kConsejos = "ajuste_alineacion";
+
     explicit LineupScreen(std::string layoutName);
 
 private:

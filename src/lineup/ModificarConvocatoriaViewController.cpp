@@ -32,13 +32,11 @@ void ModificarConvocatoriaViewController::viewDidLoad() {
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     cargarDatosJugadores();
     populateSelectedArray();
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "volver", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [this](ui::Control&) { volver(); });
-    btnInfo->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [this](ui::Control&) { showHelp(); });
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .seccion = "convocatoria2",
+             .onBack = [this] { volver(); }});
 }
 
 void ModificarConvocatoriaViewController::viewWillAppear(bool) {
@@ -171,22 +169,14 @@ void ModificarConvocatoriaViewController::aceptarConvocatoria() {
     }
     tablaJugadores->reloadData();
     const std::string ids = fd::writeJson(convocados());
-    post("aceptar_convocatoria", "convocatoria_mod_iphone.php", &ids);
+    dict.reset();
+    post("aceptar_convocatoria", "convocatoria_mod_iphone.php",
+         fd::FormBody().add("convocados", ids));
 }
 
 void ModificarConvocatoriaViewController::volver() {
-    post("volver", "convocatoria_iphone.php", nullptr);
-}
-
-void ModificarConvocatoriaViewController::post(const std::string& tag, const std::string& script,
-                                               const std::string* ids) {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion());
-    if (ids) {
-        body.add("convocados", *ids);
-    }
-    connectToServer(tag, script, body.str());
+    post("volver", "convocatoria_iphone.php");
 }
 
 void ModificarConvocatoriaViewController::requestFinished(const std::string& tag,
@@ -227,13 +217,6 @@ void ModificarConvocatoriaViewController::volverAction() {
         receiver->setDict(dict);
     }
     nav->pop(true);
-}
-
-void ModificarConvocatoriaViewController::showHelp() {
-    auto* app = common::AppContext::current();
-    app->setSeccion("convocatoria2");
-    app->setCurrentView(view());
-    app->mostrarAyuda();
 }
 
 void ModificarConvocatoriaViewController::didLeaveNavigationStack() {

@@ -49,7 +49,6 @@ public:
     void aceptarConvocatoria();
     void mostrarOcultarJugadores(platform::ui::Button& sender);
     void volver();
-    void showHelp();
 
     void cargarDatosJugadores();
     void cargaTextosPantalla();
@@ -105,7 +104,6 @@ protected:
 private:
     void aceptarConvocatoriaAction();
     void volverAction();
-    void post(const std::string& tag, const std::string& script, const std::string* ids);
 
     std::weak_ptr<ConvocatoriaViewController> convocatoria;
     // The one-shot return after an accepted call-up.

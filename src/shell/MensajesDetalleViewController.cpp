@@ -35,11 +35,7 @@ MensajesDetalleViewController::MensajesDetalleViewController()
 void MensajesDetalleViewController::viewDidLoad() {
     textosMensajes = Texts::section("mensajes");
     textosComun = Texts::section("comun");
-    auto* app = ZarvoAppDelegate::shared();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "volver", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [this](ui::Control&) { volver(); });
+    wireBar({.back = btnAtras, .home = btnHome, .onBack = [this] { volver(); }});
     btnInfo->setHidden(true);
     btnConsejos->setHidden(true);
     svDescripcion->setContentSize({275, 175});
@@ -92,9 +88,7 @@ void MensajesDetalleViewController::cargarDatos() {
 
 void MensajesDetalleViewController::volver() {
     dictMensajes.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("pestana", idPest);
-    connectToServer("mensajes", "mensajes_iphone.php", body.str());
+    post("mensajes", "mensajes_iphone.php", fd::FormBody().add("pestana", idPest));
 }
 
 void MensajesDetalleViewController::volverAction() {
@@ -118,9 +112,7 @@ void MensajesDetalleViewController::volverAction() {
 void MensajesDetalleViewController::eliminarMensaje(ui::Control&) {
     const std::string id = fd::textValue(fd::lookup(dict, "salida", "id"));
     dictDelete.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("id_mensajes", id);
-    connectToServer("eliminar", "mensajes_eliminar_iphone.php", body.str());
+    post("eliminar", "mensajes_eliminar_iphone.php", fd::FormBody().add("id_mensajes", id));
 }
 
 void MensajesDetalleViewController::eliminarMensajeAction() {
@@ -137,9 +129,7 @@ void MensajesDetalleViewController::eliminarMensajeAction() {
 
 void MensajesDetalleViewController::verReto(ui::Control&) {
     dictPartido.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("partido", id_partido);
-    connectToServer("ver_partido", "partidos_resultado_iphone.php", body.str());
+    post("ver_partido", "partidos_resultado_iphone.php", fd::FormBody().add("partido", id_partido));
 }
 
 void MensajesDetalleViewController::verRetoAction() {

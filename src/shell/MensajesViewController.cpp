@@ -50,15 +50,12 @@ MensajesViewController::MensajesViewController()
 void MensajesViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaMensajes, *this, 70);
     textosComun = Texts::section("comun");
-    auto* app = ZarvoAppDelegate::shared();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "mensajes",
+             .consejos = "mensajes"});
     bannerTable = tablaMensajes;
 }
 
@@ -128,19 +125,16 @@ void MensajesViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
     fd::logf("IDREM: %d", remitente);
     performAfter("deselect", 1.0, [this, path] { tablaMensajes->deselectRow(path, true); });
     dictMensajes.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("mensaje", fd::textValue(fd::find(row, "id")))
-        .add("id_remitente", remitente)
-        .add("pestana", pestana());
-    connectToServer("mensaje_detalle", "mensajes_leer_iphone.php", body.str());
+    post("mensaje_detalle", "mensajes_leer_iphone.php",
+         fd::FormBody()
+             .add("mensaje", fd::textValue(fd::find(row, "id")))
+             .add("id_remitente", remitente)
+             .add("pestana", pestana()));
 }
 
 void MensajesViewController::cambiarCategoria(ui::Control*) {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("pestana", pestana());
-    connectToServer("filtrar", "mensajes_iphone.php", body.str());
+    post("filtrar", "mensajes_iphone.php", fd::FormBody().add("pestana", pestana()));
 }
 
 void MensajesViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
@@ -159,18 +153,6 @@ void MensajesViewController::leerMensajeAction() {
     detalle->setDict(dictMensajes);
     if (navigationController()) {
         navigationController()->push(detalle, true);
-    }
-}
-
-void MensajesViewController::showHelp(ui::Control& sender) {
-    auto* app = ZarvoAppDelegate::shared();
-    app->setSeccion("mensajes");
-    app->setSecConsejos("mensajes");
-    app->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        app->mostrarAyuda();
-    } else {
-        app->muestraConsejo();
     }
 }
 

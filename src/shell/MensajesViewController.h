@@ -31,7 +31,6 @@ public:
     void setDict(common::Reply reply) { dict = std::move(reply); }
     // Requests the list of the selected tab.
     void cambiarCategoria(platform::ui::Control* sender = nullptr);
-    void showHelp(platform::ui::Control& sender);
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 

@@ -34,11 +34,8 @@ void MiCuentaViewController::viewDidLoad() {
     textosMiCuenta = Texts::section("mi_cuenta");
     textosComun = Texts::section("comun");
     auto* app = ZarvoAppDelegate::shared();
-    app->cabecera->setHidden(false);
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
+    app->showClubHeader();
+    wireBar({.back = btnAtras, .home = btnHome});
     btnMod1->addTarget(this, "EditarNombre", ui::ControlEvent::TouchUpInside, lifetime(),
                        [this](ui::Control& sender) { EditarNombre(sender); });
     txtNewNombre->setDelegate(this, lifetime());
@@ -117,11 +114,8 @@ void MiCuentaViewController::CambiarNombre() {
     btnMod1->addTarget(this, "EditarNombre", ui::ControlEvent::TouchUpInside, lifetime(),
                        [this](ui::Control& sender) { EditarNombre(sender); });
     btnMod1->setTitle(Texts::text(textosMiCuenta, "cambiar"));
-    fd::FormBody body;
-    body.add("misesion", SessionStore::misesion())
-        .add("cambio_nombre", 1)
-        .add("new_nombre", txtNewNombre->text());
-    connectToServer("operar", "mi_cuenta_iphone.php", body.str());
+    post("operar", "mi_cuenta_iphone.php",
+         fd::FormBody().add("cambio_nombre", 1).add("new_nombre", txtNewNombre->text()));
 }
 
 void MiCuentaViewController::didBeginEditing(ui::TextField&) {
@@ -221,11 +215,8 @@ void MiCuentaViewController::closePicker() {
 
 void MiCuentaViewController::CambiarIdioma() {
     idiomaEnviado = codeAt(id_idioma_sel);
-    fd::FormBody body;
-    body.add("misesion", SessionStore::misesion())
-        .add("cambio_idioma", 1)
-        .add("new_idioma", idiomaEnviado);
-    connectToServer("operar_idioma", "mi_cuenta_iphone.php", body.str());
+    post("operar_idioma", "mi_cuenta_iphone.php",
+         fd::FormBody().add("cambio_idioma", 1).add("new_idioma", idiomaEnviado));
 }
 
 void MiCuentaViewController::operarIdiomaAction(const common::Reply& reply) {

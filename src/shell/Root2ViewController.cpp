@@ -70,25 +70,21 @@ const std::vector<std::pair<const char*, const char*>>& Root2ViewController::sco
 }
 
 void Root2ViewController::viewDidLoad() {
-    // 1.
     appDelegate = ZarvoAppDelegate::shared();
-    if (appDelegate) {
-        ZarvoAppDelegate* app = appDelegate;
-        for (const auto& b : {btnHome, btnAtras}) {
-            b->addTarget(app, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                         [app](ui::Control&) { app->goHome(); });
-        }
-    }
-    // 2.
+    // Back leads home as well; help and tips open the sections that the
+    // panel shown sets when the desk appears.
+    wireBar({.back = btnAtras, .home = btnHome, .info = btnInfo, .tips = btnConsejos, .onBack = [] {
+                 if (auto* app = common::AppContext::current()) {
+                     app->goHome();
+                 }
+             }});
     view()->addSubview(iconsView);
     if (appDelegate) {
         appDelegate->cabecera->setHidden(false);
     }
-    // 3.
     textosComun = Texts::section("comun");
     textosCabecera = Texts::section("cabecera_iphone");
     lblComingSoon->setText(Texts::text(textosComun, "proximamente"));
-    // 4.
     const std::pair<const ui::ButtonPtr*, const char*> titles[] = {
         {&btnPlantilla, "cab_plantilla"},
         {&btnFichaEquipo, "cab_ficha"},
@@ -111,17 +107,12 @@ void Root2ViewController::viewDidLoad() {
     for (const auto& [button, key] : titles) {
         (*button)->setTitle(Texts::text(textosComun, key));
     }
-    // 5.
+    // The scoring table's titles.
     svPuntuacionesView->setContentSize(ui::Size{300, 1762});
     for (const auto& [name, key] : scoringLabels()) {
         if (auto it = labelsPuntuaciones.find(name); it != labelsPuntuaciones.end()) {
             it->second->setText(Texts::text(textosComun, key));
         }
-    }
-    // 6.
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
     }
     btnConsejos->setHidden(true);
 }
@@ -167,18 +158,6 @@ void Root2ViewController::viewWillAppear(bool) {
     }
 }
 
-void Root2ViewController::showHelp(ui::Control& sender) {
-    if (!appDelegate) {
-        return;
-    }
-    appDelegate->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        appDelegate->mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        appDelegate->muestraConsejo();
-    }
-}
-
 void Root2ViewController::verPuntuaciones(ui::Control& sender) {
     const bool shown = puntuacionesView->superview() != nullptr;
     ui::Animation::beginAnimations();
@@ -205,52 +184,60 @@ void Root2ViewController::verPuntuaciones(ui::Control& sender) {
 // ---------------------------------------------------------------------------
 // Requests
 
-void Root2ViewController::post(const std::string& tag, const std::string& script,
-                               const std::vector<std::pair<std::string, std::string>>& extra) {
-    dictRoot.reset();
-    connectToServer(tag, script, desk::body(extra));
-}
-
 void Root2ViewController::plantillaView(ui::Control&) {
+    dictRoot.reset();
     post("plantilla", "plantilla_iphone.php");
 }
 void Root2ViewController::fichaEquipoView(ui::Control&) {
+    dictRoot.reset();
     post("ficha_equipo", "ficha_equipo_iphone.php");
 }
 void Root2ViewController::alineacionView(ui::Control&) {
+    dictRoot.reset();
     post("alineacion", "alineacion_iphone.php");
 }
 void Root2ViewController::entrenamientoView(ui::Control&) {
+    dictRoot.reset();
     post("entrenamiento", "plantilla2_iphone.php");
 }
 void Root2ViewController::psicologoView(ui::Control&) {
+    dictRoot.reset();
     post("psicologo", "plantilla2_iphone.php");
 }
 void Root2ViewController::ficharView(ui::Control&) {
-    post("mercado", "mercado_iphone.php", {{"posicion", "1"}});
+    dictRoot.reset();
+    post("mercado", "mercado_iphone.php", fd::FormBody().add("posicion", 1));
 }
 void Root2ViewController::oferReaView(ui::Control&) {
-    post("ofer_realizadas", "mercado_ofer_rea_iphone.php", {{"estado", "-1"}});
+    dictRoot.reset();
+    post("ofer_realizadas", "mercado_ofer_rea_iphone.php", fd::FormBody().add("estado", -1));
 }
 void Root2ViewController::oferRecView(ui::Control&) {
-    post("ofer_recibidas", "mercado_ofer_rec_iphone.php", {{"estado", "-1"}});
+    dictRoot.reset();
+    post("ofer_recibidas", "mercado_ofer_rec_iphone.php", fd::FormBody().add("estado", -1));
 }
 void Root2ViewController::bancoView(ui::Control&) {
+    dictRoot.reset();
     post("banco", "banco_iphone.php");
 }
 void Root2ViewController::calendarioView(ui::Control&) {
+    dictRoot.reset();
     post("calendario", "historico_iphone.php");
 }
 void Root2ViewController::entradasView(ui::Control&) {
+    dictRoot.reset();
     post("entradas", "estadio_iphone.php");
 }
 void Root2ViewController::sociosView(ui::Control&) {
+    dictRoot.reset();
     post("socios", "socios_iphone.php");
 }
 void Root2ViewController::enfrentamientoView(ui::Control&) {
+    dictRoot.reset();
     post("enfrentamiento", "enfrentamiento_iphone.php");
 }
 void Root2ViewController::rankingView(ui::Control&) {
+    dictRoot.reset();
     post("ranking", "ranking_iphone.php");
 }
 

@@ -88,7 +88,6 @@ public:
 
     // Opens or closes the scoring table, by the sender.
     void verPuntuaciones(platform::ui::Control& sender);
-    void showHelp(platform::ui::Control& sender);
     // Always runs; the banner's frame is never resized.
     void layoutForCurrentOrientation(bool animated) override { placeSharedBanner(animated); }
 
@@ -136,9 +135,6 @@ protected:
     bool keptOffStack() const override { return true; }
 
 private:
-    // Empties the last reply and posts "&misesion=%@" plus the extra fields.
-    void post(const std::string& tag, const std::string& script,
-              const std::vector<std::pair<std::string, std::string>>& extra = {});
     // Pushes with animation, then hides the bar with animation.
     void push(const platform::ui::ViewControllerPtr& screen);
     // The alert of a failed reply test.

@@ -84,8 +84,7 @@ void RootViewController::viewDidLoad() {
     if (appDelegate) {
         appDelegate->txtNivel->setText(Texts::text(textosCabecera, "nivel"));
     }
-    wire(btnInfo, *this, "showHelp", &RootViewController::showHelp);
-    wire(btnConsejos, *this, "showHelp", &RootViewController::showHelp);
+    wireBar({.info = btnInfo, .tips = btnConsejos, .seccion = "portada", .consejos = "portada"});
     // The product list is empty, so nothing is fetched; the answer is not used.
     club::StoreKitManager::sharedStoreKitManager().fetchProducts(
         appDelegate ? appDelegate->getProductsID() : std::set<std::string>{});
@@ -198,20 +197,6 @@ void RootViewController::viewWillAppear(bool) {
     configNewsPaperView();
 }
 
-void RootViewController::showHelp(ui::Control& sender) {
-    if (!appDelegate) {
-        return;
-    }
-    appDelegate->setSeccion("portada");
-    appDelegate->setSecConsejos("portada");
-    appDelegate->setCurrentView(view());
-    if (&sender == btnInfo.get()) {
-        appDelegate->mostrarAyuda();
-    } else if (&sender == btnConsejos.get()) {
-        appDelegate->muestraConsejo();
-    }
-}
-
 void RootViewController::showBases(ui::Control&) {
     if (!appDelegate) {
         return;
@@ -287,17 +272,6 @@ void RootViewController::continuePlaying2(ui::Control*) {
 
 // ---- Menu --------------------------------------------------------------------
 
-void RootViewController::post(const std::string& tag, const std::string& script,
-                              const desk::Fields& extra, const char* logPrefix) {
-    const std::string body = desk::body(extra);
-    if (logPrefix) {
-        // The body carries the player's credentials.
-        fd::log(logPrefix + fd::redactForm(body));
-    }
-    dictRoot.reset();
-    connectToServer(tag, script, body);
-}
-
 void RootViewController::push(const ui::ViewControllerPtr& screen, bool hideBar) {
     desk::push(*this, screen, true, hideBar);
 }
@@ -327,6 +301,7 @@ void RootViewController::requestFinished(const std::string& tag, const common::R
 }
 
 void RootViewController::partidosView(ui::Control&) {
+    dictRoot.reset();
     post("partidos", "partidos_iphone.php");
 }
 
@@ -345,6 +320,7 @@ void RootViewController::partidosAction() {
 }
 
 void RootViewController::convocatoriaView(ui::Control&) {
+    dictRoot.reset();
     post("convocatoria", "convocatoria_iphone.php");
 }
 
@@ -356,6 +332,7 @@ void RootViewController::convocatoriaAction() {
 }
 
 void RootViewController::alineacionView(ui::Control&) {
+    dictRoot.reset();
     post("alineacion", "alineacion_iphone.php");
 }
 
@@ -366,6 +343,7 @@ void RootViewController::alineacionAction() {
 }
 
 void RootViewController::directivaView(ui::Control&) {
+    dictRoot.reset();
     post("junta_directiva", "junta_directiva_iphone.php", {}, "POST: ");
 }
 
@@ -378,6 +356,7 @@ void RootViewController::directivaAction() {
 }
 
 void RootViewController::trabajosView(ui::Control&) {
+    dictRoot.reset();
     post("trabajos", "trabajos_iphone.php", {}, "Post trabajos: ");
 }
 
@@ -406,8 +385,9 @@ void RootViewController::instalacionesView(ui::Control&) {
     const auto& control = instalacionesViewController->scInst;
     const int segment = control ? control->selectedSegmentIndex() : 0;
     const int categoria = segment >= 0 && segment <= 2 ? segment + 1 : 1;
+    dictRoot.reset();
     post("instalaciones", "instalaciones_iphone.php",
-         {{"id_categoria", std::to_string(categoria)}});
+         fd::FormBody().add("id_categoria", categoria));
 }
 
 void RootViewController::instalacionesAction() {
@@ -426,6 +406,7 @@ void RootViewController::instalacionesAction() {
 }
 
 void RootViewController::mercadoView(ui::Control&) {
+    dictRoot.reset();
     post("mercado", "mercado_iphone.php", {}, "POST: ");
 }
 
@@ -447,6 +428,7 @@ void RootViewController::mercadoAction() {
 
 void RootViewController::mensajesView(ui::Control&) {
     if (!mensajesViewController) {
+        dictRoot.reset();
         post("mensajes", "mensajes_iphone.php");
         return;
     }
@@ -475,6 +457,7 @@ void RootViewController::mensajesAction() {
 }
 
 void RootViewController::miCuentaView(ui::Control&) {
+    dictRoot.reset();
     post("mi_cuenta", "mi_cuenta_iphone.php");
 }
 

@@ -52,7 +52,6 @@ public:
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
     // Help page (btnInfo) or tips (btnConsejos) of the "portada" section.
-    void showHelp(platform::ui::Control& sender);
     // The rules and prizes page.
     void showBases(platform::ui::Control& sender);
     // The banner poll.
@@ -143,10 +142,6 @@ private:
 
     platform::foundation::TimerHandle thetimer;
 
-    // The menu: empties the last reply, posts "&misesion=%@" plus the extra fields.
-    void post(const std::string& tag, const std::string& script,
-              const std::vector<std::pair<std::string, std::string>>& extra = {},
-              const char* logPrefix = nullptr);
     void push(const platform::ui::ViewControllerPtr& screen, bool hideBar);
     // A reply step's failed test.
     void showTestFailed(const std::string& message);

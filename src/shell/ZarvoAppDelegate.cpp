@@ -47,15 +47,6 @@ const char* const kMaintenanceEs =
 const char* const kMaintenanceEn =
     "In maintenance, we are working to improve the game. We will be live soon.";
 
-fd::Request formPost(const std::string& url, const std::string& body) {
-    fd::Request request;
-    request.url = url;
-    request.method = "POST";
-    request.headers.emplace_back("Content-Type", common::ServerRequest::kContentType);
-    request.body = body;
-    return request;
-}
-
 std::string infoText(const char* key) {
     return fd::textValue(fd::Bundle::main().infoValue(key));
 }
@@ -172,7 +163,8 @@ std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
         fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
     fd::logf("url post: %s", fd::redactForm(body).c_str());
     const std::string host = ZVConfig().returnValueFromKey("url_game").value_or("");
-    const auto result = fd::sendSynchronous(formPost("http://" + host + "/url_iphone.php", body));
+    const auto result = fd::sendSynchronous(
+        common::ServerRequest::formRequest("http://" + host + "/url_iphone.php", body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
         NoInternetMsg();
@@ -319,8 +311,8 @@ void ZarvoAppDelegate::getTextosApp() {
     const std::string body = fd::FormBody().add("idioma", currentLanguage).str();
     fd::logf("Post Idioma: %s", fd::redactForm(body).c_str());
 
-    const auto result =
-        fd::sendSynchronous(formPost(url_conexion + "textos_secciones_iphone.php", body));
+    const auto result = fd::sendSynchronous(
+        common::ServerRequest::formRequest(url_conexion + "textos_secciones_iphone.php", body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
         NoInternetMsg();
@@ -710,7 +702,7 @@ void ZarvoAppDelegate::mostrarAyuda() {
         return;
     }
     ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromRight, 0.5, [this] {
-        webViewHelp->loadRequest(formPost(
+        webViewHelp->loadRequest(common::ServerRequest::formRequest(
             url_conexion + "help_iphone/ayuda_seccion.php",
             fd::FormBody().add("seccion", "ayuda_" + seccion + "_" + currentLanguage).str()));
         webViewHelp->setOpaque(false);

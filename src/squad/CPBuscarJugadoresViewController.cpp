@@ -76,8 +76,7 @@ void CPBuscarJugadoresViewController::viewDidLoad() {
     textosPantalla = Texts::section("plantilla_conf");
     textosPantalla2 = Texts::section("comun");
     if (auto header = common::AppContext::current()->compactHeader()) {
-        header.btnInfo22->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                                    [this](ui::Control&) { showHelp(); });
+        wireBar({.info = header.btnInfo22, .seccion = "plantilla_conf2"});
     }
 }
 
@@ -118,16 +117,14 @@ void CPBuscarJugadoresViewController::cargaTextosPantalla() {
 // ---- Search -------------------------------------------------------------------
 
 void CPBuscarJugadoresViewController::filtrarBusqueda() {
-    fd::FormBody body;
-    body.add("misesion", SessionStore::misesion())
-        .add("busqueda", 1)
-        .add("posicion", postPosicion)
-        .add("equipo", postEquipo)
-        .add("coste", postCoste)
-        .add("bloqueados", postBloqueados);
-    const std::string form = body.str();
-    fd::logf("PostCPB: %s", fd::redactForm(form).c_str());
-    connectToServer("filtrar", "plantilla_conf_busc_iphone.php", form);
+    post("filtrar", "plantilla_conf_busc_iphone.php",
+         fd::FormBody()
+             .add("busqueda", 1)
+             .add("posicion", postPosicion)
+             .add("equipo", postEquipo)
+             .add("coste", postCoste)
+             .add("bloqueados", postBloqueados),
+         "PostCPB: ");
 }
 
 void CPBuscarJugadoresViewController::requestFinished(const std::string& tag,
@@ -372,13 +369,6 @@ void CPBuscarJugadoresViewController::volver() {
     if (navigationController()) {
         navigationController()->pop(true);
     }
-}
-
-void CPBuscarJugadoresViewController::showHelp() {
-    auto* app = common::AppContext::current();
-    app->setSeccion("plantilla_conf2");
-    app->setCurrentView(view());
-    app->mostrarAyuda();
 }
 
 } // namespace zarvo::squad

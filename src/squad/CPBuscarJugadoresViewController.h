@@ -44,7 +44,6 @@ public:
     void closePicker();
     void switchChanged(platform::ui::Switch& sender);
     void volver();
-    void showHelp();
 
     void filtrarBusqueda();
     void requestFinished(const std::string& tag, const common::Reply& reply) override;

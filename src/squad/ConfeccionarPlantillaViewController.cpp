@@ -72,10 +72,10 @@ void ConfeccionarPlantillaViewController::viewDidLoad() {
         }
         header.btnPremios2->addTarget(this, "premiosView", ui::ControlEvent::TouchUpInside,
                                       lifetime(), [this](ui::Control&) { premiosView(); });
-        for (const auto& b : {header.btnInfo21, header.btnConsejos}) {
-            b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                         [this](ui::Control& sender) { showHelp(sender); });
-        }
+        wireBar({.info = header.btnInfo21,
+                 .tips = header.btnConsejos,
+                 .seccion = "plantilla_conf",
+                 .consejos = "plantilla_conf"});
     }
     common::setUpScreenTable(*tablaJugadores, *this, 60);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
@@ -118,22 +118,11 @@ void ConfeccionarPlantillaViewController::viewWillAppear(bool) {
 
 void ConfeccionarPlantillaViewController::cargarDatosJugadores(int del) {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", SessionStore::misesion());
+    fd::FormBody extra;
     if (del != 0 && auxRowDelete.size() == 4) {
-        body.add("del", 1).add("jug", leadingInteger(auxRowDelete[3]));
+        extra.add("del", 1).add("jug", leadingInteger(auxRowDelete[3]));
     }
-    fd::logf("PostConf: %s", fd::redactForm(body.str()).c_str());
-    connectToServer("cargar_datos", "plantilla_conf_iphone.php", body.str());
-}
-
-void ConfeccionarPlantillaViewController::post(const std::string& tag, const std::string& script,
-                                               const std::string& extra) {
-    const std::string body = fd::FormBody().add("misesion", SessionStore::misesion()).str() + extra;
-    if (tag == "junta_directiva" || tag == "crear_plantilla") {
-        fd::logf("POST:%s", fd::redactForm(body).c_str());
-    }
-    connectToServer(tag, script, body);
+    post("cargar_datos", "plantilla_conf_iphone.php", extra, "PostConf: ");
 }
 
 void ConfeccionarPlantillaViewController::requestFinished(const std::string& tag,
@@ -293,7 +282,7 @@ void ConfeccionarPlantillaViewController::generaPlantilla() {
     extra.add("mantener", switchMantener->isOn() ? 1 : 0)
         .add("presupuesto", leadingInteger(txtFieldPresupuesto->text()))
         .add("jugadores", leadingInteger(txtFieldNumJugadores->text()));
-    post("generar_plantilla", "plantilla_conf_wizard_iphone.php", extra.str());
+    post("generar_plantilla", "plantilla_conf_wizard_iphone.php", extra);
 }
 
 void ConfeccionarPlantillaViewController::generaPlantillaAction() {
@@ -319,7 +308,7 @@ void ConfeccionarPlantillaViewController::closeWizard() {
 // ---- Confirmation -----------------------------------------------------------------
 
 void ConfeccionarPlantillaViewController::crearPlantilla() {
-    post("crear_plantilla", "plantilla_conf_confirmar_iphone.php");
+    post("crear_plantilla", "plantilla_conf_confirmar_iphone.php", {}, "POST:");
 }
 
 void ConfeccionarPlantillaViewController::crearPlantillaAction() {
@@ -397,7 +386,7 @@ void ConfeccionarPlantillaViewController::premiosAction() {
 
 void ConfeccionarPlantillaViewController::directivaView() {
     dictCP.reset();
-    post("junta_directiva", "junta_directiva_iphone.php");
+    post("junta_directiva", "junta_directiva_iphone.php", {}, "POST:");
 }
 
 void ConfeccionarPlantillaViewController::directivaAction() {
@@ -426,17 +415,9 @@ void ConfeccionarPlantillaViewController::buscarJugadores() {
 // ---- Help, tips, banner ---------------------------------------------------------------
 
 void ConfeccionarPlantillaViewController::showHelp(ui::Control& sender) {
-    auto& a = app();
-    a.setSeccion("plantilla_conf");
-    a.setSecConsejos("plantilla_conf");
-    a.setCurrentView(view());
-    a.hideClubHeader();
-    const auto header = a.compactHeader();
-    if (header && &sender == header.btnInfo21.get()) {
-        a.mostrarAyuda();
-    } else if (header && &sender == header.btnConsejos.get()) {
-        a.muestraConsejo();
-    }
+    // The help and tips lie over the compact header, not the club header.
+    app().hideClubHeader();
+    Screen::showHelp(sender);
 }
 
 void ConfeccionarPlantillaViewController::startTime() {

@@ -54,7 +54,7 @@ public:
     void FichaAdicional() { directivaView(); }
     void premiosView();
     void directivaView();
-    void showHelp(platform::ui::Control& sender);
+    void showHelp(platform::ui::Control& sender) override;
 
     // The data load; with a player's id, that player is removed first.
     void cargarDatosJugadores(int jug);
@@ -128,7 +128,6 @@ private:
     void crearPlantillaAction();
     void premiosAction();
     void directivaAction();
-    void post(const std::string& tag, const std::string& script, const std::string& extra = "");
 };
 
 } // namespace zarvo::squad

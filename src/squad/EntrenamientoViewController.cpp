@@ -57,14 +57,13 @@ void EntrenamientoViewController::viewDidLoad() {
     textosPantalla2 = Texts::section("comun");
     auto* ctx = &app();
     ctx->showClubHeader();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [ctx](ui::Control&) { ctx->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [ctx](ui::Control&) { ctx->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    // Both modes share the physical training's help and tips.
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ent_fisico",
+             .consejos = "ent_fisico"});
     bannerTable = tablaJugadores;
 }
 
@@ -202,9 +201,7 @@ void EntrenamientoViewController::Entrenamiento(ui::Button& button) {
         return;
     }
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("jugador", id_jug_sel);
-    connectToServer(std::string(k->tag), std::string(k->script), body.str());
+    post(std::string(k->tag), std::string(k->script), fd::FormBody().add("jugador", id_jug_sel));
 }
 
 void EntrenamientoViewController::requestFinished(const std::string& tag,
@@ -280,13 +277,6 @@ void EntrenamientoViewController::applySuccess() {
     }
     cargarDatosJugadores();
     tablaJugadores->reloadData();
-}
-
-// ---- Help ---------------------------------------------------------------------
-
-void EntrenamientoViewController::showHelp(ui::Control& sender) {
-    // Both modes share the physical training's help and tips.
-    showHelpOf(sender, "ent_fisico", "ent_fisico", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::squad

@@ -41,7 +41,6 @@ public:
     void mostrarOcultarJugadores(platform::ui::Button& sender);
     void buttonMethod(platform::ui::Control& sender);
     void closeEntrenamiento() override;
-    void showHelp(platform::ui::Control& sender);
 
     void cargarDatosJugadores();
     void muestraNumJugadores(int group) { groups.muestraNumJugadores(group); }

@@ -64,13 +64,12 @@ void FichaJugadorViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaOperaciones, *this);
     textosPantalla = Texts::section("plantilla");
     textosComun = Texts::section("comun");
-    auto* ctx = &app();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [ctx](ui::Control&) { ctx->goHome(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    // Back is the layout's: it asks for the squad first.
+    wireBar({.home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ficha_jug",
+             .consejos = "plantilla"});
     bannerTable = tablaOperaciones;
 }
 
@@ -217,9 +216,7 @@ void FichaJugadorViewController::didDismiss(ui::ActionSheet& sheet, int index) {
         return;
     }
     dictPlantilla.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("ident", id_jug);
-    connectToServer("despedir", "despedir_jug_iphone.php", body.str());
+    post("despedir", "despedir_jug_iphone.php", fd::FormBody().add("ident", id_jug));
 }
 
 void FichaJugadorViewController::DespedirAction(const common::Reply& reply) {
@@ -244,8 +241,7 @@ void FichaJugadorViewController::DespedirAction(const common::Reply& reply) {
 
 void FichaJugadorViewController::volver() {
     dictPlantilla.reset();
-    connectToServer("volver", "plantilla_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+    post("volver", "plantilla_iphone.php");
 }
 
 void FichaJugadorViewController::volverAction() {
@@ -294,9 +290,8 @@ void FichaJugadorViewController::requestFailed(const std::string& tag, const com
 
 void FichaJugadorViewController::Entrenamiento() {
     dictEnt.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("jugador", id_jug);
-    connectToServer(std::string(fisico().tag), std::string(fisico().script), body.str());
+    post(std::string(fisico().tag), std::string(fisico().script),
+         fd::FormBody().add("jugador", id_jug));
 }
 
 void FichaJugadorViewController::EntrenamientoAction() {
@@ -329,15 +324,8 @@ void FichaJugadorViewController::closeEntrenamiento() {
 
 // ---- Help ---------------------------------------------------------------------
 
-void FichaJugadorViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "ficha_jug", "plantilla", btnInfo.get(), btnConsejos.get());
-}
-
 void FichaJugadorViewController::showHelp2() {
-    app().setSeccion("ficha_jug");
-    app().setSecConsejos("plantilla");
-    app().setCurrentView(view());
-    app().mostrarAyuda();
+    showHelp(*btnInfo);
 }
 
 } // namespace zarvo::squad

@@ -43,7 +43,6 @@ public:
     // Actions.
     void buttonMethod(platform::ui::Control& sender);
     void volver();
-    void showHelp(platform::ui::Control& sender);
     void showHelp2();
     // Training.
     void closeEntrenamiento() override;

@@ -46,14 +46,12 @@ void PlantillaViewController::viewDidLoad() {
     textosPantalla2 = Texts::section("comun");
     auto* app = common::AppContext::current();
     app->showClubHeader();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "plantilla",
+             .consejos = "plantilla"});
     bannerTable = tablaJugadores;
 }
 
@@ -175,7 +173,9 @@ void PlantillaViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
         return;
     }
     id_jug_sel = p.idJugador();
-    post("ficha_jugador", "plantilla_ficha_jug_iphone.php", true);
+    dict.reset();
+    post("ficha_jugador", "plantilla_ficha_jug_iphone.php",
+         fd::FormBody().add("ident", id_jug_sel));
 }
 
 void PlantillaViewController::buttonMethod(ui::Control& sender) {
@@ -187,22 +187,13 @@ void PlantillaViewController::buttonMethod(ui::Control& sender) {
         return;
     }
     id_jug_sel = PlayerRecord(player).idJugador();
-    post("directiva", "junta_directiva_iphone.php", false);
+    dict.reset();
+    post("directiva", "junta_directiva_iphone.php");
 }
 
 void PlantillaViewController::FichaAdicional() {
-    post("junta_directiva", "junta_directiva_iphone.php", false);
-}
-
-void PlantillaViewController::post(const std::string& tag, const std::string& script,
-                                   bool withPlayer) {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion());
-    if (withPlayer) {
-        body.add("ident", id_jug_sel);
-    }
-    connectToServer(tag, script, body.str());
+    post("junta_directiva", "junta_directiva_iphone.php");
 }
 
 void PlantillaViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
@@ -252,16 +243,8 @@ bool PlantillaViewController::takeFromBoardShop(common::BoardHandBack kind,
     return true;
 }
 
-void PlantillaViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "plantilla", "plantilla", btnInfo.get(), btnConsejos.get());
-}
-
 void PlantillaViewController::showHelp2() {
-    auto* app = common::AppContext::current();
-    app->setSeccion("plantilla");
-    app->setSecConsejos("plantilla");
-    app->setCurrentView(view());
-    app->mostrarAyuda();
+    showHelp(*btnInfo);
 }
 
 } // namespace zarvo::squad

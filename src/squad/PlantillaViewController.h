@@ -39,7 +39,6 @@ public:
     void mostrarOcultarJugadores(platform::ui::Button& sender);
     void buttonMethod(platform::ui::Control& sender);
     void FichaAdicional();
-    void showHelp(platform::ui::Control& sender);
     void showHelp2();
 
     void cargarDatosJugadores();
@@ -83,7 +82,6 @@ private:
     void cargaTextosPantalla();
     void abrirFicha();
     void abrirDirectiva(int offer, int returnIndex, bool withPlayer);
-    void post(const std::string& tag, const std::string& script, bool withPlayer);
 };
 
 } // namespace zarvo::squad

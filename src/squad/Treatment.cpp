@@ -145,8 +145,7 @@ void TreatmentPanels::closeSinEnergia() {
 
 void TreatmentPanels::RecargaEnergia() {
     dictJD.reset();
-    screen_.connectToServer("junta_directiva", "junta_directiva_iphone.php",
-                            fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+    screen_.post("junta_directiva", "junta_directiva_iphone.php");
 }
 
 void TreatmentPanels::RecargaEnergiaAction() {

@@ -44,6 +44,13 @@ public:
         up = false;
     }
     void headerFillFromStoredRecord() override { ++headerFills; }
+    // Navigation and help, in the order asked ("goHome", "seccion=portada", ...).
+    void goHome() override { asked.push_back("goHome"); }
+    void goBack() override { asked.push_back("goBack"); }
+    void setSeccion(std::string name) override { asked.push_back("seccion=" + name); }
+    void setSecConsejos(std::string name) override { asked.push_back("consejos=" + name); }
+    void mostrarAyuda() override { asked.push_back("mostrarAyuda"); }
+    void muestraConsejo() override { asked.push_back("muestraConsejo"); }
 
     bool overlayUp() const { return up; }
 
@@ -53,6 +60,7 @@ public:
     int stops = 0;
     int headerFills = 0;
     bool up = false;
+    std::vector<std::string> asked;
 
 private:
     std::string baseUrl_;

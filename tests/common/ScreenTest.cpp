@@ -1,9 +1,12 @@
 // The screen base on a navigation stack: what a screen let go of stops, what
-// a covered screen keeps, and its failure alert.
+// a covered screen keeps, its failure alert, its foot bar and its posts.
 #include "common/Screen.h"
 #include "common/RequestStubs.h"
+#include "platform/foundation/FormBody.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,8 @@ public:
     }
 
     void send(const std::string& script) { connectToServer("plantilla", script, "&ident=5"); }
+    using Screen::post;
+    using Screen::wireBar;
     void tickEverySecond() {
         scheduleTimer(1.0, true, [this] { ++ticks; });
     }
@@ -212,6 +217,101 @@ TEST_F(ScreenTest, TheFailureAlertIsTitledByTheStoredAcceptTextAndOutlivesItsScr
     alert->clickButton(0);
     h.runUntilIdle();
     EXPECT_FALSE(alert->visible());
+}
+
+namespace ui = platform::ui;
+
+struct Bar {
+    ui::ButtonPtr back = ui::Button::make(), home = ui::Button::make(), info = ui::Button::make(),
+                  tips = ui::Button::make();
+};
+
+TEST_F(ScreenTest, TheFootBarLeadsBackHomeAndToTheScreensHelpOnItsView) {
+    struct Case {
+        const char* name;
+        ui::ButtonPtr Bar::*tapped;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"back", &Bar::back, {"goBack"}},
+        {"home", &Bar::home, {"goHome"}},
+        {"info", &Bar::info, {"seccion=plantilla", "consejos=plantilla_tips", "mostrarAyuda"}},
+        {"tips", &Bar::tips, {"seccion=plantilla", "consejos=plantilla_tips", "muestraConsejo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = Probe::make();
+        Bar bar;
+        screen->wireBar({.back = bar.back,
+                         .home = bar.home,
+                         .info = bar.info,
+                         .tips = bar.tips,
+                         .seccion = "plantilla",
+                         .consejos = "plantilla_tips"});
+        h.app.asked.clear();
+        (bar.*c.tapped)->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_EQ(h.app.asked, c.asked);
+        if (c.tapped == &Bar::info || c.tapped == &Bar::tips) {
+            EXPECT_EQ(h.app.currentView.lock(), screen->view());
+        }
+    }
+}
+
+TEST_F(ScreenTest, TheFootBarsOwnBackEmptySectionsAndMissingButtons) {
+    auto screen = Probe::make();
+    Bar bar;
+    int backs = 0;
+    // No tips button, no sections: the help keeps the sections set already.
+    screen->wireBar(
+        {.back = bar.back, .home = nullptr, .info = bar.info, .onBack = [&backs] { ++backs; }});
+    bar.back->sendActions(ui::ControlEvent::TouchUpInside);
+    bar.info->sendActions(ui::ControlEvent::TouchUpInside);
+    bar.tips->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(h.app.asked, std::vector<std::string>{"mostrarAyuda"});
+
+    // The buttons outlive the screen: a tap then reaches nothing.
+    screen.reset();
+    h.app.asked.clear();
+    bar.info->sendActions(ui::ControlEvent::TouchUpInside);
+    bar.back->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(h.app.asked.empty());
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(ScreenTest, APostSendsTheSessionFirstThenTheFieldsInOrderAndLogsOnlyWhenAsked) {
+    const Json session = Json::array({Json{{"id_usuario", "77"}, {"idioma", "es"}}});
+    platform::foundation::UserDefaults::standard().set("session", session);
+    h.server().reply("ficha_iphone.php", Json{{"salida", {{"error", 0}}}});
+
+    root->post("ficha", "ficha_iphone.php",
+               platform::foundation::FormBody().add("ident", 5).add("nombre", "Ana & Eva"));
+    h.runUntilIdle();
+    root->post("ficha", "ficha_iphone.php", {}, "PostFicha: ");
+    h.runUntilIdle();
+
+    const auto sent = h.server().requestsTo("ficha_iphone.php");
+    ASSERT_EQ(sent.size(), 2u);
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const std::string misesion = platform::foundation::writeJson(session);
+    EXPECT_EQ(sent[0].form,
+              (Fields{{"misesion", misesion}, {"ident", "5"}, {"nombre", "Ana & Eva"}}));
+    EXPECT_EQ(sent[1].form, (Fields{{"misesion", misesion}}));
+    EXPECT_EQ(sent[0].header("Content-Type"), ServerRequest::kContentType);
+    EXPECT_EQ(root->finished, (std::vector<std::string>{"ficha", "ficha"}));
+
+    // Only the second is logged, and without the session's value.
+    int logged = 0;
+    for (const auto& line : h.logLines()) {
+        if (line.find("ident=5") != std::string::npos) {
+            ADD_FAILURE() << "logged without a prefix: " << line;
+        }
+        if (line.rfind("PostFicha: &misesion=", 0) == 0) {
+            ++logged;
+            EXPECT_EQ(line.find("77"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(logged, 1);
 }
 
 } // namespace
