@@ -234,6 +234,8 @@ struct FixtureServer::Impl {
     bool callUpMade = false;
     std::map<std::string, Programmed> programmed;
     std::set<std::string> held;
+    // Requests waiting on a hold: their script and their connection's socket.
+    std::multimap<std::string, int> parked;
     std::vector<RecordedRequest> recorded;
     RequestLogger logger;
 
@@ -398,10 +400,27 @@ struct FixtureServer::Impl {
     }
 
     // Waits while the script is held; false when the server is stopping.
-    bool waitWhileHeld(const std::string& script) {
+    bool waitWhileHeld(const std::string& script, int socket) {
         std::unique_lock lock(mutex);
+        if (stopping || held.count(script) == 0)
+            return !stopping;
+        const auto place = parked.emplace(script, socket);
         wake.wait(lock, [&] { return stopping || held.count(script) == 0; });
+        parked.erase(place);
         return !stopping;
+    }
+
+    bool isHeld(const std::string& script) const {
+        std::lock_guard lock(mutex);
+        return held.count(script) != 0;
+    }
+
+    // The client still waits on it: its end of the connection is open.
+    static bool clientWaiting(int socket) {
+        if (socket < 0)
+            return true;
+        char byte = 0;
+        return ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
     }
 
     bool sleepFor(double seconds) {
@@ -445,7 +464,7 @@ struct FixtureServer::Impl {
     void serve(const httplib::Request& req, const std::string& body, httplib::Response& res) {
         const RecordedRequest request = record(req, body);
         const bool underBase = scriptOf(req.path).second;
-        if (!waitWhileHeld(request.script)) {
+        if (!waitWhileHeld(request.script, isHeld(request.script) ? connectionSocket(req) : -1)) {
             dropConnection(req, res);
             return;
         }
@@ -622,6 +641,16 @@ void FixtureServer::release(const std::string& script) {
         impl_->held.erase(script);
     }
     impl_->wake.notify_all();
+}
+
+std::size_t FixtureServer::heldCount() const {
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->stopping)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(impl_->parked.begin(), impl_->parked.end(), [&](const auto& p) {
+            return impl_->held.count(p.first) != 0 && Impl::clientWaiting(p.second);
+        }));
 }
 
 void FixtureServer::setRequestLogger(RequestLogger logger) {

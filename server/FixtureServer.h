@@ -96,6 +96,8 @@ public:
     // Holds every answer of the script until release() (or stop()).
     void hold(const std::string& script);
     void release(const std::string& script);
+    // Requests that wait on a hold while their client still waits for them.
+    std::size_t heldCount() const;
 
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string& script) const;

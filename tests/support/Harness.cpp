@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "platform/foundation/AppPaths.h"
+#include "platform/foundation/Connection.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -70,10 +71,15 @@ Harness::Harness(Options options)
         if (!server_->start()) {
             ADD_FAILURE() << "the fixture server did not start";
         }
+        // Transfers the server holds wait for the test's release, not the clock.
+        loop_->setHeldCheck([this] {
+            return fd::Connection::inFlightCount() <= server_->heldCount();
+        });
     }
 }
 
 Harness::~Harness() {
+    loop_->setHeldCheck(nullptr);
     if (server_) {
         server_->stop();
     }

@@ -70,7 +70,8 @@ public:
     platform::foundation::RunLoop& loop() { return *loop_; }
     const std::filesystem::path& dataDir() const { return data_.root(); }
 
-    // Turns while anything is ready or a connection is in flight (bounded in real time).
+    // Turns while anything is ready or a connection is in flight (bounded in
+    // real time); a request the server holds counts as settled until released.
     bool runUntilIdle(double realTimeLimit = 10.0);
     // Moves the manual clock, firing what falls due in order, then settles.
     void advance(double seconds);

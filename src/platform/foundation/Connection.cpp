@@ -514,9 +514,12 @@ public:
         deliverAll();
     }
 
-    bool busy() const override {
-        return std::any_of(transfers_.begin(), transfers_.end(),
-                           [](const auto& t) { return !t->done && t->owner.alive(); });
+    bool busy() const override { return inFlight() > 0; }
+
+    std::size_t inFlight() const {
+        return static_cast<std::size_t>(
+            std::count_if(transfers_.begin(), transfers_.end(),
+                          [](const auto& t) { return !t->done && t->owner.alive(); }));
     }
 
     void wait(double seconds) override {
@@ -802,6 +805,11 @@ std::shared_ptr<Connection> Connection::start(Request request, Lifetime& owner,
 
 bool Connection::canHandle(std::string_view url) {
     return usableUrl(url);
+}
+
+std::size_t Connection::inFlightCount() {
+    const Engine* engine = Engine::instance();
+    return engine ? engine->inFlight() : 0;
 }
 
 void Connection::cancel() {

@@ -6,6 +6,7 @@
 #include "platform/foundation/Request.h"
 #include "platform/foundation/Response.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
 
     // Only http and https URLs with a host are ever fetched.
     static bool canHandle(std::string_view url);
+
+    // Transfers whose delegates may still hear from them.
+    static std::size_t inFlightCount();
 
     // Blocks inside a hold of the main loop (frames keep drawing, nothing is
     // dispatched) for at most request.timeout seconds of real time.

@@ -398,7 +398,7 @@ bool RunLoop::runUntilIdle(double realTimeLimit) {
         turn();
         const bool ready = hasReadyWork();
         auto* busy = firstBusySource();
-        if (!ready && !busy) {
+        if (!ready && (!busy || (heldOnly_ && heldOnly_()))) {
             return true;
         }
         if (realSeconds() - start >= realTimeLimit) {

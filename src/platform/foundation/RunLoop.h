@@ -104,6 +104,9 @@ public:
     // Tests: turns while anything is ready at the current time or a source is
     // busy, bounded in real time. Never moves the clock. False when the bound hit.
     bool runUntilIdle(double realTimeLimit = 10.0);
+    // Tests: true when every busy source only waits on what the test holds back
+    // (a reply it releases later), so runUntilIdle need not wait for it.
+    void setHeldCheck(std::function<bool()> fn) { heldOnly_ = std::move(fn); }
 
     // Manual clock only: steps to each due point up to now + seconds, firing in order.
     void advance(double seconds);
@@ -146,6 +149,7 @@ private:
     std::vector<std::shared_ptr<Item>> posted_;
     std::vector<RunLoopSource*> sources_;
     std::function<void()> input_, layout_, draw_, holdFrame_;
+    std::function<bool()> heldOnly_;
     std::uint64_t nextSeq_ = 1;
     double lastHoldFrame_ = 0.0;
     int holdDepth_ = 0;
