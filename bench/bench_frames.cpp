@@ -14,6 +14,7 @@
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
+#include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
@@ -196,6 +197,13 @@ const ScreenCase kScreens[] = {
          reply["salida"]["popup"] = "0";
          screen->setDictSalida(reply);
          screen->setCallFromView("partidos");
+         desk::push(h, screen);
+     }},
+    {"FichaEquipoViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::FichaEquipoViewController::make();
+         screen->setDict(demoReply("ficha_equipo_iphone.php"));
          desk::push(h, screen);
      }},
     {"AjusteAlineacionViewController",

@@ -110,6 +110,14 @@ bool safeScriptName(const std::string& script) {
     return script.back() != '/';
 }
 
+// A name or value that may stand in a world file's name: letters, digits, "_" and "-".
+bool plainWord(const std::string& s) {
+    return !s.empty() && s.size() <= 40 && std::all_of(s.begin(), s.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == '_' || ch == '-';
+    });
+}
+
 // A world file, read only when it resolves (links followed) to a plain file
 // inside the world folder.
 std::optional<std::string> readWorldFile(const std::filesystem::path& world,
@@ -351,6 +359,21 @@ struct FixtureServer::Impl {
         return record.dump(1, ' ', false, Json::error_handler_t::replace);
     }
 
+    // A script's world file: "<script>+<field>=<value>.json" for the first
+    // field of the request that has one (a card of one team, a challenge
+    // against one rival), else "<script>.json".
+    std::optional<std::string> worldReply(const RecordedRequest& request) const {
+        const std::filesystem::path world(options.worldDir);
+        for (const auto& [name, value] : request.form) {
+            if (name == "misesion" || !plainWord(name) || !plainWord(value))
+                continue;
+            if (auto body = readWorldFile(options.worldDir, world / (request.script + "+" + name +
+                                                                     "=" + value + ".json")))
+                return body;
+        }
+        return readWorldFile(options.worldDir, world / (request.script + ".json"));
+    }
+
     // The server's image folder: the world's "imagenes/" files, served as they are.
     std::optional<Reply> worldImage(const std::string& script) const {
         static const std::pair<const char*, const char*> kTypes[] = {
@@ -377,9 +400,7 @@ struct FixtureServer::Impl {
                 return Reply::json(Json{{"salida", baseUrl()}});
         } else {
             if (!options.worldDir.empty() && safeScriptName(request.script)) {
-                const auto file =
-                    std::filesystem::path(options.worldDir) / (request.script + ".json");
-                if (auto body = readWorldFile(options.worldDir, file))
+                if (auto body = worldReply(request))
                     return Reply::bytes(
                         withCallUpState(request.script, withBaseUrl(std::move(*body))));
                 if (auto image = worldImage(request.script))

@@ -21,12 +21,18 @@ public:
     void setOpener(common::BoardShopOpener value) { opener = std::move(value); }
     // 0: show the reply handed over; else fetch the board again.
     void setCargado(int value) { cargado = value; }
+    // Opened on the stimuli tab (1 from the rivals list, 3 from the own team
+    // card) or on the equipment tab (1).
+    void setEstimulos(int value) { estimulos = value; }
+    void setEquipamiento(int value) { equipamiento = value; }
 
     common::Reply dict;
     int indScroll = 0;
     int indScrollVolver = 0;
     int id_rep_jug = 0;
     int cargado = 0;
+    int estimulos = 0;
+    int equipamiento = 0;
     common::BoardShopOpener opener;
 
 protected:

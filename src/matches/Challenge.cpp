@@ -2,6 +2,7 @@
 
 #include "common/Look.h"
 #include "common/LookViews.h"
+#include "common/PositionGroups.h"
 #include "common/SessionStore.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,16 @@ void lightLines(const std::array<ui::ImageView*, 4>& icons, int posicion) {
             const bool lit = posicion == 5 || posicion == static_cast<int>(i) + 1;
             icons[i]->setAlpha(lit ? 1.0f : 0.3f);
         }
+    }
+}
+
+void addLineIcons(ui::Layout& layout, const ui::ViewPtr& parent, float x, float y,
+                  const std::array<ui::ImageViewPtr*, 4>& outlets) {
+    for (std::size_t i = 0; i < outlets.size(); ++i) {
+        const std::string icon(common::positions()[i].smallIcon);
+        auto v = ui::ImageView::make({x + 26.0f * static_cast<float>(i), y, 22, 14},
+                                     ui::Image::named(icon));
+        *outlets[i] = layout.add(parent, "icoP" + std::to_string(i + 1), v);
     }
 }
 

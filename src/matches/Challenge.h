@@ -23,6 +23,9 @@ bool enoughEnergyForChallenge();
 // Equipment's line icons, goalkeepers to forwards: all dimmed, then the one
 // line of "posicion" 1 to 4 lit, or all four for 5.
 void lightLines(const std::array<platform::ui::ImageView*, 4>& icons, int posicion);
+// The four icons, named icoP1 to icoP4, side by side from (x, y) in `parent`.
+void addLineIcons(platform::ui::Layout& layout, const platform::ui::ViewPtr& parent, float x,
+                  float y, const std::array<platform::ui::ImageViewPtr*, 4>& outlets);
 
 // The ball animation a screen lays over itself while a challenge is played:
 // the panel AnimacionView with its caption txtOk_wrong and, each time, a new

@@ -1,6 +1,7 @@
 #include "matches/Layouts.h"
 
 #include "common/PlaceholderScreen.h"
+#include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "platform/ui/Layout.h"
 
@@ -12,14 +13,23 @@ namespace ui = platform::ui;
 void buildLanzarRetoLayout(LanzarRetoViewController& owner, ui::Layout& layout);
 void buildTableCellAccionesLayout(LanzarRetoViewController& owner, ui::Layout& layout);
 void buildTableCellVGLayout(LanzarRetoViewController& owner, ui::Layout& layout);
+void buildFichaEquipoLayout(FichaEquipoViewController& owner, ui::Layout& layout);
+void buildTableCellFichaEquipoTopLayout(FichaEquipoViewController& owner, ui::Layout& layout);
+void buildTableCellFichaEquipoTitLayout(FichaEquipoViewController& owner, ui::Layout& layout);
+void buildTableCellFichaEquipoVGLayout(FichaEquipoViewController& owner, ui::Layout& layout);
+void buildTableCellFichaEquipoLayout(FichaEquipoViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
     ui::registerLayout("TableCellAcciones", &buildTableCellAccionesLayout);
     ui::registerLayout("TableCellVG", &buildTableCellVGLayout);
+    ui::registerLayout("FichaEquipo", &buildFichaEquipoLayout);
+    ui::registerLayout("TableCellFichaEquipoTop", &buildTableCellFichaEquipoTopLayout);
+    ui::registerLayout("TableCellFichaEquipoTit", &buildTableCellFichaEquipoTitLayout);
+    ui::registerLayout("TableCellFichaEquipoVG", &buildTableCellFichaEquipoVGLayout);
+    ui::registerLayout("TableCellFichaEquipo", &buildTableCellFichaEquipoLayout);
     // The screens not built yet share the stand-in layout.
     ui::registerLayout("Partidos", &common::buildPlaceholderLayout);
-    ui::registerLayout("FichaEquipo", &common::buildPlaceholderLayout);
     ui::registerLayout("HcoPuntuaciones", &common::buildPlaceholderLayout);
     ui::registerLayout("Enfrentamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("Ranking", &common::buildPlaceholderLayout);

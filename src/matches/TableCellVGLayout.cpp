@@ -1,12 +1,10 @@
 // The "TableCellVG" layout file: one piece of equipment, 60 points high.
 #include "common/Look.h"
-#include "common/PositionGroups.h"
 #include "common/RowLayout.h"
+#include "matches/Challenge.h"
 #include "matches/LanzarRetoViewController.h"
 #include "matches/TableCellVG.h"
 #include "platform/ui/Layout.h"
-
-#include <string>
 
 namespace zarvo::matches {
 
@@ -26,13 +24,7 @@ void buildTableCellVGLayout(LanzarRetoViewController& owner, ui::Layout& layout)
     cell->lblDefensa =
         row::text(layout, c, "lblDefensa", {154, 24, 50, 16}, ui::Font::boldSystem(12));
     // The lines it boosts: goalkeepers, defenders, midfielders, forwards.
-    ui::ImageViewPtr* lines[] = {&cell->icoP1, &cell->icoP2, &cell->icoP3, &cell->icoP4};
-    const char* names[] = {"icoP1", "icoP2", "icoP3", "icoP4"};
-    for (int i = 0; i < 4; ++i) {
-        const std::string icon(common::positions()[static_cast<std::size_t>(i)].smallIcon);
-        *lines[i] = row::icon(layout, c, names[i],
-                              {62.0f + 26.0f * static_cast<float>(i), 42, 22, 14}, icon.c_str());
-    }
+    addLineIcons(layout, c, 62, 42, {&cell->icoP1, &cell->icoP2, &cell->icoP3, &cell->icoP4});
     // Kept by the file, never filled.
     cell->lblEF = row::text(layout, c, "lblEF", {214, 24, 40, 16});
     cell->txtPosicion = row::text(layout, c, "txtPosicion", {214, 42, 80, 14});

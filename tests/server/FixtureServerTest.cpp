@@ -323,6 +323,34 @@ TEST(FixtureServerWorld, ServesWorldFilesThenBuiltInTexts) {
     EXPECT_EQ(res->body, R"({"textos":[]})");
 }
 
+TEST(FixtureServerWorld, AFieldOfTheRequestCanPickTheWorldFile) {
+    zarvo::testing::TempDir world;
+    std::ofstream(world.path() / "ficha_iphone.php.json") << R"({"equipo":"own"})";
+    std::ofstream(world.path() / "ficha_iphone.php+id=7.json") << R"({"equipo":"seven"})";
+    std::ofstream(world.path() / "secret.json") << R"({"secret":1})";
+    FixtureOptions options;
+    options.worldDir = world.path().string();
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    httplib::Client http("127.0.0.1", server.port());
+    const struct {
+        const char* body;
+        const char* served;
+    } cases[] = {
+        {"&misesion=x&id=7&juego=2", R"({"equipo":"seven"})"},
+        {"&juego=2&id=7", R"({"equipo":"seven"})"},
+        {"&id=8", R"({"equipo":"own"})"},
+        {"", R"({"equipo":"own"})"},
+        // The session never picks a file, nor a value that is no plain word.
+        {"&misesion=7&id=..%2Fsecret", R"({"equipo":"own"})"},
+    };
+    for (const auto& c : cases) {
+        auto res = http.Post("/game/ficha_iphone.php", c.body, kForm);
+        ASSERT_TRUE(res) << c.body;
+        EXPECT_EQ(res->body, c.served) << c.body;
+    }
+}
+
 TEST(FixtureServerWorld, DemoWorldHasLoginAndSession) {
     for (const char* file : {"index_iphone.php.json", "session_iphone.php.json"}) {
         std::ifstream in(std::filesystem::path(ZARVO_DEMO_WORLD_DIR) / file);

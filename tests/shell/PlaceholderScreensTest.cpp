@@ -12,7 +12,6 @@
 #include "market/OfertasRealizadasViewController.h"
 #include "market/OfertasRecibidasViewController.h"
 #include "matches/EnfrentamientoViewController.h"
-#include "matches/FichaEquipoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/PartidosViewController.h"
 #include "matches/RankingViewController.h"
@@ -34,7 +33,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
     };
     const Case cases[] = {
         {[] { return matches::PartidosViewController::make(); }, "Matches"},
-        {[] { return matches::FichaEquipoViewController::make(); }, "Team card"},
         {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
         {[] { return matches::EnfrentamientoViewController::make(); }, "Last match-day"},
         {[] { return matches::RankingViewController::make(); }, "Rankings"},
