@@ -1,5 +1,7 @@
 #include "common/AppContext.h"
 
+#include "platform/foundation/WiringFault.h"
+
 namespace zarvo::common {
 
 namespace {
@@ -8,6 +10,11 @@ AppContext* currentContext = nullptr;
 
 AppContext* AppContext::current() {
     return currentContext;
+}
+
+AppContext& app() {
+    platform::foundation::checkWiring(currentContext != nullptr, "no application context");
+    return *currentContext;
 }
 
 void AppContext::setCurrent(AppContext* context) {

@@ -96,4 +96,8 @@ public:
     }
 };
 
+// The installed context, for code that runs only inside the app (a screen
+// or panel made without one is a wiring fault).
+AppContext& app();
+
 } // namespace zarvo::common

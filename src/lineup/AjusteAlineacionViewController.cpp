@@ -39,7 +39,8 @@ AjusteAlineacionViewController::AjusteAlineacionViewController()
     : LineupScreen("AjusteAlineacion"), BannerHost(*this, kBanner) {}
 
 void AjusteAlineacionViewController::viewDidLoad() {
-    common::setUpScreenTable(*tablaJugadores, *this, 60);
+    groups.attach(*tablaJugadores, *this, 60, &AjusteAlineacionViewController::cellForRow,
+                  &AjusteAlineacionViewController::didSelectRow);
     selectedImage = ui::Image::named("select_on.png");
     unselectedImage = ui::Image::named("select_off.png");
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
@@ -127,16 +128,13 @@ void AjusteAlineacionViewController::mostrarOcultarJugadores(ui::Button& sender)
     tablaJugadores->reloadData();
 }
 
-int AjusteAlineacionViewController::numberOfRows(ui::TableView&, int section) {
-    return static_cast<int>(groups.numberOfRows(section));
-}
-
-std::shared_ptr<ui::TableViewCell> AjusteAlineacionViewController::cellForRow(ui::TableView& table,
-                                                                              ui::IndexPath path) {
+std::shared_ptr<ui::TableViewCell>
+AjusteAlineacionViewController::cellForRow(ui::TableView& table, ui::IndexPath path,
+                                           const fd::Value* player) {
     auto cell = common::reusableCell<TableCellModAlineacion>(
         table, TableCellModAlineacion::kReuseIdentifier, "TableCellModAlineacion", *this);
     const auto row = static_cast<std::size_t>(path.row);
-    const PlayerRecord p(groups.player(path.section, row));
+    const PlayerRecord p(player);
     // Icon and shirt follow the section the player is listed in, not his "posicion".
     const auto* pos = common::positionFor(path.section + 1);
 
@@ -158,7 +156,7 @@ std::shared_ptr<ui::TableViewCell> AjusteAlineacionViewController::cellForRow(ui
     return cell;
 }
 
-void AjusteAlineacionViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
+void AjusteAlineacionViewController::didSelectRow(ui::IndexPath path, const fd::Value*) {
     if (path.section >= 0 && path.section < common::kPositionCount) {
         // Shown rows are the whole group, so a row is its index in the full list.
         auto& flags = selectedArray[static_cast<std::size_t>(path.section)];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Banner.h"
-#include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
 #include "lineup/LineupScreen.h"
 #include "lineup/TableCellModAlineacion.h"
 #include "platform/foundation/Value.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 
 #include <array>
 #include <memory>
@@ -24,10 +22,7 @@ namespace zarvo::lineup {
 // player, accept sends the ticked ones and, when the server takes them, opens
 // the bench-order editor with the others. Whether the eleven fits a formation
 // is the server's decision; the formations panel only shows them.
-class AjusteAlineacionViewController final : public LineupScreen,
-                                             public common::BannerHost,
-                                             public platform::ui::TableViewDataSource,
-                                             public platform::ui::TableViewDelegate {
+class AjusteAlineacionViewController final : public LineupScreen, public common::BannerHost {
 public:
     static std::shared_ptr<AjusteAlineacionViewController> make();
     const char* className() const override { return "AjusteAlineacionViewController"; }
@@ -56,21 +51,17 @@ public:
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    std::optional<float> heightForRow(platform::ui::TableView&, platform::ui::IndexPath) override {
-        return 60.0f;
-    }
-    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
+    // The players' table: a row's cell and a tap on a row.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
+    void didSelectRow(platform::ui::IndexPath path, const platform::foundation::Value* player);
 
     common::Reply dictAjusteAlineacion;
     // The last reply of this screen's own request.
     common::Reply dict;
     // Shown and full lists and the switches of the four groups.
-    common::PositionGroups groups;
+    common::GroupedPlayerTable groups;
     // The starter flags, per group one for each player of its full list, at
     // the same index; a hidden group keeps its ticks.
     std::array<std::vector<bool>, common::kPositionCount> selectedArray;

@@ -1,7 +1,6 @@
 #include "lineup/ConvocatoriaViewController.h"
 
 #include "common/AppContext.h"
-#include "common/PositionGroups.h"
 #include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -38,7 +37,11 @@ ConvocatoriaViewController::ConvocatoriaViewController()
     : Screen("Convocatoria", convocatoriaRequestOptions()) {}
 
 void ConvocatoriaViewController::viewDidLoad() {
-    common::setUpScreenTable(*tablaJugadores, *this, 65);
+    groups.attach(
+        *tablaJugadores, lifetime(), 65,
+        {.cell = [this](ui::TableView& table, ui::IndexPath path,
+                        const fd::Value* player) { return cellForRow(table, path, player); },
+         .rowHeight = [](ui::IndexPath path) { return isTopRow(path) ? 134.0f : 65.0f; }});
     textosConvocatoria = Texts::section("convocatoria");
     textosComun = Texts::section("comun");
     textosPlantilla = Texts::section("plantilla");
@@ -52,10 +55,7 @@ void ConvocatoriaViewController::viewWillAppear(bool) {
 
 void ConvocatoriaViewController::cargarDatosJugadores() {
     if (dict) {
-        for (int s = 0; s < common::kPositionCount; ++s) {
-            // A missing list shows no rows, as a JSON null does.
-            listas[s] = common::readPlayerList(fd::find(*dict, common::positions()[s].listKey));
-        }
+        groups.load(&*dict);
     }
     tablaJugadores->reloadData();
     cargaTextosPantalla();
@@ -71,33 +71,15 @@ void ConvocatoriaViewController::cargaTextosPantalla() {
     }
 }
 
-const fd::Value* ConvocatoriaViewController::jugador(int section, int row) const {
-    if (section < 0 || section >= common::kPositionCount || !listas[section] || row < 0 ||
-        static_cast<std::size_t>(row) >= listas[section]->size()) {
-        return nullptr;
-    }
-    return &(*listas[section])[static_cast<std::size_t>(row)];
-}
-
-int ConvocatoriaViewController::numberOfRows(ui::TableView&, int section) {
-    if (section < 0 || section >= common::kPositionCount || !listas[section]) {
-        return 0;
-    }
-    return static_cast<int>(listas[section]->size());
-}
-
-std::optional<float> ConvocatoriaViewController::heightForRow(ui::TableView&, ui::IndexPath path) {
-    return isTopRow(path) ? 134.0f : 65.0f;
-}
-
 std::shared_ptr<ui::TableViewCell> ConvocatoriaViewController::cellForRow(ui::TableView& table,
-                                                                          ui::IndexPath path) {
+                                                                          ui::IndexPath path,
+                                                                          const fd::Value* player) {
     const bool top = isTopRow(path);
     auto cell = common::reusableCell<TableCellConvocatoria>(
         table, top ? "tblCellConvocatoriaTopView" : "tblCellConvocatoriaView",
         top ? "TableCellConvocatoriaTop" : "TableCellConvocatoria", *this);
     if (cell) {
-        cell->mostrarJugador(jugador(path.section, path.row), path.section);
+        cell->mostrarJugador(player, path.section);
     }
     return cell;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GroupedPlayerTable.h"
 #include "common/PlayerRecord.h"
 #include "common/Screen.h"
 #include "lineup/TableCellConvocatoria.h"
@@ -7,8 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 
 #include <array>
 #include <memory>
@@ -24,9 +23,7 @@ common::RequestOptions convocatoriaRequestOptions();
 // The call-up for the next match-day: the called-up players in four position
 // sections with fitness, confidence and points; its edit button opens the
 // call-up editor on the whole squad. A failed request shows no alert.
-class ConvocatoriaViewController final : public common::Screen,
-                                         public platform::ui::TableViewDataSource,
-                                         public platform::ui::TableViewDelegate {
+class ConvocatoriaViewController final : public common::Screen {
 public:
     static std::shared_ptr<ConvocatoriaViewController> make();
     const char* className() const override { return "ConvocatoriaViewController"; }
@@ -46,22 +43,16 @@ public:
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return 4; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    std::optional<float> heightForRow(platform::ui::TableView&,
-                                      platform::ui::IndexPath path) override;
-
-    // The player of a row; null outside the lists.
-    const platform::foundation::Value* jugador(int section, int row) const;
+    // The players' table: a row's cell.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
 
     common::Reply dict;
     int callRoot = 0;
-    // porterosA, defensasA, mediosA, delanterosA: the rows of sections 0 to 3;
-    // none until a record with the list has been read.
-    std::array<std::optional<common::PlayerList>, 4> listas;
+    // porterosA, defensasA, mediosA, delanterosA: the rows of sections 0 to 3,
+    // as the last record read gave them; no group is ever hidden here.
+    common::GroupedPlayerTable groups;
     platform::foundation::Value textosConvocatoria = platform::foundation::Value::object();
     platform::foundation::Value textosComun = platform::foundation::Value::object();
     platform::foundation::Value textosPlantilla = platform::foundation::Value::object();

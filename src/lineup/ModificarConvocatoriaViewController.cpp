@@ -26,7 +26,8 @@ ModificarConvocatoriaViewController::ModificarConvocatoriaViewController()
     : Screen("ModificarConvocatoria", convocatoriaRequestOptions()) {}
 
 void ModificarConvocatoriaViewController::viewDidLoad() {
-    common::setUpScreenTable(*tablaJugadores, *this, 65);
+    groups.attach(*tablaJugadores, *this, 65, &ModificarConvocatoriaViewController::cellForRow,
+                  &ModificarConvocatoriaViewController::didSelectRow);
     selectedImage = ui::Image::named("select_on.png");
     unselectedImage = ui::Image::named("select_off.png");
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
@@ -101,19 +102,16 @@ void ModificarConvocatoriaViewController::muestraAlineacion() {
     }
 }
 
-int ModificarConvocatoriaViewController::numberOfRows(ui::TableView&, int section) {
-    return static_cast<int>(groups.numberOfRows(section));
-}
-
 std::shared_ptr<ui::TableViewCell>
-ModificarConvocatoriaViewController::cellForRow(ui::TableView& table, ui::IndexPath path) {
+ModificarConvocatoriaViewController::cellForRow(ui::TableView& table, ui::IndexPath path,
+                                                const fd::Value* player) {
     auto cell = common::reusableCell<TableCellModConvocatoria>(table, "tblCellModConvocatoriaView",
                                                                "TableCellModConvocatoria", *this);
     if (!cell || path.section < 0 || path.section >= common::kPositionCount) {
         return cell;
     }
     const auto row = static_cast<std::size_t>(path.row);
-    cell->mostrarJugador(groups.player(path.section, row), path.section);
+    cell->mostrarJugador(player, path.section);
     // Rows exist only in sections 0 to 3.
     const auto& flags = selectedArray[static_cast<std::size_t>(path.section)];
     const bool ticked = row < flags.size() && fd::boolValue(flags[row]);
@@ -121,7 +119,7 @@ ModificarConvocatoriaViewController::cellForRow(ui::TableView& table, ui::IndexP
     return cell;
 }
 
-void ModificarConvocatoriaViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
+void ModificarConvocatoriaViewController::didSelectRow(ui::IndexPath path, const fd::Value*) {
     if (path.section < 0 || path.section >= common::kPositionCount) {
         return;
     }

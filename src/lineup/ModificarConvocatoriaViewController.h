@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
 #include "common/Screen.h"
 #include "lineup/TableCellModConvocatoria.h"
 #include "platform/foundation/RunLoop.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 
 #include <array>
 #include <memory>
@@ -26,9 +24,7 @@ class ConvocatoriaViewController;
 // them. How many may be called up is the server's rule: the editor counts
 // but does not limit. An accepted call-up goes back to the call-up view with
 // the server's new call-up. A failed request shows no alert.
-class ModificarConvocatoriaViewController final : public common::Screen,
-                                                  public platform::ui::TableViewDataSource,
-                                                  public platform::ui::TableViewDelegate {
+class ModificarConvocatoriaViewController final : public common::Screen {
 public:
     static std::shared_ptr<ModificarConvocatoriaViewController> make();
     const char* className() const override { return "ModificarConvocatoriaViewController"; }
@@ -57,16 +53,11 @@ public:
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
-    platform::ui::TableViewCellEditingStyle editingStyle(platform::ui::TableView&,
-                                                         platform::ui::IndexPath) override {
-        return platform::ui::TableViewCellEditingStyle::None;
-    }
+    // The players' table: a row's cell and a tap on a row.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
+    void didSelectRow(platform::ui::IndexPath path, const platform::foundation::Value* player);
 
     // The ticked players' ids, goalkeepers first, each in the JSON type it came in.
     platform::foundation::Value convocados() const;
@@ -77,7 +68,7 @@ public:
     common::Reply dict;
     int callRoot = 0;
     // The shown lists (porterosC ...), the whole ones (auxGK ...) and the switches.
-    common::PositionGroups groups;
+    common::GroupedPlayerTable groups;
     // selectedArrayGK ... FW: one flag per player of the whole list. A flag
     // holds the server's "convocado" until its row is first tapped, then a
     // boolean: read as a boolean for the tick and the accept, as an integer

@@ -1,5 +1,7 @@
 #include "shell/DeskMenu.h"
 
+#include "common/FailureAlert.h"
+#include "common/Texts.h"
 #include "platform/ui/NavigationController.h"
 
 namespace zarvo::shell::desk {
@@ -14,6 +16,11 @@ void push(platform::ui::ViewController& opener, const platform::ui::ViewControll
     if (hideBar) {
         nav->setNavigationBarHidden(true, true);
     }
+}
+
+void showRefusal(const std::string& message, const platform::foundation::Value& textosComun,
+                 platform::ui::AlertViewDelegate* desk) {
+    common::showRefusalAlert(message, common::Texts::text(textosComun, "btn_aceptar"), desk);
 }
 
 } // namespace zarvo::shell::desk

@@ -276,10 +276,6 @@ void Root2ViewController::push(const ui::ViewControllerPtr& screen) {
     desk::push(*this, screen, true, true);
 }
 
-void Root2ViewController::showTestFailed(const std::string& message) {
-    common::showRefusalAlert(message, Texts::text(textosComun, "btn_aceptar"), this);
-}
-
 void Root2ViewController::plantillaAction() {
     plantillaViewController = squad::PlantillaViewController::make();
     plantillaViewController->setDictPlantilla(dictRoot);
@@ -325,7 +321,7 @@ void Root2ViewController::ficharAction() {
 
 void Root2ViewController::oferReaAction() {
     if (dictRoot && envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaTxtError(dictRoot));
+        desk::showRefusal(envelope::salidaTxtError(dictRoot), textosComun, this);
         return;
     }
     ofertasRealizadasViewController = market::OfertasRealizadasViewController::make();
@@ -335,7 +331,7 @@ void Root2ViewController::oferReaAction() {
 
 void Root2ViewController::oferRecAction() {
     if (dictRoot && envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaTxtError(dictRoot));
+        desk::showRefusal(envelope::salidaTxtError(dictRoot), textosComun, this);
         return;
     }
     ofertasRecibidasViewController = market::OfertasRecibidasViewController::make();
@@ -357,7 +353,7 @@ void Root2ViewController::calendarioAction() {
 
 void Root2ViewController::entradasAction() {
     if (dictRoot && envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     entradasViewController = club::EntradasViewController::make();
@@ -375,7 +371,7 @@ void Root2ViewController::enfrentamientoAction() {
     // "salida" "error" is a dictionary with its own "error"; a number, or no
     // such dictionary, passes.
     if (envelope::nestedError(dictRoot) != 0) {
-        showTestFailed(envelope::nestedErrorText(dictRoot));
+        desk::showRefusal(envelope::nestedErrorText(dictRoot), textosComun, this);
         return;
     }
     if (!enfrentamientoViewController) {

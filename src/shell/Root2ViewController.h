@@ -137,8 +137,6 @@ protected:
 private:
     // Pushes with animation, then hides the bar with animation.
     void push(const platform::ui::ViewControllerPtr& screen);
-    // The alert of a failed reply test.
-    void showTestFailed(const std::string& message);
 };
 
 } // namespace zarvo::shell

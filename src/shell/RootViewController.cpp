@@ -276,10 +276,6 @@ void RootViewController::push(const ui::ViewControllerPtr& screen, bool hideBar)
     desk::push(*this, screen, true, hideBar);
 }
 
-void RootViewController::showTestFailed(const std::string& message) {
-    common::showRefusalAlert(message, Texts::text(textosComun, "btn_aceptar"), this);
-}
-
 void RootViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
     // The overlay goes before the push.
     request().stopOverlayNow();
@@ -311,7 +307,7 @@ void RootViewController::partidosAction() {
     }
     // Only 1 stops it: the rivals list shows its own panel for 2.
     if (envelope::salidaError(dictRoot) == 1) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     partidosViewController = matches::PartidosViewController::make();
@@ -367,7 +363,7 @@ void RootViewController::trabajosAction() {
     // Any other value is the jobs screen's return state (2: not enough budget).
     const int error = envelope::salidaError(dictRoot);
     if (error == 1) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     trabajosViewController = club::TrabajosViewController::make();
@@ -395,7 +391,7 @@ void RootViewController::instalacionesAction() {
         return;
     }
     if (envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     if (!instalacionesViewController) {
@@ -415,7 +411,7 @@ void RootViewController::mercadoAction() {
         return;
     }
     if (envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     if (!mercado2ViewController) {
@@ -442,7 +438,7 @@ void RootViewController::mensajesRequestAction() {
         return;
     }
     if (envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     if (!mensajesViewController) {
@@ -466,7 +462,7 @@ void RootViewController::miCuentaAction() {
         return;
     }
     if (envelope::salidaError(dictRoot) != 0) {
-        showTestFailed(envelope::salidaErrorTxt(dictRoot));
+        desk::showRefusal(envelope::salidaErrorTxt(dictRoot), textosComun, this);
         return;
     }
     miCuentaViewController = MiCuentaViewController::make();

@@ -143,8 +143,6 @@ private:
     platform::foundation::TimerHandle thetimer;
 
     void push(const platform::ui::ViewControllerPtr& screen, bool hideBar);
-    // A reply step's failed test.
-    void showTestFailed(const std::string& message);
 };
 
 } // namespace zarvo::shell

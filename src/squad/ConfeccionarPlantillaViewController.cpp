@@ -11,6 +11,7 @@
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Image.h"
@@ -22,27 +23,16 @@ namespace zarvo::squad {
 
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
+using common::app;
 using common::PlayerRecord;
 using common::SessionStore;
 using common::Texts;
 
 namespace {
 
-common::AppContext& app() {
-    return *common::AppContext::current();
-}
-
 // "%d" of a typed number: the integer at the start of the text, 0 when there is none.
 int leadingInteger(const std::string& text) {
     return fd::intValue(fd::Value(text));
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 } // namespace
@@ -77,7 +67,8 @@ void ConfeccionarPlantillaViewController::viewDidLoad() {
                  .seccion = "plantilla_conf",
                  .consejos = "plantilla_conf"});
     }
-    common::setUpScreenTable(*tablaJugadores, *this, 60);
+    groups.attach(*tablaJugadores, *this, 60, &ConfeccionarPlantillaViewController::cellForRow,
+                  &ConfeccionarPlantillaViewController::didSelectRow);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     bannerTable = tablaJugadores;
@@ -197,15 +188,12 @@ void ConfeccionarPlantillaViewController::datosJugadores(ui::Button& sender) {
     tablaJugadores->reloadData();
 }
 
-int ConfeccionarPlantillaViewController::numberOfRows(ui::TableView&, int section) {
-    return static_cast<int>(groups.numberOfRows(section));
-}
-
 std::shared_ptr<ui::TableViewCell>
-ConfeccionarPlantillaViewController::cellForRow(ui::TableView& table, ui::IndexPath path) {
+ConfeccionarPlantillaViewController::cellForRow(ui::TableView& table, ui::IndexPath path,
+                                                const fd::Value* player) {
     auto cell = common::reusableCell<TableCellConfPlantilla>(table, "tblCellConfPlantilla",
                                                              "TableCellConfPlantilla", *this);
-    const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
+    const PlayerRecord p(player);
     fillConfPlayerCell(*cell, p, textosPantalla, textosPantalla2);
     if (const auto* pos = common::positionFor(path.section + 1)) {
         cell->imgPosicion->setImage(ui::Image::named(pos->toggleShownImage));
@@ -215,13 +203,13 @@ ConfeccionarPlantillaViewController::cellForRow(ui::TableView& table, ui::IndexP
 
 // ---- Removing a player ------------------------------------------------------------
 
-void ConfeccionarPlantillaViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
+void ConfeccionarPlantillaViewController::didSelectRow(ui::IndexPath path,
+                                                       const fd::Value* record) {
     performAfter("deselect", 1.0, [this] {
         if (auto sel = tablaJugadores->indexPathForSelectedRow()) {
             tablaJugadores->deselectRow(*sel, true);
         }
     });
-    const fd::Value* record = groups.player(path.section, static_cast<std::size_t>(path.row));
     if (!record) {
         return;
     }
@@ -229,7 +217,7 @@ void ConfeccionarPlantillaViewController::didSelectRow(ui::TableView&, ui::Index
     auxRowDelete = {p.nombre(), std::to_string(path.section), std::to_string(path.row),
                     p.idJugador()};
     const std::string pregunta =
-        replaceAll(Texts::text(textosPantalla, "eliminar_i"), "$$$", p.nombre());
+        fd::replaceAll(Texts::text(textosPantalla, "eliminar_i"), "$$$", p.nombre());
     auto sheet =
         ui::ActionSheet::make("\n" + pregunta, this, Texts::text(textosPantalla2, "btn_cancelar"),
                               Texts::text(textosPantalla2, "btn_eliminar"));

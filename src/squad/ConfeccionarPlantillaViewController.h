@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Banner.h"
-#include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
 #include "common/Screen.h"
 #include "common/WallPostPanel.h"
 #include "platform/foundation/RunLoop.h"
@@ -11,8 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/TextField.h"
 #include "squad/TableCellConfPlantilla.h"
 
@@ -34,8 +32,6 @@ class CPBuscarJugadoresViewController;
 // desk; shows the compact header instead of the club header.
 class ConfeccionarPlantillaViewController final : public common::Screen,
                                                   public common::BannerHost,
-                                                  public platform::ui::TableViewDataSource,
-                                                  public platform::ui::TableViewDelegate,
                                                   public platform::ui::ActionSheetDelegate {
 public:
     static std::shared_ptr<ConfeccionarPlantillaViewController> make();
@@ -73,15 +69,11 @@ public:
     void clickedButton(platform::ui::AlertView& alert, int index) override;
     void didDismiss(platform::ui::ActionSheet& sheet, int index) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    std::optional<float> heightForRow(platform::ui::TableView&, platform::ui::IndexPath) override {
-        return 60.0f;
-    }
-    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
+    // The players' table: a row's cell and a tap on a row.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
+    void didSelectRow(platform::ui::IndexPath path, const platform::foundation::Value* player);
 
     // The last data-load reply; the last wizard or confirmation reply; the
     // last prizes or board reply.
@@ -89,7 +81,7 @@ public:
     platform::foundation::Value textosPantalla = platform::foundation::Value::object();
     platform::foundation::Value textosPantalla2 = platform::foundation::Value::object();
     platform::foundation::Value textosPublicaciones = platform::foundation::Value::object();
-    common::PositionGroups groups;
+    common::GroupedPlayerTable groups;
     // The pending removal: name, section, row and "id_jugador".
     std::vector<std::string> auxRowDelete;
     int campeonato_fin = 0;

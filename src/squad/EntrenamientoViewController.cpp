@@ -17,6 +17,7 @@ namespace zarvo::squad {
 
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
+using common::app;
 using common::PlayerRecord;
 using common::Texts;
 
@@ -25,10 +26,6 @@ namespace {
 // The board shop comes back to this screen.
 constexpr int kVolverAEntrenamiento = 3;
 constexpr float kRowHeight = 111;
-
-common::AppContext& app() {
-    return *common::AppContext::current();
-}
 
 // The failure alert is shown by requestFailed, after the animation is gone.
 common::RequestOptions requestOptions() {
@@ -49,7 +46,8 @@ EntrenamientoViewController::EntrenamientoViewController()
       TreatmentPanels(*this, kVolverAEntrenamiento) {}
 
 void EntrenamientoViewController::viewDidLoad() {
-    common::setUpScreenTable(*tablaJugadores, *this, kRowHeight);
+    groups.attach(*tablaJugadores, *this, kRowHeight, &EntrenamientoViewController::cellForRow,
+                  &EntrenamientoViewController::didSelectRow);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     textosPantalla = Texts::section("plantilla");
@@ -123,16 +121,13 @@ void EntrenamientoViewController::mostrarOcultarJugadores(ui::Button& sender) {
 
 // ---- Rows ---------------------------------------------------------------------
 
-int EntrenamientoViewController::numberOfRows(ui::TableView&, int section) {
-    return static_cast<int>(groups.numberOfRows(section));
-}
-
-std::shared_ptr<ui::TableViewCell> EntrenamientoViewController::cellForRow(ui::TableView& table,
-                                                                           ui::IndexPath path) {
+std::shared_ptr<ui::TableViewCell>
+EntrenamientoViewController::cellForRow(ui::TableView& table, ui::IndexPath path,
+                                        const fd::Value* player) {
     const char* reuse = psicologo() ? "tblCellPsicoView" : "tblCellEntView";
     auto cell = common::reusableCell<TableCellEntrenamiento>(
         table, reuse, psicologo() ? "TableCellPsicologo" : "TableCellEntrenamiento", *this);
-    fillRow(*cell, path.section, groups.player(path.section, static_cast<std::size_t>(path.row)));
+    fillRow(*cell, path.section, player);
     return cell;
 }
 
@@ -169,7 +164,7 @@ void EntrenamientoViewController::fillRow(TableCellEntrenamiento& cell, int sect
     cell.icoComExt->setImage(ui::Image::named(p.nationalityImage()));
 }
 
-void EntrenamientoViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
+void EntrenamientoViewController::didSelectRow(ui::IndexPath path, const fd::Value*) {
     // A row tap starts nothing; the row's button does.
     performAfter("deselect", 0.0, [this, path] { tablaJugadores->deselectRow(path, true); });
 }

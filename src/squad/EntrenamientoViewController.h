@@ -1,15 +1,13 @@
 #pragma once
 
 #include "common/Banner.h"
-#include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
 #include "common/Screen.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "squad/TableCellEntrenamiento.h"
 #include "squad/Treatment.h"
 
@@ -25,8 +23,6 @@ namespace zarvo::squad {
 // and in every row.
 class EntrenamientoViewController final : public common::Screen,
                                           public common::BannerHost,
-                                          public platform::ui::TableViewDataSource,
-                                          public platform::ui::TableViewDelegate,
                                           public TreatmentPanels {
 public:
     static std::shared_ptr<EntrenamientoViewController> make();
@@ -48,21 +44,16 @@ public:
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
     void requestFailed(const std::string& tag, const common::Error& error) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
-    platform::ui::TableViewCellEditingStyle editingStyle(platform::ui::TableView&,
-                                                         platform::ui::IndexPath) override {
-        return platform::ui::TableViewCellEditingStyle::None;
-    }
+    // The players' table: a row's cell and a tap on a row.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
+    void didSelectRow(platform::ui::IndexPath path, const platform::foundation::Value* player);
 
     common::Reply dictPlantilla;
     int callEnt = 0;
     int callPsico = 0;
-    common::PositionGroups groups;
+    common::GroupedPlayerTable groups;
     platform::foundation::Value textosPantalla = platform::foundation::Value::object();
     platform::foundation::Value textosPlantillaEntrena = platform::foundation::Value::object();
     platform::foundation::Value textosPantalla2 = platform::foundation::Value::object();

@@ -21,6 +21,7 @@ namespace zarvo::squad {
 
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
+using common::app;
 using common::PlayerRecord;
 using common::Texts;
 
@@ -39,10 +40,6 @@ const Row kRows[3] = {
     {"TableCellEntFisico", "tblCellViewEntrenamiento", 89, "entrenar_jugador.png"},
     {"TableCellDespedir", "tblCellViewDespedir", 89, "vender_jugador.png"},
 };
-
-common::AppContext& app() {
-    return *common::AppContext::current();
-}
 
 ui::ImagePtr configImage(std::string_view key) {
     const auto name = app().configValue(std::string(key));

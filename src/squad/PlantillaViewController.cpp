@@ -39,7 +39,8 @@ PlantillaViewController::PlantillaViewController()
     : Screen("Plantilla"), BannerHost(*this, {44, 290}) {}
 
 void PlantillaViewController::viewDidLoad() {
-    common::setUpScreenTable(*tablaJugadores, *this, 111);
+    groups.attach(*tablaJugadores, *this, 111, &PlantillaViewController::cellForRow,
+                  &PlantillaViewController::didSelectRow);
     groups.setButtons(btnGK, btnDF, btnME, btnFW);
     groups.setCountLabels(lblGK, lblDF, lblME, lblFW);
     textosPantalla = Texts::section("plantilla");
@@ -99,15 +100,12 @@ void PlantillaViewController::mostrarOcultarJugadores(ui::Button& sender) {
     tablaJugadores->reloadData();
 }
 
-int PlantillaViewController::numberOfRows(ui::TableView&, int section) {
-    return static_cast<int>(groups.numberOfRows(section));
-}
-
 std::shared_ptr<ui::TableViewCell> PlantillaViewController::cellForRow(ui::TableView& table,
-                                                                       ui::IndexPath path) {
+                                                                       ui::IndexPath path,
+                                                                       const fd::Value* player) {
     auto cell =
         common::reusableCell<TableCellPlantilla>(table, "tblCellView", "TableCellPlantilla", *this);
-    const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
+    const PlayerRecord p(player);
     const auto* pos = common::positionFor(path.section + 1);
 
     cell->lblNombre->setText(p.nombre());
@@ -161,8 +159,8 @@ std::shared_ptr<ui::TableViewCell> PlantillaViewController::cellForRow(ui::Table
     return cell;
 }
 
-void PlantillaViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
-    const PlayerRecord p(groups.player(path.section, static_cast<std::size_t>(path.row)));
+void PlantillaViewController::didSelectRow(ui::IndexPath, const fd::Value* player) {
+    const PlayerRecord p(player);
     const bool normal = !p.vendido() && !p.comprado();
     performAfter("deselect", normal ? 1.0 : 0.0, [this] {
         if (auto sel = tablaJugadores->indexPathForSelectedRow()) {

@@ -2,14 +2,12 @@
 
 #include "common/Banner.h"
 #include "common/BoardShopReceiver.h"
-#include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
 #include "common/Screen.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
 #include "squad/TableCellPlantilla.h"
 
 #include <memory>
@@ -23,9 +21,7 @@ namespace zarvo::squad {
 // extra-place offer.
 class PlantillaViewController final : public common::Screen,
                                       public common::BannerHost,
-                                      public common::BoardShopReceiver,
-                                      public platform::ui::TableViewDataSource,
-                                      public platform::ui::TableViewDelegate {
+                                      public common::BoardShopReceiver {
 public:
     static std::shared_ptr<PlantillaViewController> make();
     const char* className() const override { return "PlantillaViewController"; }
@@ -46,20 +42,16 @@ public:
 
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
 
-    // Table.
-    int numberOfSections(platform::ui::TableView&) override { return common::kPositionCount; }
-    int numberOfRows(platform::ui::TableView&, int section) override;
-    std::shared_ptr<platform::ui::TableViewCell> cellForRow(platform::ui::TableView&,
-                                                            platform::ui::IndexPath path) override;
-    std::optional<float> heightForRow(platform::ui::TableView&, platform::ui::IndexPath) override {
-        return 111.0f;
-    }
-    void didSelectRow(platform::ui::TableView&, platform::ui::IndexPath path) override;
+    // The players' table: a row's cell and a tap on a row.
+    std::shared_ptr<platform::ui::TableViewCell>
+    cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path,
+               const platform::foundation::Value* player);
+    void didSelectRow(platform::ui::IndexPath path, const platform::foundation::Value* player);
 
     common::Reply dictPlantilla;
     // The last reply of this screen's own requests.
     common::Reply dict;
-    common::PositionGroups groups;
+    common::GroupedPlayerTable groups;
     std::string id_jug_sel;
     platform::foundation::Value textosPantalla = platform::foundation::Value::object();
     platform::foundation::Value textosPantalla2 = platform::foundation::Value::object();

@@ -1,7 +1,11 @@
 // The position lists of a squad screen and the group toggle, with the
-// screen's four buttons and count labels.
+// screen's four buttons and count labels, and the table they fill.
 #include "common/PositionGroups.h"
+#include "common/GroupedPlayerTable.h"
+#include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +54,7 @@ protected:
         "medios": [{"nombre":"Gael"},{"nombre":"Hugo"}],
         "delanteros": [{"nombre":"Iker"}]})";
 
-    PositionGroups groups;
+    GroupedPlayerTable groups;
     ui::ButtonPtr buttons[4];
     ui::LabelPtr labels[4];
     Value reply;
@@ -158,6 +162,47 @@ TEST_F(PositionGroupsTest, EditingAShownListLeavesTheFullListAndTheReply) {
     EXPECT_EQ(groups.full(1).size(), 3u);
     EXPECT_EQ(reply["defensas"].size(), 3u);
     EXPECT_EQ(groups.mutableShown(7), nullptr);
+}
+
+TEST_F(PositionGroupsTest, TheTableShowsTheShownListsThroughTheScreensCellAndTap) {
+    platform::foundation::Lifetime screen;
+    auto table = ui::TableView::make({0, 0, 320, 400});
+    std::vector<std::string> tapped;
+    groups.attach(*table, screen, 60,
+                  {.cell =
+                       [](ui::TableView&, ui::IndexPath, const Value* player) {
+                           auto cell = ui::TableViewCell::make("fila");
+                           cell->setName(PlayerRecord(player).nombre());
+                           return cell;
+                       },
+                   .select =
+                       [&tapped](ui::IndexPath, const Value* player) {
+                           tapped.push_back(player ? PlayerRecord(player).nombre() : "(none)");
+                       },
+                   .rowHeight = [](ui::IndexPath at) { return at.row == 0 ? 90.0f : 60.0f; }});
+    load(kSquad);
+    table->reloadData();
+
+    ASSERT_EQ(table->numberOfSections(), 4);
+    EXPECT_EQ(table->numberOfRows(0), 0); // null: no goalkeepers
+    EXPECT_EQ(table->numberOfRows(1), 3);
+    EXPECT_EQ(table->rectForRow({1, 0}).height(), 90.0f);
+    EXPECT_EQ(table->rectForRow({1, 1}).height(), 60.0f);
+    table->layoutIfNeeded();
+    ASSERT_NE(table->cellForRow({2, 1}), nullptr);
+    EXPECT_EQ(table->cellForRow({2, 1})->name(), "Hugo");
+
+    // A hidden group has no rows to show or tap; its players come back.
+    groups.toggle(*buttons[1]);
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(1), 0);
+    table->layoutIfNeeded();
+    table->userSelectRow({3, 0});
+    table->delegate()->didSelectRow(*table, {1, 0});
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Iker", "(none)"}));
+    groups.showAllGroups();
+    table->reloadData();
+    EXPECT_EQ(table->numberOfRows(1), 3);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ public:
     int delayed = 0;
 
 protected:
-    explicit Probe(bool kept) : Screen("probe"), kept_(kept) {}
+    explicit Probe(bool kept) : Screen(""), kept_(kept) {}
     bool keptOffStack() const override { return kept_; }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/ui/Layout.h"
+#include "platform/foundation/WiringFault.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
@@ -166,21 +167,32 @@ TEST_F(LayoutFileTest, AScreensLayoutNameBuildsItsViewBeforeViewDidLoad) {
     EXPECT_EQ(screen->titleAtLoad, "Plantilla");
 }
 
-TEST_F(LayoutFileTest, UnknownNamesAndWrongOwnersLoadNothingAndSaySo) {
+TEST_F(LayoutFileTest, UnknownNamesWrongOwnersAndEmptyFilesAreWiringFaultsWithTheirNames) {
+    // Faults stop a test build; here they are only recorded.
+    std::vector<std::string> faults;
+    foundation::setWiringFaultHandler(
+        [&faults](std::string_view what) { faults.emplace_back(what); });
+    struct Restore {
+        ~Restore() { foundation::setWiringFaultHandler(nullptr); }
+    } restore;
+    registerLayout("Vacia", [](LayoutOwner&, Layout&) {});
+
     auto other = OtherOwner::make();
     EXPECT_TRUE(loadLayout("TableCellPrueba", *other).empty());
-    EXPECT_TRUE(logged("Layout \"TableCellPrueba\" was loaded with an owner of another kind"));
-
     auto owner = Owner::make("");
     EXPECT_TRUE(loadLayout("NoSuchFile", *owner).empty());
-    EXPECT_TRUE(logged("No layout \"NoSuchFile\""));
-
-    // A screen whose layout was never registered still gets a plain view.
+    // A screen whose layout was never registered, or made nothing, still gets a plain view.
     auto lost = Owner::make("Perdida");
     ASSERT_TRUE(lost->view());
     EXPECT_EQ(lost->view()->frame(), Rect(0, 0, 320, 460));
     EXPECT_EQ(lost->titleAtLoad, "(none)");
-    EXPECT_TRUE(logged("No layout \"Perdida\""));
+    ASSERT_TRUE(Owner::make("Vacia")->view());
+
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "Layout \"TableCellPrueba\" was loaded with an owner of another kind",
+                          "No layout \"NoSuchFile\"", "No layout \"Perdida\"",
+                          "Layout \"Vacia\" made no view"}));
+    EXPECT_TRUE(logged("Wiring fault: No layout \"NoSuchFile\""));
 }
 
 } // namespace

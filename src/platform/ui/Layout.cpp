@@ -1,6 +1,7 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/WiringFault.h"
 
 #include <map>
 #include <unordered_set>
@@ -34,7 +35,7 @@ void registerLayout(std::string name, LayoutBuilder builder) {
 }
 
 void layoutOwnerMismatch(const std::string& name) {
-    foundation::logf("Layout \"%s\" was loaded with an owner of another kind", name.c_str());
+    foundation::wiringFault("Layout \"" + name + "\" was loaded with an owner of another kind");
 }
 
 bool hasLayout(std::string_view name) {
@@ -44,7 +45,7 @@ bool hasLayout(std::string_view name) {
 std::vector<ViewPtr> loadLayout(std::string_view name, LayoutOwner& owner) {
     auto it = registry().find(name);
     if (it == registry().end()) {
-        foundation::logf("No layout \"%.*s\"", static_cast<int>(name.size()), name.data());
+        foundation::wiringFault("No layout \"" + std::string(name) + "\"");
         return {};
     }
     // A copy: the builder may register layouts itself.

@@ -7,7 +7,7 @@
 // loaded by its screen, a notice loaded by any screen). Each folder registers its builders in
 // its one `registerLayouts()` (src/<folder>/Layouts.cpp); `shell::registerAllLayouts()` calls
 // every folder's and both start-up and the test harness call it. A name nobody registered is
-// logged as `No layout "Name"`, and a test through the app harness fails on that line.
+// a wiring fault (`Wiring fault: No layout "Name"`): debug and test builds stop there.
 //
 //   // PerfilLayout.cpp: the screen's view, two labels and a button wired to an action.
 //   void buildPerfilLayout(PerfilViewController& owner, ui::Layout& layout) {
@@ -79,7 +79,7 @@ private:
 
 using LayoutBuilder = std::function<void(LayoutOwner&, Layout&)>;
 
-// Logs that a file was loaded with an owner of another kind.
+// The wiring fault of a file loaded with an owner of another kind.
 void layoutOwnerMismatch(const std::string& name);
 
 // Registers (or replaces) the builder of a layout file.
@@ -98,7 +98,8 @@ bool hasLayout(std::string_view name);
 
 // Runs the file's builder with the owner, then calls awakeFromLayout() on every view of the
 // file (children first), all outlets being set by then. Returns the top-level objects in
-// order; nothing for a name without a builder (logged) or an owner of the wrong kind.
+// order; nothing, after a wiring fault, for a name without a builder or an owner of the
+// wrong kind.
 std::vector<ViewPtr> loadLayout(std::string_view name, LayoutOwner& owner);
 
 } // namespace zarvo::platform::ui

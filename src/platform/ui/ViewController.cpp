@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/WiringFault.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -61,6 +62,9 @@ void ViewController::loadView() {
         }
         if (view_) {
             return;
+        }
+        if (hasLayout(layoutName_)) {
+            foundation::wiringFault("Layout \"" + layoutName_ + "\" made no view");
         }
     }
     setView(View::make(Rect(0, 0, Window::kWidth, Window::kHeight - Window::kStatusBarHeight)));
