@@ -1622,6 +1622,97 @@ bool drawWorld(const std::string& dir) {
 } // namespace challenges
 // ---- end of the challenges
 
+// ---- The transfer market: the agent's state, the owners and their price on a
+// market row, and the four states of an offer.
+namespace market {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+// A briefcase on a disc: the agent sells the player; greyed and struck out
+// when the player is abroad.
+bool agent(const std::string& path, bool available) {
+    SDL_Surface* s = blank(28, 28);
+    disc(s, 14, 14, 13.5, available ? Rgba{52, 168, 83} : Rgba{150, 156, 166});
+    rounded(s, 7, 10, 14, 10, 2, Rgba{255, 255, 255});
+    rounded(s, 11, 7, 6, 4, 1.5, Rgba{255, 255, 255});
+    box(s, 7, 14, 14, 1, available ? Rgba{52, 168, 83} : Rgba{150, 156, 166});
+    if (!available) {
+        line(s, 6, 22, 22, 6, 2.5, Rgba{220, 50, 47});
+    }
+    return save(s, path);
+}
+
+// Two heads: other managers own the player.
+bool owners(const std::string& path) {
+    SDL_Surface* s = blank(28, 28);
+    disc(s, 14, 14, 13.5, Rgba{16, 40, 72});
+    const Rgba white{255, 255, 255};
+    const Rgba dim{158, 179, 216};
+    disc(s, 18, 10, 3.5, dim);
+    rounded(s, 13, 15, 10, 7, 3.5, dim);
+    disc(s, 11, 11, 4, white);
+    rounded(s, 5, 16, 12, 7, 3.5, white);
+    return save(s, path);
+}
+
+// A coin with the euro sign.
+bool coin(const std::string& path) {
+    SDL_Surface* s = blank(14, 14);
+    disc(s, 7, 7, 6.8, Rgba{246, 190, 20});
+    centredText(s, "€", 9, 7, 7, Rgba{120, 80, 0});
+    return save(s, path);
+}
+
+// An offer's state: a clock (pending), a tick (accepted), a cross (rejected),
+// two turning arrows (updated).
+bool state(const std::string& path, int kind) {
+    SDL_Surface* s = blank(24, 24);
+    const Rgba white{255, 255, 255};
+    const Rgba grounds[4] = {{246, 150, 20}, {52, 168, 83}, {220, 50, 47}, {0, 122, 255}};
+    disc(s, 12, 12, 11.5, grounds[kind]);
+    switch (kind) {
+    case 0:
+        disc(s, 12, 12, 7, white, 1.8);
+        line(s, 12, 12, 12, 7, 1.8, white);
+        line(s, 12, 12, 15.5, 13.5, 1.8, white);
+        break;
+    case 1:
+        line(s, 7, 12.5, 10.5, 16, 2.6, white);
+        line(s, 10.5, 16, 17, 8, 2.6, white);
+        break;
+    case 2:
+        line(s, 8, 8, 16, 16, 2.6, white);
+        line(s, 16, 8, 8, 16, 2.6, white);
+        break;
+    default:
+        centredText(s, "\u21bb", 15, 12, 12, white);
+        break;
+    }
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = agent(dir + "/representante_disponible.png", true);
+    ok = agent(dir + "/representante_fuera.png", false) && ok;
+    ok = owners(dir + "/ico_otros_jug.png") && ok;
+    ok = coin(dir + "/ico_clausula.png") && ok;
+    const char* const states[4] = {"pendiente", "aceptada", "rechazada", "actualizada"};
+    for (int k = 0; k < 4; ++k) {
+        ok = state(dir + "/" + states[k] + ".png", k) && ok;
+    }
+    return ok;
+}
+
+} // namespace market
+// ---- end of the transfer market
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1656,6 +1747,7 @@ int main(int argc, char** argv) {
 
     ok = benchorder::drawAll(dir) && ok;
     ok = challenges::drawAll(dir) && ok;
+    ok = market::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;

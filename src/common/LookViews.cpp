@@ -24,4 +24,13 @@ ui::ButtonPtr filledButton(ui::Rect frame, ui::Color ground) {
     return b;
 }
 
+ui::ViewPtr overlayPanel(ui::Layout& layout, const char* name, ui::ViewPtr& outlet, ui::Rect box) {
+    outlet = layout.top(ui::View::make({0, 0, 320, 460}));
+    outlet->setName(name);
+    outlet->setBackgroundColor(dim());
+    auto inner = layout.add(outlet, std::string(name) + "Box", ui::View::make(box));
+    inner->setBackgroundColor(panel());
+    return inner;
+}
+
 } // namespace zarvo::common::look

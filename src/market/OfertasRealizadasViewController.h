@@ -1,24 +1,28 @@
 #pragma once
 
-#include "common/PlaceholderScreen.h"
+#include "market/OfertasListaViewController.h"
 
 #include <memory>
 
 namespace zarvo::market {
 
-// The offers made. A stand-in that keeps what it is handed.
-class OfertasRealizadasViewController final : public common::PlaceholderScreen {
+// The offers made: the twin offer list of that kind.
+class OfertasRealizadasViewController final : public OfertasListaViewController {
 public:
+    static const OfertasKind kKind;
+
     static std::shared_ptr<OfertasRealizadasViewController> make();
     const char* className() const override { return "OfertasRealizadasViewController"; }
 
-    void setDict(common::Reply reply) { dict = std::move(reply); }
-
-    common::Reply dict;
+    // Replaces the list shown.
+    void setDictOferRea(common::Reply reply) { setLista(std::move(reply)); }
+    const common::Reply& dictOferRea() const { return listaMostrada(); }
+    void recibirListaActualizada(common::Reply reply) override {
+        setDictOferRea(std::move(reply));
+    }
 
 protected:
-    OfertasRealizadasViewController()
-        : PlaceholderScreen("OfertasRealizadas", "comun", "ofertas_rea") {}
+    OfertasRealizadasViewController() : OfertasListaViewController("OfertasRealizadas", kKind) {}
 };
 
 } // namespace zarvo::market

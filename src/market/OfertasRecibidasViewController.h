@@ -1,24 +1,28 @@
 #pragma once
 
-#include "common/PlaceholderScreen.h"
+#include "market/OfertasListaViewController.h"
 
 #include <memory>
 
 namespace zarvo::market {
 
-// The offers received. A stand-in that keeps what it is handed.
-class OfertasRecibidasViewController final : public common::PlaceholderScreen {
+// The offers received: the twin offer list of that kind.
+class OfertasRecibidasViewController final : public OfertasListaViewController {
 public:
+    static const OfertasKind kKind;
+
     static std::shared_ptr<OfertasRecibidasViewController> make();
     const char* className() const override { return "OfertasRecibidasViewController"; }
 
-    void setDict(common::Reply reply) { dict = std::move(reply); }
-
-    common::Reply dict;
+    // Replaces the list shown.
+    void setDictOferRec(common::Reply reply) { setLista(std::move(reply)); }
+    const common::Reply& dictOferRec() const { return listaMostrada(); }
+    void recibirListaActualizada(common::Reply reply) override {
+        setDictOferRec(std::move(reply));
+    }
 
 protected:
-    OfertasRecibidasViewController()
-        : PlaceholderScreen("OfertasRecibidas", "comun", "ofertas_rec") {}
+    OfertasRecibidasViewController() : OfertasListaViewController("OfertasRecibidas", kKind) {}
 };
 
 } // namespace zarvo::market

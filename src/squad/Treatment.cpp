@@ -3,6 +3,7 @@
 #include "club/DirectivaViewController.h"
 #include "common/AppContext.h"
 #include "common/Look.h"
+#include "common/LookViews.h"
 #include "common/SessionStore.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/RunLoop.h"
@@ -167,12 +168,7 @@ namespace {
 
 // A panel over the whole screen (its outlet) and the box its controls sit in.
 ui::ViewPtr panel(ui::Layout& layout, const char* name, ui::ViewPtr& outlet) {
-    outlet = layout.top(ui::View::make({0, 0, 320, 460}));
-    outlet->setName(name);
-    outlet->setBackgroundColor(look::dim());
-    auto box = layout.add(outlet, std::string(name) + "Box", ui::View::make({20, 90, 280, 250}));
-    box->setBackgroundColor(look::panel());
-    return box;
+    return look::overlayPanel(layout, name, outlet, {20, 90, 280, 250});
 }
 
 ui::LabelPtr centred(ui::Layout& layout, const ui::ViewPtr& parent, const char* name,

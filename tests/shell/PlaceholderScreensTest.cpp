@@ -8,9 +8,6 @@
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
 #include "market/Mercado2ViewController.h"
-#include "market/MercadoViewController.h"
-#include "market/OfertasRealizadasViewController.h"
-#include "market/OfertasRecibidasViewController.h"
 #include "matches/EnfrentamientoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/PartidosViewController.h"
@@ -44,9 +41,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return club::SociosViewController::make(); }, "Members"},
         {[] { return club::PremiosViewController::make(); }, "Prizes"},
         {[] { return market::Mercado2ViewController::make(); }, "Transfers"},
-        {[] { return market::MercadoViewController::make(); }, "Sign players"},
-        {[] { return market::OfertasRealizadasViewController::make(); }, "Offers made"},
-        {[] { return market::OfertasRecibidasViewController::make(); }, "Offers received"},
     };
     AppHarness h;
     desks::launchToDesk(h);
