@@ -14,6 +14,11 @@
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
+#include "market/MercadoViewController.h"
+#include "market/NegociarViewController.h"
+#include "market/OfertasDetalleViewController.h"
+#include "market/OfertasRealizadasViewController.h"
+#include "market/OfertasRecibidasViewController.h"
 #include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "platform/foundation/Lifetime.h"
@@ -220,6 +225,43 @@ const ScreenCase kScreens[] = {
                           demoReply("plantilla_conf_busc_iphone.php"));
          h.app().attachCompactHeader();
          desk::push(h, zarvo::squad::CPBuscarJugadoresViewController::make());
+     }},
+    {"MercadoViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::MercadoViewController::make();
+         screen->setDict(demoReply("mercado_iphone.php+posicion=0"));
+         desk::push(h, screen);
+     }},
+    {"NegociarViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::NegociarViewController::make();
+         screen->setDictSalida(demoReply("mercado_fichaje_iphone.php+jugador=61"));
+         screen->setId_jug("61");
+         desk::push(h, screen);
+     }},
+    {"OfertasRealizadasViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::OfertasRealizadasViewController::make();
+         screen->setDict(demoReply("mercado_ofer_rea_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"OfertasRecibidasViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::OfertasRecibidasViewController::make();
+         screen->setDict(demoReply("mercado_ofer_rec_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"OfertasDetalleViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::OfertasDetalleViewController::make();
+         screen->setDictSalida(demoReply("mercado_ofer_rea_det_iphone.php"));
+         screen->setCallRea(1);
+         desk::push(h, screen);
      }},
 };
 

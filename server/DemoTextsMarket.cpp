@@ -14,7 +14,7 @@ void addMarketTexts(Json& texts, bool spanish) {
                  {// The search and the agent.
                   {"representante", "Representante"},
                   {"fuer_pais", "Fuera del país"},
-                  {"otros_jug", "Otros mánagers, desde"},
+                  {"otros_jug", "Otros mánagers"},
                   {"ver_ofertas", "Ver ofertas"},
                   {"negociacion_por", "Negociación por"},
                   {"mi_cliente", "Mi cliente pide por su traspaso"},
@@ -76,7 +76,7 @@ void addMarketTexts(Json& texts, bool spanish) {
              {// The search and the agent.
               {"representante", "Agent"},
               {"fuer_pais", "Abroad"},
-              {"otros_jug", "Other managers, from"},
+              {"otros_jug", "Other managers"},
               {"ver_ofertas", "See offers"},
               {"negociacion_por", "Talks about"},
               {"mi_cliente", "My client asks for his transfer"},

@@ -492,6 +492,79 @@ TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
 }
 // ----
 
+// ---- The transfer market in a scripted run
+TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path searchShot = screenPicture("MercadoScript.png");
+    const fs::path talksShot = screenPicture("NegociarScript.png");
+    const fs::path offerShot = screenPicture("OfertasDetalleScript.png");
+
+    // The forwards on the market; the owners of Unai Beristain; a year more and
+    // 200.000 under the clause, with a comment. Then the offers received: Aimar
+    // Oroz's, answered with a comment, and back to the list.
+    const ClientRun run = runDemoScript(
+        world, "market.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnClub\nwait-for btnFichar 15\ntap btnFichar\n"
+        "wait-for \"Iñigo Salaberria\" 15\nexpect-text lblPosicion \"Porteros\"\n"
+        "expect \"Peio Zabala\"\n"
+        "segment scFiltro 0\npick myPickerView 0 4\ntap \"Done\"\n"
+        "wait-for \"Unai Beristain\" 15\nexpect-not \"Peio Zabala\"\n"
+        "expect-text lblPosicion \"Delanteros\"\nshot " +
+            searchShot.string() +
+            "\n"
+            "tap btnNeg2Cell\nwait-for \"laia_gol\" 15\n"
+            "tap btnNegociar\nwait-for NegociacionViewP1 15\n"
+            "expect-text lblContrato \"1 año\"\ntap btnContratoMas\n"
+            "expect-text lblContratoMod \"+1 años\"\n"
+            "tap btnRealizarOfertaP1\nwait-for NegociacionViewP2 15\nalert-tap 0\n"
+            "expect-text lblClausula \"25.400.000€\"\n"
+            "tap btnClausulaMenos\nexpect-text lblClausulaMod \"-100.000€\"\n"
+            "type txt_comentariosPost \"Te lo cuido bien\"\nreturn txt_comentariosPost\n"
+            "shot " +
+            talksShot.string() +
+            "\n"
+            "tap btnRealizarOfertaP2\nwait-gone NegociacionViewP2 15\nalert-tap 0\n"
+            "wait-for \"Unai Beristain\" 15\n"
+            "tap btnAtras\nwait-for btnOferRecibidas 15\ntap btnOferRecibidas\n"
+            "wait-for \"Eneko Olano\" 15\nexpect \"Aimar Oroz\"\n"
+            "tap-row tablaOfertas 0 1\nwait-for btnAceptarOfer 15\n"
+            "expect-text lblJugador \"Aimar Oroz\"\nexpect btnRechazarOfer\n"
+            "expect-not btnEliminar\nshot " +
+            offerShot.string() +
+            "\n"
+            "tap btnSeguir\nwait-for txt_comentOferRec 15\n"
+            "type txt_comentOferRec \"Por diez millones es tuyo\"\nreturn txt_comentOferRec\n"
+            "tap btnEnviarOferRec\nwait-gone NegociacionView 15\nalert-tap 0\n"
+            "wait-for \"Eneko Olano\" 15\nexpect-not btnSeguir\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(searchShot));
+    EXPECT_TRUE(fs::exists(talksShot));
+    EXPECT_TRUE(fs::exists(offerShot));
+    auto& server = world.server();
+    ASSERT_TRUE(server.lastTo("mercado_iphone.php"));
+    EXPECT_EQ(server.lastTo("mercado_iphone.php")->field("posicion"), "4");
+    ASSERT_TRUE(server.lastTo("mercado_fichaje_iphone.php"));
+    EXPECT_EQ(server.lastTo("mercado_fichaje_iphone.php")->field("jugador"), "71");
+    ASSERT_TRUE(server.lastTo("mercado_negocio_club_iphone.php"));
+    EXPECT_EQ(server.lastTo("mercado_negocio_club_iphone.php")->field("in_contrato"), "2");
+    const auto offer = server.lastTo("mercado_enviar_oferta_iphone.php");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->field("identificador"), "e7101");
+    EXPECT_EQ(offer->field("in_clausula"), "25300000");
+    EXPECT_EQ(offer->field("in_clausula_a"), "-100000");
+    EXPECT_EQ(offer->field("comentarios"), "Te lo cuido bien");
+    const auto answer = server.lastTo("mercado_negociar_oferta_iphone.php");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->field("identificador"), "602");
+    EXPECT_EQ(answer->field("id_com"), "3602");
+    EXPECT_EQ(answer->field("comentarios"), "Por diez millones es tuyo");
+    EXPECT_EQ(server.countTo("mercado_ofer_rec_iphone.php"), 2u);
+    EXPECT_EQ(server.lastTo("mercado_ofer_rec_iphone.php")->field("estado"), "-1");
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");
