@@ -35,4 +35,24 @@ void showPickerSheet(const PickerSheet& sheet, const ui::View* view) {
     sheet.sheet->setBounds({0, 0, 320, 464});
 }
 
+std::vector<std::string> pickerTitles(const platform::foundation::Value* list) {
+    std::vector<std::string> out;
+    if (platform::foundation::isList(list)) {
+        for (const auto& entry : *list) {
+            out.push_back(platform::foundation::textValue(entry));
+        }
+    }
+    return out;
+}
+
+std::string titleAt(const std::vector<std::string>& titles, int row) {
+    return row >= 0 && static_cast<std::size_t>(row) < titles.size()
+               ? titles[static_cast<std::size_t>(row)]
+               : std::string();
+}
+
+ui::Color choiceColor(int row) {
+    return row != 0 ? ui::Color::rgb255(0, 255, 0) : ui::Color::whiteColor();
+}
+
 } // namespace zarvo::common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Lifetime.h"
+#include "platform/foundation/Value.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ActionSheetDelegate.h"
 #include "platform/ui/PickerView.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarvo::common {
 
@@ -31,5 +33,12 @@ PickerSheet makePickerSheet(const std::string& title, platform::ui::ActionSheetD
 
 // Shown over `view` at the sheets' picker size, 320 x 464.
 void showPickerSheet(const PickerSheet& sheet, const platform::ui::View* view);
+
+// The titles of a reply's choice list; anything but a list gives none.
+std::vector<std::string> pickerTitles(const platform::foundation::Value* list);
+// The title of a row, "" for a row the list does not have.
+std::string titleAt(const std::vector<std::string>& titles, int row);
+// A filter's chosen label shows green; the first option ("any") white.
+platform::ui::Color choiceColor(int row);
 
 } // namespace zarvo::common

@@ -4,6 +4,10 @@ namespace zarvo::common::envelope {
 
 namespace fd = platform::foundation;
 
+const fd::Value* salida(const Reply& r) {
+    const fd::Value* s = fd::lookup(r, "salida");
+    return fd::isDictionary(s) ? s : nullptr;
+}
 int salidaError(const Reply& r) {
     return fd::intValue(fd::lookup(r, "salida", "error"));
 }

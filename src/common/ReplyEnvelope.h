@@ -12,6 +12,8 @@ using platform::foundation::Reply;
 // the reply is no dictionary or the key is missing or of another kind.
 namespace envelope {
 
+// "salida" when it is a dictionary, else null (a reply that could not be read has none).
+const platform::foundation::Value* salida(const Reply& r);
 // "salida" = { "error", "error_txt" | "txt_error", ... }
 int salidaError(const Reply& r);
 std::string salidaErrorTxt(const Reply& r); // "error_txt"

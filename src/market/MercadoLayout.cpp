@@ -33,8 +33,8 @@ void buildMercadoLayout(MercadoViewController& owner, ui::Layout& layout) {
             owner.createPicker(static_cast<ui::SegmentedControl&>(sender));
         },
         ui::ControlEvent::ValueChanged);
-    owner.lblPosicion = centred(layout, root, "lblPosicion", {8, 98, 100, 16},
-                                ui::Font::boldSystem(12));
+    owner.lblPosicion =
+        centred(layout, root, "lblPosicion", {8, 98, 100, 16}, ui::Font::boldSystem(12));
     owner.lblEquipo =
         centred(layout, root, "lblEquipo", {108, 98, 100, 16}, ui::Font::boldSystem(12));
     owner.txtRepresentantes =
@@ -53,12 +53,14 @@ void buildMercadoLayout(MercadoViewController& owner, ui::Layout& layout) {
     // The agent's terms: who asks what for the player.
     auto terms = look::overlayPanel(layout, "NegociacionFicharView", owner.NegociacionFicharView,
                                     {16, 80, 288, 280});
-    owner.txtFicharNegPor = layout.add(
-        terms, "txtFicharNegPor",
-        look::label({12, 12, 264, 16}, look::caption(), look::secondaryText()));
-    owner.lblFicharNombre = centred(layout, terms, "lblFicharNombre", {12, 30, 264, 22}, look::title());
-    owner.lblFicharEquipo = layout.add(
-        terms, "lblFicharEquipo", look::label({12, 52, 264, 16}, look::body(), look::secondaryText()));
+    owner.txtFicharNegPor =
+        layout.add(terms, "txtFicharNegPor",
+                   look::label({12, 12, 264, 16}, look::caption(), look::secondaryText()));
+    owner.lblFicharNombre =
+        centred(layout, terms, "lblFicharNombre", {12, 30, 264, 22}, look::title());
+    owner.lblFicharEquipo =
+        layout.add(terms, "lblFicharEquipo",
+                   look::label({12, 52, 264, 16}, look::body(), look::secondaryText()));
     owner.lblFicharEquipo->setTextAlignment(ui::TextAlignment::Center);
     owner.txtFicharMiCliente =
         layout.add(terms, "txtFicharMiCliente", look::label({12, 82, 264, 18}, look::body()));
@@ -82,7 +84,8 @@ void buildMercadoLayout(MercadoViewController& owner, ui::Layout& layout) {
     owner.txtFicharFin1 = centred(layout, fin, "txtFicharFin1", {12, 12, 264, 22}, look::title());
     owner.txtFicharFin2 = centred(layout, fin, "txtFicharFin2", {12, 40, 264, 40}, look::body(), 2);
     owner.txtFicharFin3 = centred(layout, fin, "txtFicharFin3", {12, 82, 264, 36}, look::body(), 2);
-    owner.txtFicharFin4 = centred(layout, fin, "txtFicharFin4", {12, 124, 264, 16}, look::caption());
+    owner.txtFicharFin4 =
+        centred(layout, fin, "txtFicharFin4", {12, 124, 264, 16}, look::caption());
     owner.lblFicharFinClausula =
         centred(layout, fin, "lblFicharFinClausula", {12, 142, 264, 28}, look::bigNumber());
     owner.lblFicharFinSueldo =

@@ -4,6 +4,7 @@
 #include "common/FailureAlert.h"
 #include "common/PickerSheet.h"
 #include "common/PositionGroups.h"
+#include "common/ReplyEnvelope.h"
 #include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -19,36 +20,8 @@ namespace fd = platform::foundation;
 namespace ui = platform::ui;
 using common::Texts;
 
-namespace {
-
-// A chosen filter shows green; the first option ("any") white.
-ui::Color choiceColor(int row) {
-    return row != 0 ? ui::Color::rgb255(0, 255, 0) : ui::Color::whiteColor();
-}
-
-std::vector<std::string> textList(const fd::Value* list) {
-    std::vector<std::string> out;
-    if (fd::isList(list)) {
-        for (const auto& entry : *list) {
-            out.push_back(fd::textValue(entry));
-        }
-    }
-    return out;
-}
-
-// "" for an option the list does not have.
-std::string titleAt(const std::vector<std::string>& list, int row) {
-    return row >= 0 && static_cast<std::size_t>(row) < list.size()
-               ? list[static_cast<std::size_t>(row)]
-               : std::string();
-}
-
-const fd::Value* salidaOf(const common::Reply& reply) {
-    const fd::Value* salida = fd::lookup(reply, "salida");
-    return fd::isDictionary(salida) ? salida : nullptr;
-}
-
-} // namespace
+using common::choiceColor;
+using common::titleAt;
 
 std::shared_ptr<MercadoViewController> MercadoViewController::make() {
     return std::shared_ptr<MercadoViewController>(new MercadoViewController());
@@ -126,8 +99,8 @@ void MercadoViewController::filtrarBusqueda() {
         if (const fd::Value* list = fd::find(*dict, "jugadores"); fd::isList(list)) {
             jugadores.assign(list->begin(), list->end());
         }
-        arrayPosicion = textList(fd::find(*dict, "posiciones"));
-        arrayEquipo = textList(fd::find(*dict, "equipos"));
+        arrayPosicion = common::pickerTitles(fd::find(*dict, "posiciones"));
+        arrayEquipo = common::pickerTitles(fd::find(*dict, "equipos"));
     }
     tablaJugadores->reloadData();
 }
@@ -288,7 +261,7 @@ void MercadoViewController::buttonMethod(ui::Control& sender) {
 }
 
 void MercadoViewController::FicharViewAction() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;
@@ -317,7 +290,7 @@ void MercadoViewController::Fichar() {
 }
 
 void MercadoViewController::FicharFinViewAction() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;
@@ -351,7 +324,7 @@ void MercadoViewController::CloseViewFicharFin() {
 }
 
 void MercadoViewController::NegociarViewAction() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;

@@ -17,8 +17,8 @@ namespace {
 // A figure of the player with its caption above it.
 void figure(ui::Layout& layout, const ui::ViewPtr& root, float x, const char* caption,
             ui::LabelPtr& txt, const char* value, ui::LabelPtr& lbl) {
-    txt = layout.add(root, caption, look::label({x, 88, 58, 14}, look::caption(),
-                                                look::secondaryText()));
+    txt = layout.add(root, caption,
+                     look::label({x, 88, 58, 14}, look::caption(), look::secondaryText()));
     lbl = layout.add(root, value, look::label({x, 102, 58, 22}, ui::Font::boldSystem(16)));
 }
 
@@ -45,8 +45,8 @@ void buildNegociarLayout(NegociarViewController& owner, ui::Layout& layout) {
     auto cerrar = [&owner](ui::Control&) { owner.closeNegociacion(); };
 
     // Personal terms: years and wage, now and proposed.
-    auto p1 = look::overlayPanel(layout, "NegociacionViewP1", owner.NegociacionViewP1,
-                                 {8, 70, 304, 300});
+    auto p1 =
+        look::overlayPanel(layout, "NegociacionViewP1", owner.NegociacionViewP1, {8, 70, 304, 300});
     owner.lblNombreJugNeg =
         layout.add(p1, "lblNombreJugNeg", look::centredLabel({8, 8, 288, 22}, look::title()));
     owner.lblEquipo = layout.add(
@@ -55,9 +55,9 @@ void buildNegociarLayout(NegociarViewController& owner, ui::Layout& layout) {
     owner.txtActual = layout.add(
         p1, "txtActual", look::label({88, 56, 76, 14}, look::caption(), look::secondaryText()));
     owner.txtActual->setTextAlignment(ui::TextAlignment::Center);
-    owner.txtPropuesta = layout.add(
-        p1, "txtPropuesta",
-        look::label({166, 56, 134, 14}, look::caption(), look::secondaryText()));
+    owner.txtPropuesta =
+        layout.add(p1, "txtPropuesta",
+                   look::label({166, 56, 134, 14}, look::caption(), look::secondaryText()));
     owner.txtPropuesta->setTextAlignment(ui::TextAlignment::Center);
     const Stepper contrato = addStepper(layout, owner, p1, 74,
                                         {"txtContrato", "lblContratoActual", "btnContratoMenos",
@@ -69,11 +69,10 @@ void buildNegociarLayout(NegociarViewController& owner, ui::Layout& layout) {
     owner.lblContrato = contrato.value;
     owner.btnContratoMas = contrato.plus;
     owner.lblContratoMod = contrato.change;
-    const Stepper sueldo = addStepper(
-        layout, owner, p1, 144,
-        {"txtSueldo", "lblSueldoActual", "btnSueldoMenos", "lblSueldo", "btnSueldoMas",
-         "lblSueldoMod"},
-        mas);
+    const Stepper sueldo = addStepper(layout, owner, p1, 144,
+                                      {"txtSueldo", "lblSueldoActual", "btnSueldoMenos",
+                                       "lblSueldo", "btnSueldoMas", "lblSueldoMod"},
+                                      mas);
     owner.txtSueldo = sueldo.caption;
     owner.lblSueldoActual = sueldo.now;
     owner.btnSueldoMenos = sueldo.minus;
@@ -89,26 +88,28 @@ void buildNegociarLayout(NegociarViewController& owner, ui::Layout& layout) {
     layout.connect(owner.btnCancelarOfertaP1, owner, "closeNegociacion", cerrar);
 
     // The transfer fee, the comment, or the clause paid.
-    auto p2 = look::overlayPanel(layout, "NegociacionViewP2", owner.NegociacionViewP2,
-                                 {8, 66, 304, 344});
+    auto p2 =
+        look::overlayPanel(layout, "NegociacionViewP2", owner.NegociacionViewP2, {8, 66, 304, 344});
     owner.lblNombreUsuNeg =
         layout.add(p2, "lblNombreUsuNeg", look::centredLabel({8, 8, 288, 22}, look::title()));
-    owner.txtClausulaActual = layout.add(
-        p2, "txtClausulaActual", look::label({8, 38, 140, 16}, look::body(), look::secondaryText()));
-    owner.lblClausulaActual = layout.add(
-        p2, "lblClausulaActual", look::label({148, 36, 148, 20}, ui::Font::boldSystem(15)));
+    owner.txtClausulaActual =
+        layout.add(p2, "txtClausulaActual",
+                   look::label({8, 38, 140, 16}, look::body(), look::secondaryText()));
+    owner.lblClausulaActual = layout.add(p2, "lblClausulaActual",
+                                         look::label({148, 36, 148, 20}, ui::Font::boldSystem(15)));
     owner.lblClausulaActual->setTextAlignment(ui::TextAlignment::Right);
     owner.txtTuOferta = layout.add(
         p2, "txtTuOferta", look::label({8, 62, 288, 14}, look::caption(), look::secondaryText()));
-    const FeeStepper fee = addFeeStepper(
-        layout, owner, p2, 80, {"btnClausulaMenos", "lblClausula", "btnClausulaMas", "lblClausulaMod"},
-        mas);
+    const FeeStepper fee =
+        addFeeStepper(layout, owner, p2, 80,
+                      {"btnClausulaMenos", "lblClausula", "btnClausulaMas", "lblClausulaMod"}, mas);
     owner.btnClausulaMenos = fee.minus;
     owner.lblClausula = fee.value;
     owner.btnClausulaMas = fee.plus;
     owner.lblClausulaMod = fee.change;
-    owner.txtComentarios = layout.add(
-        p2, "txtComentarios", look::label({8, 142, 288, 14}, look::caption(), look::secondaryText()));
+    owner.txtComentarios =
+        layout.add(p2, "txtComentarios",
+                   look::label({8, 142, 288, 14}, look::caption(), look::secondaryText()));
     owner.txt_comentariosPost =
         layout.add(p2, "txt_comentariosPost", ui::TextView::make({8, 158, 288, 78}));
     owner.btnRealizarOfertaP2 =

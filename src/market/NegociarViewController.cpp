@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/FailureAlert.h"
 #include "common/PositionGroups.h"
+#include "common/ReplyEnvelope.h"
 #include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -21,12 +22,6 @@ namespace ui = platform::ui;
 using common::Texts;
 
 namespace {
-
-// "salida" of a reply, when it is a dictionary.
-const fd::Value* salidaOf(const common::Reply& reply) {
-    const fd::Value* salida = fd::lookup(reply, "salida");
-    return fd::isDictionary(salida) ? salida : nullptr;
-}
 
 // The years as the personal-terms reply shows them, and as the steppers do.
 std::string aniosRespuesta(int years) {
@@ -163,7 +158,7 @@ void NegociarViewController::buttonMethod(ui::Control& sender) {
 }
 
 void NegociarViewController::negociacionP1() {
-    const fd::Value* salida = salidaOf(dictP1);
+    const fd::Value* salida = common::envelope::salida(dictP1);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;
@@ -207,7 +202,7 @@ void NegociarViewController::realizarOfertaP1() {
 }
 
 void NegociarViewController::realizarOfertaP1Action() {
-    const fd::Value* salida = salidaOf(dictP2);
+    const fd::Value* salida = common::envelope::salida(dictP2);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;
@@ -299,7 +294,7 @@ void NegociarViewController::enviarOferta(std::int64_t inClausula, std::int64_t 
 }
 
 void NegociarViewController::realizarOfertaP2Action() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;

@@ -92,8 +92,8 @@ public:
     platform::ui::ViewPtr NegociacionViewP2;
     platform::ui::LabelPtr lblNombreUsuNeg, lblClausulaActual, lblClausula, lblClausulaMod,
         txtComentarios, txtClausulaActual, txtTuOferta;
-    platform::ui::ButtonPtr btnClausulaMenos, btnClausulaMas, btnRealizarOfertaP2,
-        btnPagarClausula, btnCancelarOfertaP2;
+    platform::ui::ButtonPtr btnClausulaMenos, btnClausulaMas, btnRealizarOfertaP2, btnPagarClausula,
+        btnCancelarOfertaP2;
     platform::ui::TextViewPtr txt_comentariosPost;
     CommentBox comentarios;
     // The cell file hands its cell over here.

@@ -29,7 +29,8 @@ void line(ui::Layout& layout, const ui::ViewPtr& parent, float y, const char* ca
 void buildOfertasDetalleLayout(OfertasDetalleViewController& owner, ui::Layout& layout) {
     auto root = common::addScreenRoot(layout, "OfertasDetalle");
     owner.svDetalle = layout.add(root, "svDetalle", ui::ScrollView::make({5, 62, 310, 354}));
-    owner.viewDetalle = layout.add(owner.svDetalle, "viewDetalle", ui::View::make({0, 0, 310, 520}));
+    owner.viewDetalle =
+        layout.add(owner.svDetalle, "viewDetalle", ui::View::make({0, 0, 310, 520}));
     const auto& d = owner.viewDetalle;
 
     owner.icoPosicion = layout.add(d, "icoPosicion", ui::ImageView::make({8, 10, 40, 20}));
@@ -76,16 +77,16 @@ void buildOfertasDetalleLayout(OfertasDetalleViewController& owner, ui::Layout& 
     auto mas = [&owner](ui::Control& sender) { owner.MasMenos(sender); };
     owner.txtSueldoNeg = layout.add(
         box, "txtSueldoNeg", look::label({8, 72, 288, 14}, look::caption(), look::secondaryText()));
-    const FeeStepper sueldo = addFeeStepper(
-        layout, owner, box, 88, {"btnSueldoMenos", "lblSueldo", "btnSueldoMas", "lblSueldoMod"},
-        mas);
+    const FeeStepper sueldo =
+        addFeeStepper(layout, owner, box, 88,
+                      {"btnSueldoMenos", "lblSueldo", "btnSueldoMas", "lblSueldoMod"}, mas);
     owner.btnSueldoMenos = sueldo.minus;
     owner.lblSueldo = sueldo.value;
     owner.btnSueldoMas = sueldo.plus;
     owner.lblSueldoMod = sueldo.change;
-    owner.txtClausulaNeg = layout.add(
-        box, "txtClausulaNeg",
-        look::label({8, 152, 288, 14}, look::caption(), look::secondaryText()));
+    owner.txtClausulaNeg =
+        layout.add(box, "txtClausulaNeg",
+                   look::label({8, 152, 288, 14}, look::caption(), look::secondaryText()));
     const FeeStepper fee = addFeeStepper(
         layout, owner, box, 168,
         {"btnClausulaMenos", "lblClausulaNeg", "btnClausulaMas", "lblClausulaMod"}, mas);

@@ -3,6 +3,7 @@
 #include "common/AppContext.h"
 #include "common/FailureAlert.h"
 #include "common/PositionGroups.h"
+#include "common/ReplyEnvelope.h"
 #include "common/ServerRequest.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -29,11 +30,6 @@ common::RequestOptions requestOptions() {
     common::RequestOptions options;
     options.bodyLog = common::BodyLog::PostWithTag;
     return options;
-}
-
-const fd::Value* salidaOf(const common::Reply& reply) {
-    const fd::Value* salida = fd::lookup(reply, "salida");
-    return fd::isDictionary(salida) ? salida : nullptr;
 }
 
 } // namespace
@@ -134,8 +130,8 @@ void OfertasDetalleViewController::cargaTextosPantalla() {
         txtClausula->setText(Texts::text(textosMercado, "clausula_actual") + ":");
         txtJugador->setText(Texts::text(textosMercado, "jug_tramite") + ":");
         const bool made = callRea != 0;
-        txtUsuOferta->setText(
-            Texts::text(textosMercado, made ? "usu_rec_ofer" : "usu_ofer_rec") + ":");
+        txtUsuOferta->setText(Texts::text(textosMercado, made ? "usu_rec_ofer" : "usu_ofer_rec") +
+                              ":");
         txtOferClub->setText(Texts::text(textosMercado, made ? "tu_ofer_club" : "ofer_club") + ":");
         txtOferJug->setText(Texts::text(textosMercado, made ? "tu_ofer_jug" : "ofer_jug") + ":");
         txtClausulaNeg->setText(Texts::text(textosMercado, made ? "tu_ofer_club" : "ofer_club"));
@@ -282,7 +278,7 @@ void OfertasDetalleViewController::closeNegociacion() {
 }
 
 void OfertasDetalleViewController::realizarOfertaAction() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         // The answer stays open: nothing says it was sent.
         common::showReadFailureAlert(this);
@@ -295,7 +291,7 @@ void OfertasDetalleViewController::realizarOfertaAction() {
 }
 
 void OfertasDetalleViewController::resultadoAction() {
-    const fd::Value* salida = salidaOf(dict);
+    const fd::Value* salida = common::envelope::salida(dict);
     if (!salida) {
         common::showReadFailureAlert(this);
         return;

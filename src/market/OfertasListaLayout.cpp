@@ -27,10 +27,12 @@ void buildOfertasListaLayout(OfertasListaViewController& owner, ui::Layout& layo
         },
         ui::ControlEvent::ValueChanged);
 
-    owner.txtJugador = layout.add(
-        root, "txtJugador", look::label({40, 102, 124, 14}, look::caption(), look::secondaryText()));
-    owner.txtTuOferta = layout.add(
-        root, "txtTuOferta", look::label({166, 102, 82, 14}, look::caption(), look::secondaryText()));
+    owner.txtJugador =
+        layout.add(root, "txtJugador",
+                   look::label({40, 102, 124, 14}, look::caption(), look::secondaryText()));
+    owner.txtTuOferta =
+        layout.add(root, "txtTuOferta",
+                   look::label({166, 102, 82, 14}, look::caption(), look::secondaryText()));
     owner.txtTuOferta->setTextAlignment(ui::TextAlignment::Right);
     owner.txtFecha = layout.add(
         root, "txtFecha", look::label({250, 102, 44, 14}, look::caption(), look::secondaryText()));

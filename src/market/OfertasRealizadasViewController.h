@@ -17,9 +17,7 @@ public:
     // Replaces the list shown.
     void setDictOferRea(common::Reply reply) { setLista(std::move(reply)); }
     const common::Reply& dictOferRea() const { return listaMostrada(); }
-    void recibirListaActualizada(common::Reply reply) override {
-        setDictOferRea(std::move(reply));
-    }
+    void recibirListaActualizada(common::Reply reply) override { setDictOferRea(std::move(reply)); }
 
 protected:
     OfertasRealizadasViewController() : OfertasListaViewController("OfertasRealizadas", kKind) {}

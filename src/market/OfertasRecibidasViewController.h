@@ -17,9 +17,7 @@ public:
     // Replaces the list shown.
     void setDictOferRec(common::Reply reply) { setLista(std::move(reply)); }
     const common::Reply& dictOferRec() const { return listaMostrada(); }
-    void recibirListaActualizada(common::Reply reply) override {
-        setDictOferRec(std::move(reply));
-    }
+    void recibirListaActualizada(common::Reply reply) override { setDictOferRec(std::move(reply)); }
 
 protected:
     OfertasRecibidasViewController() : OfertasListaViewController("OfertasRecibidas", kKind) {}

@@ -58,9 +58,10 @@ Stepper addStepper(platform::ui::Layout& layout, Owner& owner, const platform::u
     using stepper_detail::centred;
     Stepper s;
     s.caption = layout.add(box, n.caption, look::label({8, y, 80, 40}, look::body()));
-    s.now = centred(layout, box, n.now, {88, y, 76, 40}, ui::Font::system(12),
-                    look::secondaryText());
-    s.minus = stepper_detail::stepButton(layout, owner, box, n.minus, {166, y, 38, 40}, "-", handler);
+    s.now =
+        centred(layout, box, n.now, {88, y, 76, 40}, ui::Font::system(12), look::secondaryText());
+    s.minus =
+        stepper_detail::stepButton(layout, owner, box, n.minus, {166, y, 38, 40}, "-", handler);
     s.value = centred(layout, box, n.value, {204, y, 58, 40}, ui::Font::boldSystem(12));
     s.plus = stepper_detail::stepButton(layout, owner, box, n.plus, {262, y, 38, 40}, "+", handler);
     s.change = centred(layout, box, n.change, {166, y + 42, 134, 14}, look::caption(),

@@ -27,11 +27,12 @@ void buildTableCellMercadoLayout(MercadoViewController& owner, ui::Layout& layou
 
     // The agent.
     cell->icoRepresentante = row::icon(layout, c, "icoRepresentante", {76, 50, 28, 28});
-    cell->txtRepresentante = row::text(layout, c, "txtRepresentante", {110, 48, 112, 14},
-                                       look::caption());
+    cell->txtRepresentante =
+        row::text(layout, c, "txtRepresentante", {110, 48, 112, 14}, look::caption());
     cell->txtEstadoRep =
         row::text(layout, c, "txtEstadoRep", {110, 62, 112, 18}, ui::Font::boldSystem(13));
-    cell->btnNeg1Cell = layout.add(c, "btnNeg1Cell", look::button({228, 46, 84, 34}, look::accent()));
+    cell->btnNeg1Cell =
+        layout.add(c, "btnNeg1Cell", look::button({228, 46, 84, 34}, look::accent()));
     cell->btnNeg1Cell->setTag(1);
 
     // The managers who own him.
@@ -40,7 +41,8 @@ void buildTableCellMercadoLayout(MercadoViewController& owner, ui::Layout& layou
     cell->icoClausula = row::icon(layout, c, "icoClausula", {110, 102, 14, 14}, "ico_clausula.png");
     cell->lblClausula =
         row::text(layout, c, "lblClausula", {126, 100, 96, 18}, ui::Font::boldSystem(13));
-    cell->btnNeg2Cell = layout.add(c, "btnNeg2Cell", look::button({228, 84, 84, 34}, look::header()));
+    cell->btnNeg2Cell =
+        layout.add(c, "btnNeg2Cell", look::button({228, 84, 84, 34}, look::header()));
     cell->btnNeg2Cell->setTag(2);
 
     for (const auto& b : {cell->btnNeg1Cell, cell->btnNeg2Cell}) {

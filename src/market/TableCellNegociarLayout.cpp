@@ -19,11 +19,13 @@ void buildTableCellNegociarLayout(NegociarViewController& owner, ui::Layout& lay
     cell->lblNombreUsu =
         row::text(layout, c, "lblNombreUsu", {92, 6, 128, 18}, ui::Font::boldSystem(14));
     cell->txtSueldo = row::text(layout, c, "txtSueldo", {8, 28, 84, 16});
-    cell->lblSueldo = row::text(layout, c, "lblSueldo", {92, 28, 128, 16}, ui::Font::boldSystem(12));
+    cell->lblSueldo =
+        row::text(layout, c, "lblSueldo", {92, 28, 128, 16}, ui::Font::boldSystem(12));
     cell->txtClausula = row::text(layout, c, "txtClausula", {8, 46, 84, 16});
     cell->lblClausula =
         row::text(layout, c, "lblClausula", {92, 46, 128, 16}, ui::Font::boldSystem(12));
-    cell->btnNegociar = layout.add(c, "btnNegociar", look::button({228, 13, 84, 44}, look::accent()));
+    cell->btnNegociar =
+        layout.add(c, "btnNegociar", look::button({228, 13, 84, 44}, look::accent()));
     cell->btnNegociar->setTag(1);
     cell->btnNegociar->setTitleFont(ui::Font::boldSystem(13));
     layout.connect(cell->btnNegociar, owner, "buttonMethod",

@@ -27,28 +27,6 @@ using common::Texts;
 
 namespace {
 
-// A chosen filter shows green; the first row of a list ("any") white.
-ui::Color choiceColor(int row) {
-    return row != 0 ? ui::Color::rgb255(0, 255, 0) : ui::Color::whiteColor();
-}
-
-std::vector<std::string> textList(const fd::Value* list) {
-    std::vector<std::string> out;
-    if (fd::isList(list)) {
-        for (const auto& entry : *list) {
-            out.push_back(fd::textValue(entry));
-        }
-    }
-    return out;
-}
-
-// "" for a row the list does not have.
-std::string entryAt(const std::vector<std::string>& list, int row) {
-    return row >= 0 && static_cast<std::size_t>(row) < list.size()
-               ? list[static_cast<std::size_t>(row)]
-               : std::string();
-}
-
 std::string costBracket(int upper) {
     char text[64];
     std::snprintf(text, sizeof text, "%d < %d m. €", upper - 9, upper);
@@ -148,13 +126,13 @@ void CPBuscarJugadoresViewController::filtrarBusquedaAction(const common::Reply&
     }
     jugadores =
         common::readPlayerList(fd::find(*reply, "jugadores")).value_or(common::PlayerList{});
-    arrayPosicion = textList(fd::find(*reply, "posiciones"));
-    arrayEquipo = textList(fd::find(*reply, "equipos"));
-    arrayCoste = textList(fd::find(*reply, "costes"));
+    arrayPosicion = common::pickerTitles(fd::find(*reply, "posiciones"));
+    arrayEquipo = common::pickerTitles(fd::find(*reply, "equipos"));
+    arrayCoste = common::pickerTitles(fd::find(*reply, "costes"));
     if (inicio == 1) {
-        lblPosicion->setTextColor(choiceColor(1));
-        lblPosicion->setText(entryAt(arrayPosicion, postPosicion));
-        lblEquipo->setText(entryAt(arrayEquipo, postEquipo));
+        lblPosicion->setTextColor(common::choiceColor(1));
+        lblPosicion->setText(common::titleAt(arrayPosicion, postPosicion));
+        lblEquipo->setText(common::titleAt(arrayEquipo, postEquipo));
         lblCoste->setText(Texts::text(textosPantalla, "cualquiera"));
         inicio = 0;
     }
@@ -225,7 +203,7 @@ std::optional<std::string> CPBuscarJugadoresViewController::titleForRow(ui::Pick
     if (!list || component != 0) {
         return std::string();
     }
-    const std::string entry = entryAt(*list, row);
+    const std::string entry = common::titleAt(*list, row);
     if (pickerViewArray == PickerList::Coste && row != 0) {
         char text[96];
         std::snprintf(text, sizeof text, "%d < %s m. €", fd::intFromText(entry) - 9, entry.c_str());
@@ -237,19 +215,19 @@ std::optional<std::string> CPBuscarJugadoresViewController::titleForRow(ui::Pick
 void CPBuscarJugadoresViewController::didSelectRow(ui::PickerView&, int row, int) {
     switch (pickerViewArray) {
     case PickerList::Posicion:
-        lblPosicion->setText(entryAt(arrayPosicion, row));
-        lblPosicion->setTextColor(choiceColor(row));
+        lblPosicion->setText(common::titleAt(arrayPosicion, row));
+        lblPosicion->setTextColor(common::choiceColor(row));
         postPosicion = row;
         break;
     case PickerList::Equipo:
-        lblEquipo->setText(entryAt(arrayEquipo, row));
-        lblEquipo->setTextColor(choiceColor(row));
+        lblEquipo->setText(common::titleAt(arrayEquipo, row));
+        lblEquipo->setTextColor(common::choiceColor(row));
         postEquipo = row;
         break;
     case PickerList::Coste: {
-        const int v = fd::intFromText(entryAt(arrayCoste, row));
+        const int v = fd::intFromText(common::titleAt(arrayCoste, row));
         lblCoste->setText(v != 0 ? costBracket(v) : Texts::text(textosPantalla, "cualquiera"));
-        lblCoste->setTextColor(choiceColor(row));
+        lblCoste->setTextColor(common::choiceColor(row));
         postCoste = v;
         break;
     }

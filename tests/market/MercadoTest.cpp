@@ -159,8 +159,8 @@ TEST_F(Mercado, OddSearchRepliesShowNothingFalse) {
         {"no rows", searchReply(nullptr), 0, "Goalkeepers", 5},
         {"rows not a list", searchReply("none"), 0, "Goalkeepers", 5},
         {"no key at all", Json{{"posiciones", {"All", "Goalkeepers"}}}, 0, "Goalkeepers", 2},
-        {"no title at the chosen index", Json{{"jugadores", fourRows()}, {"posiciones", {"All"}}}, 4,
-         "", 1},
+        {"no title at the chosen index", Json{{"jugadores", fourRows()}, {"posiciones", {"All"}}},
+         4, "", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -69,10 +69,8 @@ class Negociar : public market_test::MarketTest {
 protected:
     // From the market's owners button, as a person gets there.
     void open(const Json& reply, const std::string& id = "61") {
-        const Json row = {{"id", id},
-                          {"nombre", "Julen Arana"},
-                          {"posicion", 3},
-                          {"precios_bajos", 12900000}};
+        const Json row = {
+            {"id", id}, {"nombre", "Julen Arana"}, {"posicion", 3}, {"precios_bajos", 12900000}};
         h.server().reply("mercado_iphone.php", Json{{"jugadores", Json::array({row})}});
         toClubPanel();
         ASSERT_TRUE(h.tap("btnFichar"));
@@ -295,8 +293,9 @@ TEST_F(Negociar, TheOfferCarriesTheTermsTheFeeAndTheComment) {
     ASSERT_TRUE(h.tap("btnRealizarOfertaP2"));
     const auto offer = *h.lastRequestTo(kOferta);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"identificador", "e6101"}, {"id_jugador", "61"},        {"id_usuario", "8101"},
-        {"contrato", "3"},          {"sueldo", "60000"},         {"in_clausula", "12600000"},
+        {"identificador", "e6101"},   {"id_jugador", "61"},
+        {"id_usuario", "8101"},       {"contrato", "3"},
+        {"sueldo", "60000"},          {"in_clausula", "12600000"},
         {"in_clausula_a", "-300000"}, {"comentarios", "Good player!"}};
     ASSERT_EQ(offer.form.size(), expected.size() + 1);
     EXPECT_EQ(std::vector(offer.form.begin() + 1, offer.form.end()), expected);

@@ -107,9 +107,15 @@ TEST_F(Detalle, ShowsTheOfferAndTheButtonsOfItsList) {
         const char* usuCaption;
         std::vector<const char*> shownButtons, hiddenButtons;
     } cases[] = {
-        {&kMade, "laia_gol", "Manager:", {"btnEliminar", "btnSeguir"},
+        {&kMade,
+         "laia_gol",
+         "Manager:",
+         {"btnEliminar", "btnSeguir"},
          {"btnAceptarOfer", "btnRechazarOfer"}},
-        {&kReceived, "sara_bcn", "Buyer:", {"btnAceptarOfer", "btnRechazarOfer", "btnSeguir"},
+        {&kReceived,
+         "sara_bcn",
+         "Buyer:",
+         {"btnAceptarOfer", "btnRechazarOfer", "btnSeguir"},
          {"btnEliminar"}},
     };
     for (const auto& c : cases) {
@@ -148,10 +154,11 @@ TEST_F(Detalle, ShowsTheOfferAndTheButtonsOfItsList) {
 TEST_F(Detalle, TheCommentsRunNoScriptAndFollowNoLink) {
     h.server().reply(kComentarios, Reply::bytes(""));
     open(kMade);
-    h.server().reply(kComentarios,
-                     Reply::bytes("<html><body><p>Deal?</p><a href=\"http://example.org/x\">more</a>"
-                                  "<script>location='http://example.org/y'</script></body></html>",
-                                  "text/html"));
+    h.server().reply(
+        kComentarios,
+        Reply::bytes("<html><body><p>Deal?</p><a href=\"http://example.org/x\">more</a>"
+                     "<script>location='http://example.org/y'</script></body></html>",
+                     "text/html"));
     // A fresh page for this test's reply: the screen shown again asks again.
     h.app().navController->push(ui::ViewController::make(), false);
     h.runUntilIdle();
@@ -281,9 +288,14 @@ TEST_F(Detalle, ANewOfferStepsFromTheOfferMade) {
     ASSERT_TRUE(h.tap("btnRealizarOferta"));
     const auto got = *h.lastRequestTo("mercado_enviar_oferta_iphone.php");
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"identificador", "502"},  {"id_jugador", "71"},        {"id_usuario", "2101"},
-        {"in_clausula", "23900000"}, {"in_clausula_a", "-100000"}, {"sueldo", "40000"},
-        {"contrato", "3"},         {"comentarios", "Write a comment"},
+        {"identificador", "502"},
+        {"id_jugador", "71"},
+        {"id_usuario", "2101"},
+        {"in_clausula", "23900000"},
+        {"in_clausula_a", "-100000"},
+        {"sueldo", "40000"},
+        {"contrato", "3"},
+        {"comentarios", "Write a comment"},
         {"origen", OfertasDetalleViewController::kOrigen}};
     ASSERT_EQ(got.form.size(), expected.size() + 1);
     EXPECT_EQ(std::vector(got.form.begin() + 1, got.form.end()), expected);
@@ -318,8 +330,11 @@ TEST_F(Detalle, AnAnswerToAnOfferReceivedSendsOnlyTheBuyerAndTheComment) {
     EXPECT_EQ(sent("mercado_enviar_oferta_iphone.php"), 0u);
     const auto got = *h.lastRequestTo("mercado_negociar_oferta_iphone.php");
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"identificador", "502"}, {"id_jugador", "71"},  {"id_usuario", "2101"},
-        {"id_com", "1001"},       {"comentarios", "Make it 25"}};
+        {"identificador", "502"},
+        {"id_jugador", "71"},
+        {"id_usuario", "2101"},
+        {"id_com", "1001"},
+        {"comentarios", "Make it 25"}};
     ASSERT_EQ(got.form.size(), expected.size() + 1);
     EXPECT_EQ(std::vector(got.form.begin() + 1, got.form.end()), expected);
     // Sent: the answer closes and the server's word shows.

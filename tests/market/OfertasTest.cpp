@@ -34,7 +34,8 @@ Json offer(const std::string& id, const std::string& jugador, Json posicion, Jso
 }
 
 Json list(Json ofertas, Json error = 0, const char* message = "") {
-    return {{"salida", {{"error", std::move(error)}, {"txt_error", message}, {"ofertas", ofertas}}}};
+    return {
+        {"salida", {{"error", std::move(error)}, {"txt_error", message}, {"ofertas", ofertas}}}};
 }
 
 Json threeOffers() {
@@ -159,8 +160,8 @@ TEST_F(Ofertas, TheFilterAsksForOneStateAndShowsItsReply) {
     const int states[] = {3, 0, 2, -1};
     for (int segment = 0; segment < 4; ++segment) {
         SCOPED_TRACE(segment);
-        const Json reply = list(Json::array({offer("60" + std::to_string(segment), "Only one",
-                                                   2, states[segment] < 0 ? 0 : states[segment])}));
+        const Json reply = list(Json::array({offer("60" + std::to_string(segment), "Only one", 2,
+                                                   states[segment] < 0 ? 0 : states[segment])}));
         h.server().reply(kTwins[0].listScript, reply);
         const auto before = sent(kTwins[0].listScript);
         ASSERT_TRUE(h.selectSegment("scFiltro", segment));
@@ -168,8 +169,8 @@ TEST_F(Ofertas, TheFilterAsksForOneStateAndShowsItsReply) {
         const auto got = *h.lastRequestTo(kTwins[0].listScript);
         ASSERT_EQ(got.form.size(), 2u);
         EXPECT_EQ(got.form[0].first, "misesion");
-        EXPECT_EQ(got.form[1], (std::pair<std::string, std::string>{"estado", std::to_string(
-                                                                               states[segment])}));
+        EXPECT_EQ(got.form[1],
+                  (std::pair<std::string, std::string>{"estado", std::to_string(states[segment])}));
         EXPECT_EQ(lista->estadoPos, states[segment]);
         EXPECT_EQ(names(), std::vector<std::string>{"Only one"});
     }
