@@ -6,7 +6,6 @@
 #include "common/PositionGroups.h"
 #include "common/ReplyEnvelope.h"
 #include "common/ScreenTable.h"
-#include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "market/MarketFormat.h"
 #include "market/NegociarViewController.h"
@@ -42,15 +41,12 @@ void MercadoViewController::viewDidLoad() {
     imgPosicion = "cat_rojo_i.png";
     textosMercado = Texts::section("mercado");
     textosComun = Texts::section("comun");
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "mercado",
+             .consejos = "mercado"});
 }
 
 void MercadoViewController::viewWillAppear(bool) {
@@ -70,26 +66,16 @@ void MercadoViewController::cargaTextosPantalla() {
     }
 }
 
-void MercadoViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "mercado", "mercado", btnInfo.get(), btnConsejos.get());
-}
-
 // ---- Search -------------------------------------------------------------------
 
-void MercadoViewController::post(const std::string& tag, const std::string& script,
-                                 const fd::FormBody& body) {
-    dict.reset();
-    connectToServer(tag, script, body.str());
-}
-
 void MercadoViewController::cargarDatosJugadores() {
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("equipo", postEquipo)
-        .add("nombre", "")
-        .add("posicion", postPosicion)
-        .add("representante", postRepresentante);
-    post("filtrar", "mercado_iphone.php", body);
+    dict.reset();
+    post("filtrar", "mercado_iphone.php",
+         fd::FormBody()
+             .add("equipo", postEquipo)
+             .add("nombre", "")
+             .add("posicion", postPosicion)
+             .add("representante", postRepresentante));
 }
 
 void MercadoViewController::filtrarBusqueda() {
@@ -251,12 +237,13 @@ void MercadoViewController::buttonMethod(ui::Control& sender) {
         callNeg2 = 1;
         callNeg1 = 0;
     }
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("jugador", id_jug_sel);
+    const auto jugador = fd::FormBody().add("jugador", id_jug_sel);
     if (callNeg1 != 0) {
-        post("fichar", "mercado_negocio2_iphone.php", body);
+        dict.reset();
+        post("fichar", "mercado_negocio2_iphone.php", jugador);
     } else if (callNeg2 != 0) {
-        post("negociar", "mercado_fichaje_iphone.php", body);
+        dict.reset();
+        post("negociar", "mercado_fichaje_iphone.php", jugador);
     }
 }
 
@@ -282,11 +269,9 @@ void MercadoViewController::FicharViewAction() {
 }
 
 void MercadoViewController::Fichar() {
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("id_jugador", id_jug_sel)
-        .add("representante", 1);
-    post("fichar_fin", "mercado_negocio3_iphone.php", body);
+    dict.reset();
+    post("fichar_fin", "mercado_negocio3_iphone.php",
+         fd::FormBody().add("id_jugador", id_jug_sel).add("representante", 1));
 }
 
 void MercadoViewController::FicharFinViewAction() {

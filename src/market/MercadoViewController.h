@@ -51,7 +51,6 @@ public:
     void Fichar();
     void CloseViewFichar();
     void CloseViewFicharFin();
-    void showHelp(platform::ui::Control& sender);
 
     void cargarDatosJugadores();
     void filtrarBusqueda();
@@ -127,9 +126,6 @@ private:
     void FicharViewAction();
     void FicharFinViewAction();
     void NegociarViewAction();
-    // Empties `dict`, then posts the form under the tag.
-    void post(const std::string& tag, const std::string& script,
-              const platform::foundation::FormBody& body);
     void alerta(const std::string& message);
 };
 

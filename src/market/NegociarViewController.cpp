@@ -5,7 +5,6 @@
 #include "common/PositionGroups.h"
 #include "common/ReplyEnvelope.h"
 #include "common/ScreenTable.h"
-#include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "market/MarketFormat.h"
 #include "platform/foundation/FormBody.h"
@@ -45,15 +44,12 @@ void NegociarViewController::viewDidLoad() {
     textosComun = Texts::section("comun");
     comentarios.setUp(view(), Texts::text(textosNegociar, "comenta"));
     comentarios.add(*txt_comentariosPost, lifetime());
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "mercado_fichaje",
+             .consejos = "mercado"});
 }
 
 void NegociarViewController::viewWillAppear(bool) {
@@ -109,10 +105,6 @@ void NegociarViewController::cargaTextosPantalla() {
     }
 }
 
-void NegociarViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "mercado_fichaje", "mercado", btnInfo.get(), btnConsejos.get());
-}
-
 // ---- Sellers ------------------------------------------------------------------
 
 int NegociarViewController::numberOfRows(ui::TableView&, int) {
@@ -151,10 +143,8 @@ void NegociarViewController::buttonMethod(ui::Control& sender) {
     }
     const fd::Value& vendedor = vendedores[static_cast<std::size_t>(path->row)];
     dictP1.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("busca", fd::textValue(fd::find(vendedor, "entrada")));
-    connectToServer("negociar_p1", "mercado_negocio_iphone.php", body.str());
+    post("negociar_p1", "mercado_negocio_iphone.php",
+         fd::FormBody().add("busca", fd::textValue(fd::find(vendedor, "entrada"))));
 }
 
 void NegociarViewController::negociacionP1() {
@@ -188,8 +178,7 @@ void NegociarViewController::negociacionP1() {
 void NegociarViewController::realizarOfertaP1() {
     dictP2.reset();
     fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("identificador", identificadorPost)
+    body.add("identificador", identificadorPost)
         .add("id_jugador", idJugPost)
         .add("id_usuario", idUsuNegPost)
         .add("in_contrato", contrato_new)
@@ -198,7 +187,7 @@ void NegociarViewController::realizarOfertaP1() {
         .add("in_sueldo_a", sueldo_new - sueldo_old)
         .add("contrato_usu", contrato_old)
         .add("sueldo_usu", sueldo_old);
-    connectToServer("realizar_ofertaP1", "mercado_negocio_club_iphone.php", body.str());
+    post("realizar_ofertaP1", "mercado_negocio_club_iphone.php", body);
 }
 
 void NegociarViewController::realizarOfertaP1Action() {
@@ -278,8 +267,7 @@ void NegociarViewController::enviarOferta(std::int64_t inClausula, std::int64_t 
                                           bool conComentario) {
     dict.reset();
     fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("identificador", identificadorPost)
+    body.add("identificador", identificadorPost)
         .add("id_jugador", idJugPost)
         .add("id_usuario", idUsuNegPost)
         .add("contrato", contrato_new)
@@ -290,7 +278,7 @@ void NegociarViewController::enviarOferta(std::int64_t inClausula, std::int64_t 
         // The placeholder goes as the comment when the box was never edited.
         body.add("comentarios", txt_comentariosPost->text());
     }
-    connectToServer("realizar_ofertaP2", "mercado_enviar_oferta_iphone.php", body.str());
+    post("realizar_ofertaP2", "mercado_enviar_oferta_iphone.php", body);
 }
 
 void NegociarViewController::realizarOfertaP2Action() {

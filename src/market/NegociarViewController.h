@@ -44,7 +44,6 @@ public:
     void realizarOfertaP2();
     void realizarOfertaP2Clausula();
     void closeNegociacion();
-    void showHelp(platform::ui::Control& sender);
 
     void cargarDatos();
     void requestFinished(const std::string& tag, const common::Reply& reply) override;

@@ -5,7 +5,6 @@
 #include "common/PositionGroups.h"
 #include "common/ReplyEnvelope.h"
 #include "common/ServerRequest.h"
-#include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "market/MarketFormat.h"
 #include "market/OfertasListaViewController.h"
@@ -54,15 +53,14 @@ void OfertasDetalleViewController::viewDidLoad() {
     btnAceptarOfer->setHidden(callRec == 0);
     btnRechazarOfer->setHidden(callRec == 0);
     wvComentarios->setDelegate(this, lifetime());
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "VolverAction", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [this](ui::Control&) { VolverAction(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    // Back never pops alone: it fetches the list first.
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = callRea != 0 ? "mer_ofer_rea_det" : "mer_ofer_rec_det",
+             .consejos = "mercado",
+             .onBack = [this] { VolverAction(); }});
 }
 
 void OfertasDetalleViewController::viewWillAppear(bool) {
@@ -140,11 +138,6 @@ void OfertasDetalleViewController::cargaTextosPantalla() {
     }
 }
 
-void OfertasDetalleViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, callRea != 0 ? "mer_ofer_rea_det" : "mer_ofer_rec_det", "mercado",
-               btnInfo.get(), btnConsejos.get());
-}
-
 // ---- The four buttons -------------------------------------------------------------
 
 void OfertasDetalleViewController::buttonMethod(ui::Control& sender) {
@@ -219,11 +212,8 @@ void OfertasDetalleViewController::didDismiss(ui::ActionSheet& sheet, int index)
 void OfertasDetalleViewController::enviar(const std::string& tag, const std::string& script,
                                           const char* offerField, const char* playerField) {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add(offerField, identificadorPost)
-        .add(playerField, id_jugPost);
-    connectToServer(tag, script, body.str());
+    post(tag, script,
+         fd::FormBody().add(offerField, identificadorPost).add(playerField, id_jugPost));
 }
 
 // ---- The answer -------------------------------------------------------------------
@@ -254,8 +244,7 @@ void OfertasDetalleViewController::mostrarDiferencias() {
 void OfertasDetalleViewController::realizarOferta() {
     dict.reset();
     fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("identificador", identificadorPost)
+    body.add("identificador", identificadorPost)
         .add("id_jugador", id_jugPost)
         .add("id_usuario", idUsuNegPost);
     if (callRea != 0) {
@@ -266,10 +255,10 @@ void OfertasDetalleViewController::realizarOferta() {
             .add("contrato", contrato_new)
             .add("comentarios", txt_comentariosPost->text())
             .add("origen", kOrigen);
-        connectToServer("realizar_oferta", "mercado_enviar_oferta_iphone.php", body.str());
+        post("realizar_oferta", "mercado_enviar_oferta_iphone.php", body);
     } else {
         body.add("id_com", idCompNeg).add("comentarios", txt_comentOferRec->text());
-        connectToServer("realizar_oferta", "mercado_negociar_oferta_iphone.php", body.str());
+        post("realizar_oferta", "mercado_negociar_oferta_iphone.php", body);
     }
 }
 
@@ -314,11 +303,9 @@ void OfertasDetalleViewController::clickedButton(ui::AlertView&, int index) {
 
 void OfertasDetalleViewController::VolverAction() {
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("estado", -1);
-    connectToServer("ofer_actualizada",
-                    callRea != 0 ? "mercado_ofer_rea_iphone.php" : "mercado_ofer_rec_iphone.php",
-                    body.str());
+    post("ofer_actualizada",
+         callRea != 0 ? "mercado_ofer_rea_iphone.php" : "mercado_ofer_rec_iphone.php",
+         fd::FormBody().add("estado", -1));
 }
 
 void OfertasDetalleViewController::ofertaActualizadaAction() {

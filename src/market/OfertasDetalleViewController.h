@@ -53,7 +53,6 @@ public:
     void realizarOferta();
     void closeNegociacion();
     void VolverAction();
-    void showHelp(platform::ui::Control& sender);
 
     void cargarDatos();
     void requestFinished(const std::string& tag, const common::Reply& reply) override;

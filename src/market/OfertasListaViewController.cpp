@@ -4,7 +4,6 @@
 #include "common/FailureAlert.h"
 #include "common/PositionGroups.h"
 #include "common/ScreenTable.h"
-#include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "market/MarketFormat.h"
 #include "market/OfertasDetalleViewController.h"
@@ -39,15 +38,12 @@ void OfertasListaViewController::viewDidLoad() {
     lista = dict;
     textosMercado = Texts::section("mercado");
     textosComun = Texts::section("comun");
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = kind_.helpSection,
+             .consejos = "mercado"});
 }
 
 void OfertasListaViewController::viewWillAppear(bool) {
@@ -74,10 +70,6 @@ void OfertasListaViewController::cargaTextosPantalla() {
     }
 }
 
-void OfertasListaViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, kind_.helpSection, "mercado", btnInfo.get(), btnConsejos.get());
-}
-
 void OfertasListaViewController::datosOfertasAction() {
     if (!lista) {
         return;
@@ -102,9 +94,7 @@ void OfertasListaViewController::callFiltro(ui::SegmentedControl& sender) {
     }
     estadoPos = kEstados[segment];
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion()).add("estado", estadoPos);
-    connectToServer("filtrar", kind_.listScript, body.str());
+    post("filtrar", kind_.listScript, fd::FormBody().add("estado", estadoPos));
 }
 
 // ---- Rows ---------------------------------------------------------------------
@@ -145,11 +135,10 @@ void OfertasListaViewController::didSelectRow(ui::TableView&, ui::IndexPath path
     }
     const fd::Value& oferta = arrayOfertas[static_cast<std::size_t>(path.row)];
     dict.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion())
-        .add("id_jugador_detalle", fd::textValue(fd::find(oferta, "id_jugador")))
-        .add("id_oferta_detalle", fd::textValue(fd::find(oferta, "id")));
-    connectToServer("oferta_detalle", kind_.detailScript, body.str());
+    post("oferta_detalle", kind_.detailScript,
+         fd::FormBody()
+             .add("id_jugador_detalle", fd::textValue(fd::find(oferta, "id_jugador")))
+             .add("id_oferta_detalle", fd::textValue(fd::find(oferta, "id"))));
 }
 
 // ---- Replies --------------------------------------------------------------------

@@ -51,7 +51,6 @@ public:
 
     // Actions.
     void callFiltro(platform::ui::SegmentedControl& sender);
-    void showHelp(platform::ui::Control& sender);
 
     void datosOfertasAction();
     void requestFinished(const std::string& tag, const common::Reply& reply) override;
