@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libcurl4-openssl-dev nlohmann-json3-dev libplist-dev
+  libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libplist-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core
   libcpp-httplib-dev liblitehtml-dev libgtest-dev libgmock-dev libbenchmark-dev
   python3

@@ -211,5 +211,84 @@ TEST(DecoderLimits, MembersKeepTheirArrivalOrder) {
     EXPECT_EQ(writeJson(*r), R"({"z":1,"b":2,"a":3})");
 }
 
+// Screens read ids "in their JSON types": every number keeps the type the
+// library's own reader gives it, whichever reader took it.
+TEST(DecoderNumbers, EachNumberKeepsItsJsonType) {
+    using T = Value::value_t;
+    const struct {
+        const char* wire;
+        T type;
+        const char* written;
+    } cases[] = {
+        {"0", T::number_unsigned, "0"},
+        {"-0", T::number_integer, "0"},
+        {"7", T::number_unsigned, "7"},
+        {"-7", T::number_integer, "-7"},
+        {"9223372036854775807", T::number_unsigned, "9223372036854775807"},
+        {"9223372036854775808", T::number_unsigned, "9223372036854775808"},
+        {"18446744073709551615", T::number_unsigned, "18446744073709551615"},
+        {"-9223372036854775808", T::number_integer, "-9223372036854775808"},
+        {"18446744073709551616", T::binary, "18446744073709551616"},
+        {"-9223372036854775809", T::binary, "-9223372036854775809"},
+        {"1.5", T::number_float, "1.5"},
+        {"-0.0", T::number_float, "-0.0"},
+        {"1e2", T::number_float, "100"},
+        {"1E-400", T::number_float, "0"},
+        {"0.1", T::number_float, "0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        // Alone, and among other members where the reader cannot guess from the text.
+        for (const std::string& wire :
+             {std::string("[") + c.wire + "]",
+              std::string(R"({"fecha":"2012-05-01","n":)") + c.wire + R"(,"z":[0,-1]})"}) {
+            const auto fast = parseJson(wire);
+            const auto reference = parseJsonReference(wire);
+            ASSERT_TRUE(fast && reference) << wire;
+            const Value* n = fast->is_array() ? find(*fast, 0) : find(*fast, "n");
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n->type(), c.type);
+            EXPECT_EQ(writeJson(*n), c.written);
+            EXPECT_EQ(writeJson(*fast), writeJson(*reference));
+        }
+    }
+    EXPECT_TRUE(std::signbit(parseJson("[-0.0]")->at(0).get<double>()));
+    // "-0" inside a text is no number: the zero beside it stays unsigned.
+    const auto text = parseJson(R"({"score":"2-0","n":0})");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(find(*text, "n")->type(), Value::value_t::number_unsigned);
+    // Numbers no reader takes are refused.
+    for (const char* bad : {"[1e400]", "[01]", "[1.]", "[.5]", "[-]", "[+1]", "[0x10]", "[NaN]"}) {
+        EXPECT_FALSE(parseJson(bad).has_value()) << bad;
+    }
+}
+
+TEST(DecoderLimits, ARepeatedKeyKeepsItsFirstPlaceAndTheLastValue) {
+    for (const std::string& wire : {std::string(R"({"a":1,"b":2,"a":{"x":3}})"),
+                                    std::string(R"({"a":1,"b":2,"a":{"x":3},"n":-0})")}) {
+        const auto v = parseJson(wire);
+        ASSERT_TRUE(v) << wire;
+        EXPECT_EQ(writeJson(*v).rfind(R"({"a":{"x":3},"b":2)", 0), 0u) << writeJson(*v);
+        EXPECT_EQ(v->size(), wire.find("-0") == std::string::npos ? 2u : 3u);
+    }
+}
+
+TEST(DecoderLimits, NestingStopsAt512LevelsInSmallAndLargeReplies) {
+    // Small, then larger than the kept parser had room for, then larger than it keeps.
+    for (const std::size_t padding :
+         {std::size_t{0}, std::size_t{300} << 10, std::size_t{1} << 20}) {
+        SCOPED_TRACE(padding);
+        const std::string filler = "\"" + std::string(padding, 'x') + "\",";
+        auto nested = [&](int depth) {
+            return "{\"f\":" + filler.substr(0, filler.size() - 1) +
+                   ",\"a\":" + std::string(static_cast<std::size_t>(depth - 1), '[') +
+                   std::string(static_cast<std::size_t>(depth - 1), ']') + "}";
+        };
+        EXPECT_TRUE(decodeReplyObject(nested(512)).has_value());
+        EXPECT_FALSE(decodeReplyObject(nested(513)).has_value());
+        EXPECT_EQ(parseJson(nested(513)).has_value(), parseJsonReference(nested(513)).has_value());
+    }
+}
+
 } // namespace
 } // namespace zarvo::platform::foundation

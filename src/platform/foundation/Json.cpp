@@ -2,9 +2,12 @@
 
 #include "platform/foundation/Text.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zarvo::platform::foundation {
@@ -224,6 +227,101 @@ bool nestingWithin(std::string_view s, int limit) {
     return true;
 }
 
+// Replies up to this size reuse one parser's buffers; a larger one gets a
+// parser of its own, so one huge reply does not keep its memory for the run.
+constexpr std::size_t kKeptParserBytes = 512 * 1024;
+
+// A parser and the padded copy of the bytes it reads, kept between replies.
+struct KeptParser {
+    simdjson::dom::parser parser;
+    std::string padded;
+};
+
+KeptParser& keptParser() {
+    thread_local KeptParser kept;
+    return kept;
+}
+
+std::string_view withoutByteOrderMark(std::string_view s) {
+    if (s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        s.remove_prefix(3);
+    return s;
+}
+
+// The token "-0" somewhere (maybe inside a text: a false alarm only costs
+// the slower reader).
+bool hasNegativeZero(std::string_view s) {
+    for (std::size_t i = s.find("-0"); i != std::string_view::npos; i = s.find("-0", i + 1)) {
+        const char next = i + 2 < s.size() ? s[i + 2] : ' ';
+        if (!((next >= '0' && next <= '9') || next == '.' || next == 'e' || next == 'E'))
+            return true;
+    }
+    return false;
+}
+
+// Numbers take the types the library's own reader gives them: a non-negative
+// integer is unsigned, a negative one signed, anything else a double. simdjson
+// reads "-0" as the integer 0, which the caller settles.
+void build(simdjson::dom::element e, Value& out, bool& sawZero) {
+    using Type = simdjson::dom::element_type;
+    switch (e.type()) {
+    case Type::OBJECT: {
+        const simdjson::dom::object object = e.get_object().value_unsafe();
+        out = Value::object();
+        auto& members = out.get_ref<Value::object_t&>();
+        members.reserve(object.size());
+        for (const simdjson::dom::key_value_pair field : object) {
+            // A repeated key keeps its first place and takes the last value.
+            const auto same = std::find_if(members.begin(), members.end(),
+                                           [&](const auto& m) { return m.first == field.key; });
+            if (same == members.end()) {
+                members.emplace_back(std::string(field.key), Value());
+                build(field.value, members.back().second, sawZero);
+            } else {
+                build(field.value, same->second, sawZero);
+            }
+        }
+        break;
+    }
+    case Type::ARRAY: {
+        const simdjson::dom::array array = e.get_array().value_unsafe();
+        out = Value::array();
+        auto& items = out.get_ref<Value::array_t&>();
+        items.reserve(array.size());
+        for (const simdjson::dom::element item : array) {
+            items.emplace_back();
+            build(item, items.back(), sawZero);
+        }
+        break;
+    }
+    case Type::STRING:
+        out = std::string(e.get_string().value_unsafe());
+        break;
+    case Type::INT64: {
+        const std::int64_t n = e.get_int64().value_unsafe();
+        if (n >= 0) {
+            sawZero = sawZero || n == 0;
+            out = static_cast<std::uint64_t>(n);
+        } else {
+            out = n;
+        }
+        break;
+    }
+    case Type::UINT64:
+        out = e.get_uint64().value_unsafe();
+        break;
+    case Type::DOUBLE:
+        out = e.get_double().value_unsafe();
+        break;
+    case Type::BOOL:
+        out = e.get_bool().value_unsafe();
+        break;
+    case Type::NULL_VALUE:
+        out = nullptr;
+        break;
+    }
+}
+
 } // namespace
 
 std::string writeJson(const Value& v) {
@@ -243,7 +341,7 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::optional<Value> parseJson(std::string_view bytes) {
+std::optional<Value> parseJsonReference(std::string_view bytes) {
     if (!isValidUtf8(bytes) || !nestingWithin(bytes, kMaxDepth))
         return std::nullopt;
     // A raw NUL is never valid JSON, but the parser would take it as the end.
@@ -254,6 +352,35 @@ std::optional<Value> parseJson(std::string_view bytes) {
     if (!Value::sax_parse(bytes.begin(), bytes.end(), &builder) || builder.is_errored() ||
         v.is_discarded())
         return std::nullopt;
+    return v;
+}
+
+std::optional<Value> parseJson(std::string_view bytes) {
+    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
+        return std::nullopt;
+    const std::string_view json = withoutByteOrderMark(bytes);
+    std::optional<KeptParser> own;
+    KeptParser& p = json.size() > kKeptParserBytes ? own.emplace() : keptParser();
+    if (p.parser.max_depth() != kMaxDepth &&
+        p.parser.allocate(json.size(), kMaxDepth) != simdjson::SUCCESS)
+        return parseJsonReference(bytes);
+    // simdjson reads a little past the end; a copy of our own padding saves it
+    // allocating one for every reply.
+    p.padded.assign(json);
+    p.padded.append(simdjson::SIMDJSON_PADDING, '\0');
+    simdjson::dom::element root;
+    const simdjson::error_code error =
+        p.parser.parse(p.padded.data(), json.size(), false).get(root);
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::CAPACITY ||
+        error == simdjson::MEMALLOC)
+        return parseJsonReference(bytes);
+    if (error != simdjson::SUCCESS)
+        return std::nullopt;
+    Value v;
+    bool sawZero = false;
+    build(root, v, sawZero);
+    if (sawZero && hasNegativeZero(json))
+        return parseJsonReference(bytes);
     return v;
 }
 

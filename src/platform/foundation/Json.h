@@ -22,7 +22,14 @@ bool isValidUtf8(std::string_view bytes);
 // Any JSON value from valid UTF-8 bytes; std::nullopt otherwise. A leading
 // UTF-8 byte-order mark is accepted; nesting deeper than 512 levels is not.
 // A number a double cannot hold keeps its text (it reads as that text).
+// Non-negative integers come out unsigned, negative ones signed, the rest
+// as doubles. Read with simdjson.
 std::optional<Value> parseJson(std::string_view bytes);
+
+// The same reading through nlohmann's parser, several times slower. parseJson
+// hands it what simdjson cannot give in the same types (integers beyond 64
+// bits, "-0"); the fuzz target holds both to the same results.
+std::optional<Value> parseJsonReference(std::string_view bytes);
 
 // A server reply: only one JSON object at the top counts as a dictionary.
 Reply decodeReplyObject(std::string_view bytes);
