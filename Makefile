@@ -24,22 +24,28 @@ fuzz-build: deps
 fuzz: fuzz-build
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
-# The fuzz targets run a few seconds each on their seed corpus, so a parser
-# that regressed fails here too.
-test: dev fuzz-build
-	ctest --preset dev
-	scripts/fuzz.sh --smoke 3
+# Builds under the sanitizers, runs ctest and a fuzz smoke, and records how
+# long each part took in build/test-times.txt.
+test: deps
+	scripts/run-tests.sh
 
 # Medians of five runs of each benchmark: one slow or lucky run does not move them.
 BENCH_MEDIANS = --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+BENCH_RESULTS = build/bench/results
+
+# Ends with one table: each figure beside its goal and its yardstick.
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARVO_TESTS=ON
 	cmake --build build/bench --target benchmarks
-	build/bench/bin/bench_frames $(BENCH_MEDIANS)
-	build/bench/bin/bench_wire
-	build/bench/bin/bench_requests $(BENCH_MEDIANS)
-	bench/peak-memory.sh build/bench/bin
+	mkdir -p $(BENCH_RESULTS)
+	for p in bench_frames bench_wire bench_requests bench_launch; do \
+	  build/bench/bin/$$p $(BENCH_MEDIANS) --benchmark_out_format=json \
+	    --benchmark_out=$(BENCH_RESULTS)/$$p.json || exit 1; \
+	done
+	bench/peak-memory.sh build/bench/bin >$(BENCH_RESULTS)/peak-memory.txt
+	cat $(BENCH_RESULTS)/peak-memory.txt
+	bench/summary.py $(BENCH_RESULTS) build/test-times.txt
 
 run: build
 	@ACCOUNT="$(ACCOUNT)" scripts/run.sh

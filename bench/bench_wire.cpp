@@ -1,9 +1,11 @@
-// The wire: a session record into a form body, and a large squad reply back.
+// The wire: a session record into a form body, and a large squad reply back,
+// beside simdjson's own tree and the reference reader on the same bytes.
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Value.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <string>
 
@@ -11,6 +13,7 @@ namespace {
 
 using zarvo::platform::foundation::decodeReplyObject;
 using zarvo::platform::foundation::FormBody;
+using zarvo::platform::foundation::parseJsonReference;
 using zarvo::platform::foundation::Value;
 using zarvo::platform::foundation::writeJson;
 
@@ -75,16 +78,49 @@ void BM_SessionFormBody(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionFormBody);
 
+// Throughput and the reply's size, for make bench's summary.
+void countBytes(benchmark::State& state, const std::string& bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+    state.counters["reply_bytes"] = static_cast<double>(bytes.size());
+}
+
 void BM_DecodeSquadReply(benchmark::State& state) {
     const std::string bytes = squadReply();
     for (auto _ : state) {
         auto reply = decodeReplyObject(bytes);
         benchmark::DoNotOptimize(reply);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(bytes.size()));
+    countBytes(state, bytes);
 }
 BENCHMARK(BM_DecodeSquadReply);
+
+// The yardstick: simdjson's own tree of the same bytes, no Value built.
+void BM_SimdjsonSquadReply(benchmark::State& state) {
+    const std::string bytes = squadReply();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("simdjson refused the reply");
+            return;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_SimdjsonSquadReply);
+
+// The reference reader on the same bytes (what replies were read with before).
+void BM_DecodeSquadReplyReference(benchmark::State& state) {
+    const std::string bytes = squadReply();
+    for (auto _ : state) {
+        auto reply = parseJsonReference(bytes);
+        benchmark::DoNotOptimize(reply);
+    }
+    countBytes(state, bytes);
+}
+BENCHMARK(BM_DecodeSquadReplyReference);
 
 } // namespace
 

@@ -7,7 +7,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libplist-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core
   libcpp-httplib-dev liblitehtml-dev libgtest-dev libgmock-dev libbenchmark-dev
-  python3
+  python3 curl
   clang libclang-rt-14-dev
   xvfb xdotool libx11-dev
 )
