@@ -99,10 +99,10 @@ void buildConfeccionarPlantillaLayout(ConfeccionarPlantillaViewController& owner
         layout.add(content, "lblFichasMax",
                    look::label({285, kTop + 4, 32, 26}, look::bigNumber(), look::secondaryText()));
 
-    const float tableTop = kTop + 40;
+    const float tableHeight = ConfeccionarPlantillaViewController::kBanner.tableHeight;
+    const float tableTop = 460 - look::kBarHeight - tableHeight;
     owner.tablaJugadores =
-        layout.add(content, "tablaJugadores",
-                   ui::TableView::make({0, tableTop, 320, 460 - look::kBarHeight - tableTop}));
+        layout.add(content, "tablaJugadores", ui::TableView::make({0, tableTop, 320, tableHeight}));
     // Said over the empty table.
     owner.txtNojugadores1 =
         layout.add(content, "txtNojugadores1",

@@ -43,7 +43,7 @@ std::shared_ptr<ConfeccionarPlantillaViewController> ConfeccionarPlantillaViewCo
 }
 
 ConfeccionarPlantillaViewController::ConfeccionarPlantillaViewController()
-    : Screen("ConfeccionarPlantilla"), BannerHost(*this, {44, 280}) {}
+    : Screen("ConfeccionarPlantilla"), BannerHost(*this, kBanner) {}
 
 ConfeccionarPlantillaViewController::~ConfeccionarPlantillaViewController() {
     timerStop();

@@ -34,6 +34,10 @@ class ConfeccionarPlantillaViewController final : public common::Screen,
                                                   public common::BannerHost,
                                                   public platform::ui::ActionSheetDelegate {
 public:
+    // The banner 44 points over the bottom; the table 271 high without an ad,
+    // down to the foot bar.
+    static constexpr common::BannerNumbers kBanner{44, 271};
+
     static std::shared_ptr<ConfeccionarPlantillaViewController> make();
     const char* className() const override { return "ConfeccionarPlantillaViewController"; }
     ~ConfeccionarPlantillaViewController() override;

@@ -55,7 +55,7 @@ std::shared_ptr<FichaJugadorViewController> FichaJugadorViewController::make() {
 FichaJugadorViewController::FichaJugadorViewController()
     : Screen("FichaJugador",
              common::RequestOptions{common::OverlayPolicy::AllButTags, {"ent_fisico"}}),
-      BannerHost(*this, {44, 292}), TreatmentPanels(*this, kVolverAFicha) {}
+      BannerHost(*this, {44, 342}), TreatmentPanels(*this, kVolverAFicha) {}
 
 void FichaJugadorViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaOperaciones, *this);
