@@ -5,12 +5,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Layout.h"
+#include "support/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -20,37 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
 using platform::foundation::Value;
+using testing::Picture;
 
 fs::path screensDir() {
     const fs::path dir = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens";
     fs::create_directories(dir);
     return dir;
 }
-
-// Light pixels (the white names) in a rectangle of a PNG.
-int lightPixels(SDL_Surface* s, int x0, int y0, int w, int h) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(s->h, y0 + h); ++y) {
-        for (int x = std::max(0, x0); x < std::min(s->w, x0 + w); ++x) {
-            const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            n += p[0] > 225 && p[1] > 225 && p[2] > 225 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-struct Picture {
-    explicit Picture(const fs::path& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    SDL_Surface* surface = nullptr;
-};
 
 PlayerList named(std::initializer_list<const char*> names) {
     PlayerList out;
@@ -89,13 +63,13 @@ TEST_F(PitchScreenshot, EachPitchShowsElevenNamesUnderTheirMarkers) {
 
         const fs::path path = screensDir() / ("campo" + key + ".png");
         ASSERT_TRUE(platform::render::writeScreenshot(*pitch.campoSel, path));
-        Picture pic(path);
-        ASSERT_TRUE(pic.surface) << path;
+        const Picture pic(path);
+        ASSERT_TRUE(pic.ok()) << pic.error();
         for (int slot = 1; slot <= 11; ++slot) {
             const pitch::Spot s = pitch::slotCentre(f, slot);
             const int below = s.y + pitch::kMarkerRadius + 1;
-            EXPECT_GT(lightPixels(pic.surface, s.x - pitch::kLabelWidth / 2, below,
-                                  pitch::kLabelWidth, pitch::kLabelHeight),
+            EXPECT_GT(pic.lightPixels({s.x - pitch::kLabelWidth / 2, below, pitch::kLabelWidth,
+                                       pitch::kLabelHeight}),
                       12)
                 << key << ": no name under place " << slot;
         }
@@ -108,12 +82,12 @@ TEST_F(PitchScreenshot, TheBenchShowsSixNumberedPlaces) {
         named({"Luis Prado", "Mario Cano", "Nico Gil", "Óscar Luna", "Pau Ferrer", "Quique Ríos"}));
     const fs::path path = screensDir() / "banquilloView.png";
     ASSERT_TRUE(platform::render::writeScreenshot(*pitch.banquilloView, path));
-    Picture pic(path);
-    ASSERT_TRUE(pic.surface);
+    const Picture pic(path);
+    ASSERT_TRUE(pic.ok()) << pic.error();
     for (int place = 0; place < FormationPitch::kBenchPlaces; ++place) {
         // Two lines per place: the number on top, the name under it.
-        EXPECT_GT(lightPixels(pic.surface, place * 68 + 2, 2, 64, 22), 6) << "place " << place;
-        EXPECT_GT(lightPixels(pic.surface, place * 68 + 2, 24, 64, 24), 12) << "place " << place;
+        EXPECT_GT(pic.lightPixels({place * 68 + 2, 2, 64, 22}), 6) << "place " << place;
+        EXPECT_GT(pic.lightPixels({place * 68 + 2, 24, 64, 24}), 12) << "place " << place;
     }
 }
 

@@ -475,7 +475,21 @@ TEST_F(AjusteAlineacion, Screenshot) {
     open(testing::positionLists(gk, df, players(9, 4, "Mid"), players(16, 2, "Forward")));
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
     EXPECT_EQ(counts(), (std::vector<std::string>{"1", "4", "0", "0"}));
-    h.screenshotOf("AjusteAlineacionViewController");
+    const testing::Picture pic(h.screenshotOf("AjusteAlineacionViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // A starter's tick is drawn otherwise than the empty ring of Unai Goñi,
+    // who is not one; the group counts stand in light figures.
+    auto tick = [this](int section, int r) {
+        auto cell = std::dynamic_pointer_cast<TableCellModAlineacion>(
+            editor->tablaJugadores->cellForRow({section, r}));
+        return cell ? testing::AppHarness::areaOf(*cell->selectionImage) : testing::Picture::Area{};
+    };
+    ASSERT_GT(tick(0, 1).w, 0);
+    EXPECT_GT(pic.differing(tick(0, 0), tick(0, 1)), 100);
+    EXPECT_EQ(pic.differing(tick(0, 0), tick(1, 0)), 0);
+    for (const char* count : {"lblGK", "lblDF"}) {
+        EXPECT_GT(pic.lightPixels(h.areaOf(count), 200), 10) << count;
+    }
 }
 
 } // namespace

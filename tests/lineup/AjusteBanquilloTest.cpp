@@ -303,7 +303,16 @@ TEST_F(AjusteBanquillo, Screenshot) {
     players[1]["nombre"] = "Aitor Lekue";
     players[2]["nombre"] = "Beñat Arana";
     open(players);
-    h.screenshotOf("AjusteBanquilloViewController");
+    const testing::Picture pic(h.screenshotOf("AjusteBanquilloViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // Each shown place has its number and its player; the accept button is
+    // titled on the accent.
+    for (const char* text : {"\"1º\"", "\"2º\"", "\"3º\"", "\"Unai Goñi\"", "\"Beñat Arana\""}) {
+        EXPECT_GT(pic.marked(h.areaOf(text)), 20) << text;
+    }
+    const auto accept = h.areaOf("btnAceptarAlineacion");
+    EXPECT_TRUE(pic.at(accept.x + 4, accept.y + 4).near({0, 122, 255}, 8));
+    EXPECT_GT(pic.lightPixels(accept, 200), 60);
 }
 
 } // namespace

@@ -6,12 +6,10 @@
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "platform/ui/Label.h"
+#include "support/Picture.h"
 #include "tests/lineup/LineupSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <vector>
 
@@ -257,33 +255,17 @@ TEST_F(Alineacion, HelpAndTipsOfItsSection) {
     }
 }
 
-// Light pixels (the white names) in a rectangle of a PNG.
-int lightPixels(SDL_Surface* s, int x0, int y0, int w, int hgt) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(s->h, y0 + hgt); ++y) {
-        for (int x = std::max(0, x0); x < std::min(s->w, x0 + w); ++x) {
-            const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            n += p[0] > 225 && p[1] > 225 && p[2] > 225 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 TEST_F(Alineacion, Screenshot) {
     open(lineUp());
-    const auto path = h.screenshotOf("AlineacionViewController");
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_TRUE(loaded);
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const testing::Picture pic(h.screenshotOf("AlineacionViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
     // The window is 20 points of status strip above the screen's view. The
     // goalkeeper's name under his marker, the first two bench places, and the
     // last two places empty.
     const int top = 20 + 64;
-    EXPECT_GT(lightPixels(s, 8 + 152 - 29, top + 214 + 10, 58, 26), 10);
-    EXPECT_GT(lightPixels(s, 0, 20 + 324, 136, 50), 20);
-    EXPECT_EQ(lightPixels(s, 4 * 68 + 2, 20 + 324, 2 * 68 - 4, 50), 0);
-    SDL_FreeSurface(s);
+    EXPECT_GT(pic.lightPixels({8 + 152 - 29, top + 214 + 10, 58, 26}), 10);
+    EXPECT_GT(pic.lightPixels({0, 20 + 324, 136, 50}), 20);
+    EXPECT_EQ(pic.lightPixels({4 * 68 + 2, 20 + 324, 2 * 68 - 4, 50}), 0);
 }
 
 } // namespace

@@ -164,7 +164,28 @@ TEST_F(Convocatoria, Screenshot) {
                                   player("444", "Mikel Ibarra")}),
                      players(9, 3, "Mid"), players(16, 2, "Forward")));
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
-    h.screenshotOf("ConvocatoriaViewController");
+    const testing::Picture pic(h.screenshotOf("ConvocatoriaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The first row is the tall one, with the call-up's own header above the
+    // keeper; each row shows its player and match-day points.
+    const auto top = testing::AppHarness::areaOf(*convocatoria->tablaJugadores->cellForRow({0, 0}));
+    const auto next =
+        testing::AppHarness::areaOf(*convocatoria->tablaJugadores->cellForRow({0, 1}));
+    EXPECT_EQ(top.h, 134);
+    EXPECT_EQ(next.h, 65);
+    EXPECT_GT(pic.marked({top.x, top.y, top.w, top.h - 65}), 800);
+    for (const char* text : {"\"Ander Lasa\"", "\"Unai Goñi\"", "\"Iker Soto\""}) {
+        EXPECT_GT(pic.marked(h.areaOf(text)), 40) << text;
+    }
+    // Unai Goñi's fitness 35 is low: its bar is red.
+    auto cell = std::dynamic_pointer_cast<TableCellConvocatoria>(
+        convocatoria->tablaJugadores->cellForRow({0, 1}));
+    ASSERT_TRUE(cell);
+    EXPECT_GT(pic.count(testing::AppHarness::areaOf(*cell->barraEF),
+                        [](testing::Rgb c) {
+                            return c.near({220, 30, 30}, 40);
+                        }),
+              20);
 }
 
 } // namespace

@@ -271,7 +271,20 @@ TEST_F(ModificarConvocatoria, Screenshot) {
     ASSERT_TRUE(h.tapRow("tablaJugadores", 1, 3));
     ASSERT_TRUE(h.tap("btnFW"));
     h.advance(1.5);
-    h.screenshotOf("ModificarConvocatoriaViewController");
+    const testing::Picture pic(h.screenshotOf("ModificarConvocatoriaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The hidden forwards' toggle is drawn otherwise than the shown groups'.
+    EXPECT_GT(pic.differing(h.areaOf("btnFW"), h.areaOf("btnME")), 200);
+    // The row tapped a moment ago shows its tick like the other called-up rows.
+    auto tick = [this](int r) {
+        auto cell = std::dynamic_pointer_cast<TableCellModConvocatoria>(
+            editor->tablaJugadores->cellForRow({1, r}));
+        return cell ? testing::AppHarness::areaOf(*cell->selectionImage) : testing::Picture::Area{};
+    };
+    ASSERT_GT(tick(3).w, 0);
+    EXPECT_GT(pic.marked(tick(3)), 100);
+    EXPECT_EQ(pic.differing(tick(3), tick(2)), 0);
+    EXPECT_GT(pic.lightPixels(h.areaOf("lblJugSel"), 200), 20);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "render/RenderFixture.h"
 
 #include "platform/render/Screenshot.h"
+#include "support/Picture.h"
 
 #include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
 
 namespace zarvo::testing {
 
@@ -24,9 +28,21 @@ platform::render::SurfacePtr RenderFixture::screenshot(const platform::ui::Windo
                                                        const std::string& fileName) {
     const auto path = scratch() / fileName;
     EXPECT_TRUE(platform::render::writeScreenshot(window, path));
-    platform::render::SurfacePtr loaded(IMG_Load(path.c_str()));
-    EXPECT_TRUE(loaded) << IMG_GetError();
-    return loaded ? platform::render::Sdl::toRGBA(loaded.get()) : nullptr;
+    const Picture pic(path);
+    EXPECT_TRUE(pic.ok()) << pic.error();
+    if (!pic.ok()) {
+        return nullptr;
+    }
+    auto surface = platform::render::Sdl::makeSurface(pic.width(), pic.height());
+    if (!surface) {
+        return nullptr;
+    }
+    const auto row = static_cast<std::size_t>(pic.width()) * 4;
+    for (int y = 0; y < pic.height(); ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    pic.rgba().data() + static_cast<std::size_t>(y) * row, row);
+    }
+    return surface;
 }
 
 } // namespace zarvo::testing

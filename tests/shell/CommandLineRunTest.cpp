@@ -3,9 +3,8 @@
 #include "platform/foundation/Files.h"
 #include "server/FirstSquad.h"
 #include "support/Harness.h"
+#include "support/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -213,17 +212,11 @@ TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
     EXPECT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(fs::exists(shot));
     // The desk's action button, in the accent colour, stands below the header.
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* pic = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(pic, nullptr);
-    int accent = 0;
-    for (int y = 82; y < 480; ++y) {
-        const auto* p = static_cast<const std::uint8_t*>(pic->pixels) + y * pic->pitch + 20 * 4;
-        accent += (p[0] < 10 && p[1] > 110 && p[1] < 135 && p[2] > 240) ? 1 : 0;
-    }
-    SDL_FreeSurface(pic);
+    const testing::Picture pic(shot);
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    const int accent = pic.count({20, 82, 1, 480 - 82}, [](testing::Rgb c) {
+        return c.r < 10 && c.g > 110 && c.g < 135 && c.b > 240;
+    });
     EXPECT_GE(accent, 30) << "no action button on the home desk";
     auto login = world.server().lastTo("index_iphone.php");
     ASSERT_TRUE(login);

@@ -64,14 +64,4 @@ inline Json marked(const std::string& mark, Json salida = Json{{"error", 0}}) {
     return Json{{"salida", salida}};
 }
 
-// The picture kept under build/screens/ for a person to look at.
-inline std::filesystem::path keepScreen(AppHarness& h, const std::string& className) {
-    const auto path = h.screenshot(className + ".png");
-    const auto dir = std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(path, dir / (className + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
-    return path;
-}
-
 } // namespace zarvo::shell::desks

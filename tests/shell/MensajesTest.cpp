@@ -255,7 +255,20 @@ TEST_F(Inbox, Screenshot) {
     open(list(Json::array({row(1, 1, 0, "Welcome to the club"), row(2, 2, 1, "Gate receipts"),
                            row(3, 3, 0, "Challenge result"), row(4, 7, 1, "A note")})));
     ASSERT_TRUE(h.isVisible("tablaMensajes"));
-    messages_test::keepScreenshot(h, "MensajesViewController");
+    const testing::Picture pic(h.screenshotOf("MensajesViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // Unread rows (the first and third) on one ground, read rows on another,
+    // each with its subject.
+    auto ground = [&](int r) {
+        const auto cell = testing::AppHarness::areaOf(*inbox->tablaMensajes->cellForRow({0, r}));
+        return pic.at(cell.x + 3, cell.y + cell.h - 4);
+    };
+    EXPECT_EQ(ground(0), ground(2));
+    EXPECT_EQ(ground(1), ground(3));
+    EXPECT_FALSE(ground(0).near(ground(1), 10));
+    for (const char* subject : {"\"Welcome to the club\"", "\"Gate receipts\"", "\"A note\""}) {
+        EXPECT_GT(pic.marked(h.areaOf(subject)), 60) << subject;
+    }
 }
 
 // ---- The message screen ------------------------------------------------------
@@ -431,7 +444,15 @@ TEST_F(Detail, Screenshot) {
     msg["salida"]["desc"] = "Your challenge against Atlético Demo ended 2 - 1. The gate receipts "
                             "went to your budget and your players gained experience.";
     read(msg);
-    messages_test::keepScreenshot(h, "MensajesDetalleViewController");
+    const testing::Picture pic(h.screenshotOf("MensajesDetalleViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The whole text, its last line too, in light letters; both buttons titled.
+    const auto text = h.areaOf("lblDescripcion");
+    EXPECT_GT(pic.lightPixels(text, 200), 400);
+    EXPECT_GT(pic.lightPixels({text.x, text.y + text.h * 3 / 4, text.w, text.h / 4}, 200), 30)
+        << "the text's last line is cut";
+    EXPECT_GT(pic.lightPixels(h.areaOf("btnVerPartido"), 200), 60);
+    EXPECT_GT(pic.lightPixels(h.areaOf("btnEliminar"), 200), 60);
 }
 
 } // namespace

@@ -25,13 +25,4 @@ using testing::home_desk::push;
 using testing::home_desk::record;
 using testing::home_desk::textsFor;
 
-// The picture a person looks at, in build/screens/.
-inline void keepScreenshot(testing::AppHarness& h, const std::string& className) {
-    const auto dir = std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    std::filesystem::create_directories(dir);
-    const auto shot = h.screenshot(className + ".png");
-    std::filesystem::copy_file(shot, dir / (className + ".png"),
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 } // namespace zarvo::shell::messages_test

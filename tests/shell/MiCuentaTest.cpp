@@ -233,7 +233,15 @@ TEST_F(Account, WithTheBannerShownTheLastRowStaysInReach) {
 
 TEST_F(Account, Screenshot) {
     open();
-    messages_test::keepScreenshot(h, "MiCuentaViewController");
+    const testing::Picture pic(h.screenshotOf("MiCuentaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The id, the coach and the language stand in light text in their rows.
+    for (const char* label : {"lblId", "lblNombre", "lblIdioma"}) {
+        EXPECT_GT(pic.lightPixels(h.areaOf(label), 200), 40) << label;
+    }
+    // Deleting the game stands apart from the change buttons.
+    EXPECT_GT(pic.differing(h.areaOf("btnMod3"), h.areaOf("btnMod1")), 1000);
+    EXPECT_GT(pic.marked(h.areaOf("btnMod3")), 100) << "no title on the delete button";
 }
 
 } // namespace

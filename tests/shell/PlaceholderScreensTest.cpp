@@ -50,7 +50,7 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         SCOPED_TRACE(screen->className());
         nav.push(screen, false);
         h.runUntilIdle();
-        desks::keepScreen(h, screen->className());
+        h.screenshotOf(screen->className());
         EXPECT_TRUE(h.isVisible(std::string("\"") + c.title + "\""));
         EXPECT_TRUE(h.isVisible("\"Coming soon\""));
         EXPECT_TRUE(h.isVisible("\"Back\""));

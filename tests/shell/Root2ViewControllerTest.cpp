@@ -422,7 +422,7 @@ TEST(SecondDeskScreenshot, TheTeamPanel) {
     launchToDesk(h);
     openDesk(h, "btnEquipo");
     h.advance(1.0);
-    desks::keepScreen(h, "Root2ViewController");
+    h.screenshotOf("Root2ViewController");
     for (const char* text :
          {"\"Squad\"", "\"Team card\"", "\"Line-up\"", "\"Fitness\"", "\"Confidence\"",
           "\"Calendar\"", "\"Last match-day\"", "\"Scoring table\"", "\"Back\""}) {

@@ -7,10 +7,9 @@
 #include "platform/services/AdBannerView.h"
 #include "shell/LoginViewController.h"
 #include "shell/ZarvoAppDelegate.h"
+#include "support/Picture.h"
 #include "support/app/AppHarness.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -239,11 +238,7 @@ TEST(HomeDeskScreenshot, TheDeskAfterLoginWithItsHeader) {
     h.launchToHome(AppHarness::Launch{}, r);
     ASSERT_TRUE(h.tap("btnClose"));
     h.advance(1.0);
-    const auto path = h.screenshot("RootViewController.png");
-    const auto dir = std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(path, dir / "RootViewController.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    const auto path = h.screenshotOf("RootViewController");
 
     for (const char* text :
          {"\"1.200.000 €\"", "\"10:05\"", "\"Set your line-up\"", "\"Jornada 12\"", "\"37 pts\"",
@@ -251,18 +246,9 @@ TEST(HomeDeskScreenshot, TheDeskAfterLoginWithItsHeader) {
         EXPECT_TRUE(h.isVisible(text)) << text;
     }
     // The club header's band is drawn at the top, below the status strip.
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    auto at = [rgba](int x, int y) {
-        const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return std::array<int, 3>{p[0], p[1], p[2]};
-    };
-    const auto band = at(300, 20 + 58);
-    EXPECT_LT(std::abs(band[0] - 16) + std::abs(band[1] - 40) + std::abs(band[2] - 72), 12);
-    SDL_FreeSurface(rgba);
+    const testing::Picture pic(path);
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    EXPECT_TRUE(pic.at(300, 20 + 58).near({16, 40, 72}, 4));
 }
 
 } // namespace

@@ -467,10 +467,24 @@ TEST_F(CPBuscar, Screenshot) {
     EXPECT_TRUE(h.isVisible("btnDirectiva2"));
     EXPECT_FALSE(h.isVisible("btnConsejos"));
     ASSERT_TRUE(h.isVisible("\"Show locked players\""));
-    h.screenshotOf("CPBuscarJugadoresViewController");
+    const testing::Picture list(h.screenshotOf("CPBuscarJugadoresViewController"));
+    ASSERT_TRUE(list.ok()) << list.error();
+    // Each found player's name and price in its row.
+    for (const char* text : {"\"Ander Lasa\"", "\"Jon Arrieta\"", "\"12.500.000€\""}) {
+        EXPECT_GT(list.marked(h.areaOf(text)), 40) << text;
+    }
+    const auto row = testing::AppHarness::areaOf(*buscar->tablaJugadores->cellForRow({0, 0}));
     ASSERT_TRUE(h.selectSegment("scFiltro", 2));
     ASSERT_TRUE(h.isVisible("myPickerView"));
-    h.screenshotOf("CPBuscarJugadoresPicker");
+    const testing::Picture picker(h.screenshotOf("CPBuscarJugadoresPicker"));
+    ASSERT_TRUE(picker.ok()) << picker.error();
+    // The sheet's rows stand over the list, which is dimmed behind it.
+    EXPECT_GT(picker.marked(h.areaOf("myPickerView")), 400);
+    const auto under = [&](const testing::Picture& pic) {
+        const testing::Rgb c = pic.at(row.x + row.w - 6, row.y + row.h - 4);
+        return c.r + c.g + c.b;
+    };
+    EXPECT_LT(under(picker), under(list) * 2 / 3);
 }
 
 } // namespace

@@ -11,10 +11,9 @@
 #include "shell/ZarvoAppDelegate.h"
 #include "squad/CPBuscarJugadoresViewController.h"
 #include "squad/ConfeccionarPlantillaViewController.h"
+#include "support/Picture.h"
 #include "support/app/AppHarness.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -503,29 +502,15 @@ TEST_F(Confeccionar, TheCompactHeaderOpensThePrizesAndTheBoard) {
     EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 2u);
 }
 
-// The colour of one pixel of a PNG, as red, green and blue.
-std::array<int, 3> pixelAt(const std::filesystem::path& png, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) {
-        return {-1, -1, -1};
-    }
-    SDL_Surface* pic = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const auto* p = static_cast<const std::uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
-    std::array<int, 3> rgb{p[0], p[1], p[2]};
-    SDL_FreeSurface(pic);
-    return rgb;
-}
-
 TEST_F(Confeccionar, Screenshot) {
     openPastTips();
     h.advance(1.0);
-    const auto shot = h.screenshotOf("ConfeccionarPlantillaViewController");
-    ASSERT_TRUE(std::filesystem::exists(shot));
+    const testing::Picture pic(h.screenshotOf("ConfeccionarPlantillaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
     // The compact header's ground at the top, a white row, the accent of the confirm button.
-    EXPECT_EQ(pixelAt(shot, 300, 45), (std::array<int, 3>{16, 40, 72}));
-    EXPECT_EQ(pixelAt(shot, 150, 210), (std::array<int, 3>{255, 255, 255}));
-    EXPECT_EQ(pixelAt(shot, 170, 440), (std::array<int, 3>{0, 122, 255}));
+    EXPECT_EQ(pic.at(300, 45), (testing::Rgb{16, 40, 72}));
+    EXPECT_EQ(pic.at(150, 210), (testing::Rgb{255, 255, 255}));
+    EXPECT_EQ(pic.at(170, 440), (testing::Rgb{0, 122, 255}));
     ASSERT_TRUE(h.tap("btnWizard"));
     EXPECT_TRUE(std::filesystem::exists(h.screenshotOf("ConfeccionarPlantillaWizard")));
 }

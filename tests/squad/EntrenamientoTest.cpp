@@ -434,11 +434,38 @@ TEST_F(Entrenamiento, Screenshots) {
     Json s = trainingSquad();
     s["porteros"][1].update(Json{{"ef", "35"}, {"co", "88"}, {"suplente", 1}});
     s["defensas"][0].update(Json{{"ef", "62"}, {"co", 30}, {"titular", "1"}});
+    // The second keeper's bar as drawn: fitness 35 is low (red), confidence
+    // 88 high (green).
+    auto keeperBar = [this](bool confidence) {
+        auto cell = std::dynamic_pointer_cast<TableCellEntrenamiento>(
+            screen->tablaJugadores->cellForRow({0, 1}));
+        return cell ? testing::AppHarness::areaOf(confidence ? *cell->barraCO : *cell->barraEF)
+                    : testing::Picture::Area{};
+    };
+    auto pixels = [](const testing::Picture& pic, testing::Picture::Area area, testing::Rgb want) {
+        return pic.count(area, [want](testing::Rgb c) { return c.near(want, 40); });
+    };
+    const testing::Rgb red{220, 30, 30}, green{150, 189, 13};
     open(false, s);
-    h.screenshotOf("EntrenamientoViewController");
+    const testing::Picture fisico(h.screenshotOf("EntrenamientoViewController"));
+    ASSERT_TRUE(fisico.ok()) << fisico.error();
+    const auto band = h.areaOf("fndoEntrenamiento");
+    EXPECT_GT(pixels(fisico, keeperBar(false), red), 20);
+    EXPECT_GT(fisico.marked(h.areaOf("\"Keeper 1\"")), 40);
     leave();
     open(true, s);
-    h.screenshotOf("EntrenamientoViewControllerPsicologo");
+    const testing::Picture psico(h.screenshotOf("EntrenamientoViewControllerPsicologo"));
+    ASSERT_TRUE(psico.ok()) << psico.error();
+    EXPECT_GT(pixels(psico, keeperBar(true), green), 20);
+    // Each service on its own band.
+    ASSERT_GT(band.w, 0);
+    int changed = 0;
+    for (int y = band.y; y < band.y + band.h; ++y) {
+        for (int x = band.x; x < band.x + band.w; ++x) {
+            changed += fisico.at(x, y).near(psico.at(x, y), 24) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(changed, band.w * band.h / 10);
 }
 
 } // namespace

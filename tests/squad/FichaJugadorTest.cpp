@@ -360,7 +360,17 @@ TEST_F(Ficha, AFailedTrainingConnectionTakesTheAnimationAway) {
 
 TEST_F(Ficha, Screenshot) {
     openCard(datos(), 0);
-    h.screenshotOf("FichaJugadorViewController");
+    const testing::Picture pic(h.screenshotOf("FichaJugadorViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The player's name over his figures; the training and dismissal rows on
+    // grounds of their own.
+    EXPECT_GT(pic.marked(h.areaOf("\"Eneko Olano\"")), 80);
+    const auto training = testing::AppHarness::areaOf(*cell(1));
+    const auto dismissal = testing::AppHarness::areaOf(*cell(2));
+    EXPECT_FALSE(pic.at(training.x + training.w - 4, training.y + 4)
+                     .near(pic.at(dismissal.x + dismissal.w - 4, dismissal.y + 4), 10));
+    EXPECT_GT(pic.marked(training), 400);
+    EXPECT_GT(pic.marked(dismissal), 400);
 }
 
 } // namespace

@@ -291,7 +291,28 @@ TEST_F(Plantilla, Screenshot) {
              player(2, "Unai Goñi", {{"suplente", 1}, {"ef", 35}, {"id_equipo_real", "5"}})}),
         players(10, 2, "Back"), me, fw));
     ASSERT_TRUE(h.isVisible("tablaJugadores"));
-    h.screenshotOf("PlantillaViewController");
+    const testing::Picture pic(h.screenshotOf("PlantillaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    auto cell = [this](int r) {
+        return std::dynamic_pointer_cast<TableCellPlantilla>(
+            plantilla->tablaJugadores->cellForRow({0, r}));
+    };
+    ASSERT_TRUE(cell(0) && cell(1));
+    auto red = [&](const platform::ui::View& bar) {
+        return pic.count(testing::AppHarness::areaOf(bar), [](testing::Rgb c) {
+            return c.near({220, 30, 30}, 40);
+        });
+    };
+    // Unai Goñi's low fitness draws red, Ander Lasa's does not; a player of a
+    // team without portraits shows the placeholder, not Ander's face.
+    EXPECT_GT(red(*cell(1)->barraEF), 20);
+    EXPECT_EQ(red(*cell(0)->barraEF), 0);
+    EXPECT_GT(pic.differing(testing::AppHarness::areaOf(*cell(0)->icoRetrato),
+                            testing::AppHarness::areaOf(*cell(1)->icoRetrato)),
+              500);
+    EXPECT_GT(pic.marked(h.areaOf("\"Ander Lasa\"")), 60);
+    // The squad's size over its maximum, in light figures.
+    EXPECT_GT(pic.lightPixels(h.areaOf("lblFichas"), 200), 30);
 }
 
 } // namespace

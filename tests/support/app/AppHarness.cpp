@@ -312,6 +312,17 @@ std::filesystem::path AppHarness::screenshot(const std::string& name) {
     return path;
 }
 
+Picture::Area AppHarness::areaOf(const ui::View& view) {
+    const ui::Rect r = view.convertRect(view.bounds(), nullptr);
+    return {static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
+            static_cast<int>(r.height())};
+}
+
+Picture::Area AppHarness::areaOf(const std::string& target) const {
+    const auto view = find(target);
+    return view ? areaOf(*view) : Picture::Area{};
+}
+
 std::filesystem::path AppHarness::screensDir() {
     return std::filesystem::path(ZARVO_SOURCE_DIR) / "build" / "screens";
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/ViewController.h"
 #include "server/FixtureServer.h"
 #include "support/Harness.h"
+#include "support/Picture.h"
 
 #include <memory>
 #include <optional>
@@ -121,6 +122,10 @@ public:
     std::filesystem::path screenshot(const std::string& name);
     // Renders the window to build/screens/<ClassName>.png, for a person to look at.
     std::filesystem::path screenshotOf(const std::string& className);
+    // Where a view, or the first shown view that a target names, stands in
+    // the window's screenshot (empty when there is none).
+    static Picture::Area areaOf(const platform::ui::View& view);
+    Picture::Area areaOf(const std::string& target) const;
     static std::filesystem::path screensDir();
 
 private:
