@@ -1,5 +1,7 @@
 #include "platform/render/Canvas.h"
 
+#include "platform/render/Blend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -115,8 +117,8 @@ bool blendUnscaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_P
         return true;
     }
     const int offX = sx0 + area.x - dst.x, offY = sy0 + area.y - dst.y;
-    // Pictures in our own byte order copy their opaque runs whole.
-    const bool sameOrder = at[0] == 0 && at[1] == 1 && at[2] == 2 && at[3] == 3 && alpha == 255;
+    // Pictures in our own byte order blend a row at a time.
+    const bool ownOrder = at[0] == 0 && at[1] == 1 && at[2] == 2 && at[3] == 3;
     SDL_LockSurface(source);
     SDL_LockSurface(target);
     for (int y = 0; y < area.h; ++y) {
@@ -126,18 +128,11 @@ bool blendUnscaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_P
         auto* d = static_cast<Uint8*>(target->pixels) +
                   static_cast<std::ptrdiff_t>(area.y + y) * target->pitch +
                   static_cast<std::ptrdiff_t>(area.x) * 4;
+        if (ownOrder) {
+            blend::pictureRow(s, d, static_cast<std::size_t>(area.w), alpha);
+            continue;
+        }
         for (int x = 0; x < area.w; ++x, s += 4, d += 4) {
-            if (sameOrder && s[3] == 255) {
-                int run = 1;
-                while (x + run < area.w && s[run * 4 + 3] == 255) {
-                    ++run;
-                }
-                std::memcpy(d, s, static_cast<std::size_t>(run) * 4);
-                x += run - 1;
-                s += (run - 1) * 4;
-                d += (run - 1) * 4;
-                continue;
-            }
             blendOne(s, d, at, alpha);
         }
     }
@@ -170,6 +165,12 @@ bool blendScaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_Rec
     for (int x = 0; x < area.w; ++x) {
         columns[static_cast<std::size_t>(x)] = sample(incX, area.x - dst.x + x, src.x, src.w);
     }
+    // In our own byte order the sampled pixels are gathered into a row and
+    // blended as one; a picture stretched only downwards needs no gathering.
+    const bool ownOrder = at[0] == 0 && at[1] == 1 && at[2] == 2 && at[3] == 3;
+    const bool sameColumns = incX == std::int64_t{1} << 16;
+    static std::vector<std::uint32_t> gathered;
+    gathered.resize(ownOrder && !sameColumns ? static_cast<std::size_t>(area.w) : 0);
     SDL_LockSurface(source);
     SDL_LockSurface(target);
     for (int y = 0; y < area.h; ++y) {
@@ -180,6 +181,20 @@ bool blendScaled(SDL_Surface* source, SDL_Rect src, SDL_Surface* target, SDL_Rec
         auto* d = static_cast<Uint8*>(target->pixels) +
                   static_cast<std::ptrdiff_t>(area.y + y) * target->pitch +
                   static_cast<std::ptrdiff_t>(area.x) * 4;
+        if (ownOrder && sameColumns) {
+            blend::pictureRow(row + static_cast<std::ptrdiff_t>(columns[0]) * 4, d,
+                              static_cast<std::size_t>(area.w), alpha);
+            continue;
+        }
+        if (ownOrder) {
+            const int* column = columns.data();
+            std::uint32_t* out = gathered.data();
+            for (std::size_t x = 0, n = gathered.size(); x < n; ++x) {
+                std::memcpy(out + x, row + static_cast<std::ptrdiff_t>(column[x]) * 4, 4);
+            }
+            blend::pictureRow(reinterpret_cast<const Uint8*>(out), d, gathered.size(), alpha);
+            continue;
+        }
         for (int x = 0; x < area.w; ++x, d += 4) {
             blendOne(row + static_cast<std::ptrdiff_t>(columns[static_cast<std::size_t>(x)]) * 4, d,
                      at, alpha);
@@ -264,20 +279,18 @@ void Canvas::fillPixels(SDL_Rect px, ui::Color c) {
     }
     // Each channel becomes (k + channel * (255 - a)) / 255, alpha included
     // (a + d(255 - a)/255 rounds the same with k = 255a + 127): one formula
-    // for all four bytes, which the compiler turns into vector code.
-    const int inv = 255 - a;
-    const unsigned k[4] = {static_cast<unsigned>(r * a + 127), static_cast<unsigned>(g * a + 127),
-                           static_cast<unsigned>(b * a + 127),
-                           static_cast<unsigned>(a * 255 + 127)};
-    const auto n = static_cast<std::size_t>(area.w) * 4;
+    // for all four bytes, in vector lanes.
+    const auto inv = static_cast<std::uint16_t>(255 - a);
+    const std::uint16_t k[4] = {static_cast<std::uint16_t>(r * a + 127),
+                                static_cast<std::uint16_t>(g * a + 127),
+                                static_cast<std::uint16_t>(b * a + 127),
+                                static_cast<std::uint16_t>(a * 255 + 127)};
     SDL_LockSurface(target_);
     for (int y = area.y; y < area.y + area.h; ++y) {
         Uint8* row = static_cast<Uint8*>(target_->pixels) +
                      static_cast<std::ptrdiff_t>(y) * target_->pitch +
                      static_cast<std::ptrdiff_t>(area.x) * 4;
-        for (std::size_t i = 0; i < n; ++i) {
-            row[i] = static_cast<Uint8>((k[i & 3] + row[i] * static_cast<unsigned>(inv)) / 255);
-        }
+        blend::fillRow(row, static_cast<std::size_t>(area.w), k, inv);
     }
     SDL_UnlockSurface(target_);
 }
