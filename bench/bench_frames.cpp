@@ -40,6 +40,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -304,9 +305,9 @@ void fullFrameOf(benchmark::State& state, const ScreenCase& screen) {
 // A squad list row: shirt number, name, position, club and four ratings.
 class PlayerRows : public ui::TableViewDataSource {
 public:
-    static constexpr int kRows = 300;
+    explicit PlayerRows(int count) : count_(count) {}
 
-    int numberOfRows(ui::TableView&, int) override { return kRows; }
+    int numberOfRows(ui::TableView&, int) override { return count_; }
     ui::TableViewCellPtr cellForRow(ui::TableView& table, ui::IndexPath p) override {
         auto cell = table.dequeueReusableCell("jugador");
         if (!cell) {
@@ -331,6 +332,7 @@ public:
 
 private:
     static constexpr const char* kPositions[] = {"POR", "DEF", "MED", "DEL"};
+    int count_;
 
     static ui::Label& label(const ui::ViewPtr& v) { return static_cast<ui::Label&>(*v); }
 
@@ -362,7 +364,7 @@ struct PlayerTable {
     PlayerRows rows;
     ui::TableViewPtr table;
 
-    PlayerTable() {
+    explicit PlayerTable(int count = 300) : rows(count) {
         table = ui::TableView::make({0, 0, 320, 460});
         table->setDataSource(&rows, rows.lifetime);
         window.contentView()->addSubview(table);
@@ -379,23 +381,27 @@ void BM_PlayerTableBuildAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerTableBuildAndLayout);
 
-// Each frame moves the table by a page, down then back, lays it out and draws it.
-// Each page shows other rows, so the table's whole area is repainted.
+// A person reading down a table of state.range(0) rows: each frame moves it
+// a page further, back to the top after the last page, lays it out and draws
+// it. Each page shows other rows, so the table's whole area is repainted, and
+// the rows' own texts are new to the text caches while the club, positions
+// and ratings recur. The 50-row table is the yardstick of the longer ones.
 void BM_PlayerTableFrameScrolledByPage(benchmark::State& state) {
     AppHarness h(quiet());
-    PlayerTable t;
+    PlayerTable t(static_cast<int>(state.range(0)));
     render::Renderer renderer;
     renderer.render(t.window);
     const float page = t.table->frame().height();
-    int step = 0;
+    const float last = t.table->contentSize().height - page;
+    float offset = 0;
     for (auto _ : state) {
-        t.table->setContentOffset({0, page * static_cast<float>(1 + step % 2)});
-        ++step;
+        offset = offset >= last ? 0 : std::min(offset + page, last);
+        t.table->setContentOffset({0, offset});
         ui::LayoutQueue::shared().run();
         benchmark::DoNotOptimize(renderer.render(t.window));
     }
 }
-BENCHMARK(BM_PlayerTableFrameScrolledByPage);
+BENCHMARK(BM_PlayerTableFrameScrolledByPage)->Arg(50)->Arg(300)->Arg(3000);
 
 } // namespace
 

@@ -426,5 +426,50 @@ TEST_F(TableReuseTest, AQueuedCellsTimersStop) {
     EXPECT_EQ(first->ticks, 3);
 }
 
+// The rows on screen are found by searching the row offsets: at any offset
+// of a long table, over rows of other heights and rows of none, exactly the
+// rows that overlap the bounds have cells.
+TEST_F(TableViewTest, ExactlyTheRowsOverlappingTheBoundsHaveCellsAtAnyOffset) {
+    rows.counts = {3000, 40};
+    for (int r = 0; r < 3000; r += 7) {
+        rows.heights[{0, r}] = 80;
+    }
+    for (int r = 2000; r < 2004; ++r) {
+        rows.heights[{0, r}] = 0;
+    }
+    settle();
+    const float zeroHeightTop = table->rectForRow({0, 2000}).y();
+    const float sectionTwo = table->rectForRow({1, 0}).y();
+    const struct {
+        const char* name;
+        float offset;
+    } cases[] = {
+        {"top", 0},
+        {"a row's top", table->rectForRow({0, 1500}).y()},
+        {"just above a row's end", table->rectForRow({0, 1500}).maxY() - 0.5f},
+        {"rows of no height at the top", zeroHeightTop},
+        {"just above rows of no height", zeroHeightTop - 1},
+        {"across the sections", sectionTwo - 200},
+        {"the bottom", table->contentSize().height - 460},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->setContentOffset({0, c.offset});
+        settle();
+        std::vector<IndexPath> expected;
+        for (int s = 0; s < 2; ++s) {
+            for (int r = 0; r < rows.counts[static_cast<std::size_t>(s)]; ++r) {
+                const Rect row = table->rectForRow({s, r});
+                if (row.height() > 0 && row.y() < c.offset + 460 && row.maxY() > c.offset) {
+                    expected.push_back({s, r});
+                }
+            }
+        }
+        auto shown = table->indexPathsForVisibleRows();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 } // namespace
 } // namespace zarvo::platform::ui::testing

@@ -23,8 +23,6 @@ namespace zarvo::platform::render {
 
 namespace {
 
-constexpr std::size_t kTextCacheLimit = 512;
-
 // What the renderer draws of a view: its model values, or the in-flight
 // values of an animation.
 struct Presentation {
@@ -615,11 +613,8 @@ const Renderer::TextRun* Renderer::textRun(TTF_Font* face, const std::string& te
         key.push_back(static_cast<char>(byte(v)));
     }
     key.append(text);
-    if (auto it = textCache_.find(key); it != textCache_.end()) {
-        return &it->second;
-    }
-    if (textCache_.size() >= kTextCacheLimit) {
-        textCache_.clear();
+    if (const TextRun* kept = textCache_.find(key)) {
+        return kept;
     }
     const SDL_Color fg{byte(color.r), byte(color.g), byte(color.b), 255};
     SurfacePtr raw(TTF_RenderUTF8_Blended(face, text.c_str(), fg));
@@ -629,7 +624,7 @@ const Renderer::TextRun* Renderer::textRun(TTF_Font* face, const std::string& te
     TextRun run;
     run.coverage = Canvas::coverageOf(raw.get());
     run.surface = std::move(raw);
-    return &textCache_.emplace(key, std::move(run)).first->second;
+    return &textCache_.insert(key, std::move(run));
 }
 
 void Renderer::drawText(Canvas& canvas, const ui::Font& font, const std::string& text,

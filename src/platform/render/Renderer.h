@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Canvas.h"
+#include "platform/render/RecentCache.h"
 #include "platform/render/Sdl.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -96,7 +97,9 @@ private:
     std::vector<std::weak_ptr<ui::View>> movingViews_; // those moving by the clock
     std::vector<SDL_Rect> moving_;                     // where they were drawn
     std::vector<SDL_Rect> repainted_;
-    std::unordered_map<std::string, TextRun> textCache_;
+    // Lines of text kept drawn: a few screens' worth.
+    static constexpr std::size_t kTextCacheLimit = 512;
+    RecentCache<TextRun> textCache_{kTextCacheLimit};
     std::string textKey_;
     std::unordered_map<std::type_index, std::size_t> partsOfClass_;
     unsigned fontGeneration_ = 0;

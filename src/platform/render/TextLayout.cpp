@@ -1,11 +1,11 @@
 #include "platform/render/TextLayout.h"
 
 #include "platform/render/FontCache.h"
+#include "platform/render/RecentCache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace zarvo::platform::render {
 
@@ -46,21 +46,24 @@ int TextLayout::width(TTF_Font* face, std::string_view text) {
         return 0;
     }
     // Shaping a line costs more than drawing it: every frame measures the same
-    // labels again, so widths are kept by face and text. Faces close only with
-    // a new font generation, which drops them all.
+    // labels again, so widths are kept by face and text, the least recently
+    // used going first. Faces close only with a new font generation, which
+    // drops them all.
     struct Widths {
         unsigned generation = 0;
-        std::unordered_map<std::string, int> byText;
+        RecentCache<int> byText{4096};
+        std::string key; // kept, so a lookup allocates nothing
     };
     static Widths memo;
-    if (memo.generation != FontCache::shared().generation() || memo.byText.size() >= 4096) {
+    if (memo.generation != FontCache::shared().generation()) {
         memo.generation = FontCache::shared().generation();
         memo.byText.clear();
     }
-    std::string key(reinterpret_cast<const char*>(&face), sizeof face);
+    std::string& key = memo.key;
+    key.assign(reinterpret_cast<const char*>(&face), sizeof face);
     key.append(text);
-    if (auto it = memo.byText.find(key); it != memo.byText.end()) {
-        return it->second;
+    if (const int* known = memo.byText.find(key)) {
+        return *known;
     }
     const std::string s(text);
     int w = 0;
@@ -68,7 +71,7 @@ int TextLayout::width(TTF_Font* face, std::string_view text) {
     if (TTF_SizeUTF8(face, s.c_str(), &w, &h) != 0) {
         return 0;
     }
-    memo.byText.emplace(std::move(key), w);
+    memo.byText.insert(key, w);
     return w;
 }
 

@@ -22,6 +22,23 @@ bool overlaps(float top, float height, const Rect& visible) {
     return height > 0 && top < visible.maxY() && top + height > visible.y();
 }
 
+// The first row of the section that ends below y, found by halving: a row
+// ends where the next begins, so the ends only grow. A page near the bottom
+// of a long table then costs what one near the top does.
+template <class Section>
+std::size_t firstRowEndingBelow(const Section& sec, float y) {
+    std::size_t lo = 0, hi = sec.rowTops.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (sec.rowTops[mid] + sec.rowHeights[mid] <= y) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
 } // namespace
 
 std::shared_ptr<TableView> TableView::make(Rect frame, TableViewStyle style) {
@@ -343,7 +360,7 @@ void TableView::layoutSubviews() {
         }
 
         const auto rows = sections_[s].rowHeights.size();
-        for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t r = firstRowEndingBelow(sections_[s], visible.y()); r < rows; ++r) {
             const float top = sections_[s].rowTops[r];
             const float height = sections_[s].rowHeights[r];
             if (top >= visible.maxY()) {
