@@ -4,14 +4,12 @@
 #include "common/Look.h"
 #include "platform/automation/CommandLine.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/drawing/Drawing.h"
 #include "platform/foundation/AppPaths.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/render/DesktopHost.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
 #include "platform/services/PushService.h"
 #include "platform/ui/Application.h"
 #include "shell/ShakeWindow.h"
@@ -85,7 +83,8 @@ int clientMain(int argc, char** argv) {
     }
 
     fd::RunLoop& loop = fd::RunLoop::main();
-    platform::render::Renderer::installHooks();
+    // Measuring, decoding and drawing open the drawing library on first use.
+    platform::drawing::installHooks();
     platform::services::PushService::install();
 
     auto window = std::make_shared<ShakeWindow>();
@@ -94,12 +93,11 @@ int clientMain(int argc, char** argv) {
     auto delegate = std::make_shared<ZarvoAppDelegate>(window);
     app.setDelegate(delegate);
 
-    platform::render::DesktopHost host;
-    host.setWindow(window.get());
-    const bool windowed = !options.headless && host.open({options.scale});
-    if (windowed) {
-        host.attach(loop);
+    std::unique_ptr<platform::drawing::Desktop> desktop;
+    if (!options.headless) {
+        desktop = platform::drawing::openDesktop(*window, loop, options.scale);
     }
+    const bool windowed = desktop != nullptr;
     app.setDesktopOpenAllowed(windowed);
 
     installSignalHandlers();
@@ -125,14 +123,12 @@ int clientMain(int argc, char** argv) {
         status = 128 + signal;
     }
 
-    if (options.screenshot && !platform::render::writeScreenshot(*window, *options.screenshot)) {
+    if (options.screenshot && !platform::drawing::writeScreenshot(*window, *options.screenshot)) {
         fd::logf("Could not write the screenshot %s", options.screenshot->c_str());
         status = status == 0 ? 1 : status;
     }
     app.sendWillTerminate();
-    if (windowed) {
-        host.detach();
-    }
+    desktop.reset();
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/ViewQuery.h"
 #include "platform/foundation/Files.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FirstResponder.h"
@@ -287,6 +288,10 @@ TEST_F(AutomationTest, DumpListsVisibleViewsOnly) {
 
 class ScriptTest : public AutomationTest {
 protected:
+    // A script's shot draws through the renderer linked into this program,
+    // as the client's would through the library it opens.
+    ScriptTest() { platform::render::Renderer::installHooks(); }
+
     // Runs the script to its end (or as far as the clock allows).
     void run(const std::string& script) {
         runner.setOnFinished([this](int code) { codes.push_back(code); });

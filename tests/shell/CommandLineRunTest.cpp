@@ -2,8 +2,10 @@
 // against the fixture server, with a script and a screenshot.
 #include "platform/foundation/Files.h"
 #include "server/FirstSquad.h"
+#include "shell/ShakeWindow.h"
 #include "support/Harness.h"
 #include "support/Picture.h"
+#include "support/app/AppHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -555,6 +561,135 @@ TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) 
     EXPECT_EQ(answer->field("comentarios"), "Por diez millones es tuyo");
     EXPECT_EQ(server.countTo("mercado_ofer_rec_iphone.php"), 2u);
     EXPECT_EQ(server.lastTo("mercado_ofer_rec_iphone.php")->field("estado"), "-1");
+}
+// ----
+
+// ---- The drawing library, opened only when first needed
+// The libraries a run loaded, as the dynamic loader itself logs them
+// (LD_DEBUG=files in the client's environment): each line that loads one
+// names its file, then who needed or opened it.
+ClientRun runLoggingLoads(const std::function<ClientRun()>& run) {
+    setenv("LD_DEBUG", "files", 1);
+    ClientRun result = run();
+    unsetenv("LD_DEBUG");
+    return result;
+}
+
+int timesLoaded(const std::string& loaderLog, const std::string& library) {
+    int n = 0;
+    std::istringstream lines(loaderLog);
+    for (std::string line; std::getline(lines, line);) {
+        const auto file = line.find("file=");
+        const auto end = line.find(" [", file);
+        if (file == std::string::npos || end == std::string::npos) {
+            continue;
+        }
+        // A "relocation dependency" line notes a library already loaded.
+        if (line.substr(file, end - file).find(library) != std::string::npos &&
+            (line.find("needed by", end) != std::string::npos ||
+             line.find("dynamically loaded by", end) != std::string::npos) &&
+            line.find("relocation dependency", end) == std::string::npos) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+const char* const kDrawingLibraries[] = {"libzarvo-render.so", "libSDL2-2.0.so", "libSDL2_ttf",
+                                         "libSDL2_image", "liblitehtml"};
+
+const char* const kMaintenance =
+    "Cerrado por mantenimiento, estamos trabajando para seguir mejorando el juego. En breve "
+    "volveremos a estar operativos.";
+
+// The pixels where two pictures differ, alpha included.
+int differingPixels(const testing::Picture& a, const testing::Picture& b) {
+    int n = 0;
+    for (int y = 0; y < std::max(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::max(a.width(), b.width()); ++x) {
+            n += a.at(x, y) == b.at(x, y) && a.alphaAt(x, y) == b.alphaAt(x, y) ? 0 : 1;
+        }
+    }
+    return n;
+}
+
+TEST(CommandLineDemo, AHeadlessRunToTheHomeDeskLoadsNoDrawingLibrary) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+
+    const ClientRun run = runLoggingLoads([&] {
+        return runDemoScript(world, "to-home.zvs",
+                             "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                             "expect-text lblPresupuesto \"1.200.000 €\"\n");
+    });
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GT(timesLoaded(run.err, "libcurl"), 0) << "no loader log:\n" << run.err;
+    for (const char* library : kDrawingLibraries) {
+        EXPECT_EQ(timesLoaded(run.err, library), 0) << library;
+    }
+}
+
+TEST_F(CommandLineRun, AScreenshotOpensTheDrawingLibraryOnceAndDrawsAsTheLinkedRenderer) {
+    h.server().reply("url_iphone.php", server::Reply::json(server::Json{{"salida", "0"}}));
+    const fs::path shot = h.dataDir() / "maintenance.png";
+    auto args = base();
+    args.insert(args.end(), {"--script", writeScript("wait-for \"" + std::string(kMaintenance) +
+                                                     "\" 15\nshot " + shot.string() + "\n")
+                                             .string(),
+                             "--screenshot", shot.string()});
+
+    const ClientRun run = runLoggingLoads([&] { return runClient(h.dataDir(), args); });
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Two pictures (the script's and the run's) and one opening.
+    EXPECT_EQ(timesLoaded(run.err, "libzarvo-render.so"), 1) << run.err;
+    EXPECT_EQ(timesLoaded(run.err, "libSDL2_ttf"), 1);
+
+    // The same view drawn by the renderer linked into this test.
+    testing::AppHarness app;
+    app.server().reply("url_iphone.php", server::Reply::json(server::Json{{"salida", "0"}}));
+    testing::AppHarness::Launch spanish;
+    spanish.language = "es";
+    app.launch(spanish);
+    app.advance(1.0);
+    ASSERT_TRUE(app.isVisible("\"" + std::string(kMaintenance) + "\""));
+    const testing::Picture written(shot), drawnHere(app.screenshot("linked.png"));
+    ASSERT_TRUE(written.ok()) << written.error();
+    ASSERT_TRUE(drawnHere.ok()) << drawnHere.error();
+    EXPECT_EQ(written.width(), 320);
+    EXPECT_EQ(written.height(), 480);
+    EXPECT_EQ(differingPixels(written, drawnHere), 0)
+        << "the program's picture differs from the linked renderer's";
+}
+
+// Without the library beside the program the run says why and goes on
+// without pictures: the script still passes, only the screenshot fails.
+TEST_F(CommandLineRun, AMissingDrawingLibraryIsNamedAndOnlyTheScreenshotFails) {
+    h.server().reply("url_iphone.php", server::Reply::json(server::Json{{"salida", "0"}}));
+    const fs::path alone = h.dataDir() / "alone" / "zarvo";
+    fs::create_directories(alone.parent_path());
+    // A link where it can be (the program is large under the sanitizers).
+    std::error_code linked;
+    fs::create_hard_link(ZARVO_CLIENT_BINARY, alone, linked);
+    if (linked) {
+        fs::copy_file(ZARVO_CLIENT_BINARY, alone);
+    }
+    const fs::path shot = h.dataDir() / "none.png";
+    auto args = base();
+    args.insert(args.end(),
+                {"--script",
+                 writeScript("wait-for \"" + std::string(kMaintenance) + "\" 15\n").string(),
+                 "--screenshot", shot.string()});
+
+    const ClientRun run = runClient(h.dataDir(), args, alone.c_str());
+
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("drawing: cannot load " + (alone.parent_path() / "libzarvo-render.so")
+                                                          .string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Could not write the screenshot"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(shot));
 }
 // ----
 

@@ -4,11 +4,11 @@
 #include "platform/automation/ChoiceActions.h"
 #include "platform/automation/TableActions.h"
 #include "platform/automation/ViewQuery.h"
+#include "platform/drawing/Drawing.h"
 #include "platform/foundation/Files.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/render/Screenshot.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
@@ -399,7 +399,7 @@ void ScriptRunner::runStep() {
             r = ActionResult::failure(describe(*v) + " is visible");
         }
     } else if (c == "shot") {
-        if (!render::writeScreenshot(*w, step.args[0])) {
+        if (!drawing::writeScreenshot(*w, step.args[0])) {
             r = ActionResult::failure("cannot write the screenshot " + step.args[0]);
         }
     } else if (c == "dump") {

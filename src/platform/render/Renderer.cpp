@@ -5,6 +5,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/HtmlDocument.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
@@ -335,6 +336,7 @@ private:
 
 bool Renderer::installHooks() {
     const bool ok = Sdl::init();
+    drawing::setBackend(&renderBackend());
     if (!ui::Font::hasMeasurer()) {
         ui::Font::setMeasurer(&TextLayout::measure);
     }

@@ -35,8 +35,9 @@ public:
     static constexpr int kHeight = 480;
     static constexpr float kStatusBarHeight = 20;
 
-    // Sets up SDL_ttf and SDL_image and installs the Font measurer and the
-    // Image decoder and encoder. Safe to call any number of times.
+    // Sets up SDL_ttf and SDL_image, installs the Font measurer, the Image
+    // decoder and encoder and the web view's layout where none are yet, and
+    // makes this renderer the drawing backend. Safe to call any number of times.
     static bool installHooks();
 
     Renderer();
