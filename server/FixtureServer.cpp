@@ -204,10 +204,10 @@ Reply Reply::closeConnection() {
     return r;
 }
 
-Reply Reply::redirect(std::string location, std::string firstBody) {
+Reply Reply::redirect(std::string location, std::string firstBody, int status) {
     Reply r;
     r.kind = Kind::Redirect;
-    r.status = 302;
+    r.status = status;
     r.location = std::move(location);
     r.body = std::move(firstBody);
     r.contentType = "text/plain";

@@ -36,7 +36,7 @@ struct Reply {
     enum class Kind {
         Bytes,           // status + body
         CloseConnection, // no reply: the connection is dropped before any byte
-        Redirect,        // 302 to `location` with `body` as the first body
+        Redirect,        // `status` (302 unless told) to `location`, `body` its own body
         TruncatedBody,   // promises all of `body`, sends its first half, then closes
     };
     Kind kind = Kind::Bytes;
@@ -49,7 +49,8 @@ struct Reply {
     static Reply json(const Json& value);
     static Reply bytes(std::string body, std::string contentType = "application/json");
     static Reply closeConnection();
-    static Reply redirect(std::string location, std::string firstBody = "moved");
+    // Any host may be named: the client is to judge where it may follow.
+    static Reply redirect(std::string location, std::string firstBody = "moved", int status = 302);
     static Reply truncated(std::string body);
 };
 

@@ -64,6 +64,9 @@ fd::Request ServerRequest::formRequest(std::string url, std::string body) {
     request.method = "POST";
     request.headers.emplace_back("Content-Type", kContentType);
     request.body = std::move(body);
+    // The form carries the player's session or the device's identifier: it
+    // goes to the game server only.
+    request.redirects = fd::Redirects::SameOrigin;
     return request;
 }
 

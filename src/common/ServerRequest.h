@@ -107,7 +107,8 @@ public:
     bool overlayFor(const std::string& tag) const;
 
     // A POST of the form body to the URL, with the form's content type: what
-    // every request sends, the synchronous ones of start-up too.
+    // every request sends, the synchronous ones of start-up too. Redirects are
+    // followed within the URL's origin only.
     static platform::foundation::Request formRequest(std::string url, std::string body);
 
     // The fixed decoding of a reply: UTF-8, one JSON object, else no dictionary.

@@ -102,7 +102,7 @@ void OfertasDetalleViewController::cargarComentarios(const fd::Value* offer) {
     request.body =
         fd::FormBody().add("comentarios", fd::textValue(fd::find(offer, "comentarios"))).str();
     // The page comes from where it was asked, or not at all.
-    request.followRedirects = false;
+    request.redirects = fd::Redirects::None;
     comentariosURL_ = request.url;
     wvComentarios->loadRequest(std::move(request));
 }

@@ -163,8 +163,8 @@ std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
         fd::FormBody().add("version", appVersion).add("deviceuid", deviceDuid).str();
     fd::logf("url post: %s", fd::redactForm(body).c_str());
     const std::string host = ZVConfig().returnValueFromKey("url_game").value_or("");
-    const auto result = fd::sendSynchronous(
-        common::ServerRequest::formRequest("http://" + host + "/url_iphone.php", body));
+    const std::string bootstrapURL = "http://" + host + "/url_iphone.php";
+    const auto result = fd::sendSynchronous(common::ServerRequest::formRequest(bootstrapURL, body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
         NoInternetMsg();
@@ -178,6 +178,11 @@ std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
     // A "salida" sent as the number 0 reads as "0".
     std::string salida = fd::textValue(fd::lookup(reply, "salida"));
     fd::logf("Url recibida!!!: %s", salida.c_str());
+    // The server chooses the base URL; one on another server is worth a line.
+    if (!salida.empty() && salida != "0" &&
+        fd::Connection::originOf(salida) != fd::Connection::originOf(bootstrapURL)) {
+        fd::logf("Base URL on another server than the bootstrap's: %s", salida.c_str());
+    }
     return salida;
 }
 
@@ -702,9 +707,12 @@ void ZarvoAppDelegate::mostrarAyuda() {
         return;
     }
     ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromRight, 0.5, [this] {
-        webViewHelp->loadRequest(common::ServerRequest::formRequest(
+        auto page = common::ServerRequest::formRequest(
             url_conexion + "help_iphone/ayuda_seccion.php",
-            fd::FormBody().add("seccion", "ayuda_" + seccion + "_" + currentLanguage).str()));
+            fd::FormBody().add("seccion", "ayuda_" + seccion + "_" + currentLanguage).str());
+        // The page's form names only its section: it may be served from anywhere.
+        page.redirects = fd::Redirects::Follow;
+        webViewHelp->loadRequest(std::move(page));
         webViewHelp->setOpaque(false);
         webViewHelp->setBackgroundColor(ui::Color::clear());
         currentView->addSubview(helpView);
@@ -955,6 +963,8 @@ void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& toke
         "&pushsound=" + state(ui::RemoteNotificationType::Sound);
     fd::Request request;
     request.url = scheme + "://" + host + "/apns.php?" + query;
+    // The device's identifier and push token travel in the URL.
+    request.redirects = fd::Redirects::SameOrigin;
     fd::logf("urlData: %s", fd::redactForm(request.url).c_str());
     const auto result = fd::sendSynchronous(request);
     if (const auto* sync = std::get_if<fd::SyncResult>(&result)) {

@@ -328,6 +328,97 @@ TEST_F(ServerRequestTest, AfterARedirectOnlyTheLastResponsesBytesAreDecoded) {
     EXPECT_EQ(fd::textValue(fd::lookup(screen.finished[0].reply, "salida", "donde")), "nuevo");
 }
 
+// The body carries the player's session: a redirect is followed to the game
+// server's own origin only, whatever the code and whether it has a body.
+TEST_F(ServerRequestTest, RedirectsAreFollowedOnlyWithinTheGameServersOrigin) {
+    server::FixtureServer other;
+    ASSERT_TRUE(other.start());
+    other.reply("nuevo_iphone.php", Json{{"salida", {{"error", 0}, {"donde", "fuera"}}}});
+    h.server().reply("nuevo_iphone.php", Json{{"salida", {{"error", 0}, {"donde", "nuevo"}}}});
+    const std::string otherHost =
+        "http://localhost:" + std::to_string(other.port()) + "/game/nuevo_iphone.php";
+    const std::string sameHost = h.server().baseUrl() + "nuevo_iphone.php";
+    const std::string body = fd::FormBody().add("misesion", "[{\"user_vq\":\"7\"}]").str();
+
+    for (int status : {301, 302, 303, 307, 308}) {
+        for (bool toOther : {true, false}) {
+            for (const char* ownBody : {"moved", ""}) {
+                SCOPED_TRACE(std::to_string(status) +
+                             (toOther ? " to another host" : " same host") +
+                             (*ownBody ? " with a body" : " without a body"));
+                h.server().clearRequests();
+                other.clearRequests();
+                h.server().reply("viejo_iphone.php",
+                                 Reply::redirect(toOther ? otherHost : sameHost, ownBody, status));
+                TestScreen screen;
+                screen.send("viejo", "viejo_iphone.php", body);
+                h.runUntilIdle();
+                EXPECT_FALSE(h.app.overlayUp());
+                if (toOther) {
+                    EXPECT_TRUE(other.requests().empty());
+                    EXPECT_TRUE(screen.finished.empty());
+                    EXPECT_EQ(screen.failed, std::vector<std::string>{"viejo"});
+                    auto alert = h.window.topAlert();
+                    ASSERT_NE(alert, nullptr);
+                    EXPECT_EQ(alert->message(),
+                              fd::Error::describe(fd::Error::Kind::RedirectRefused));
+                    alert->dismissWithClickedButtonIndex(0, false);
+                    continue;
+                }
+                auto followed = h.server().lastTo("nuevo_iphone.php");
+                ASSERT_TRUE(followed);
+                // curl's rule, as browsers: only 307 and 308 post the body again.
+                const bool again = status == 307 || status == 308;
+                EXPECT_EQ(followed->method, again ? "POST" : "GET");
+                EXPECT_EQ(followed->hasField("misesion"), again);
+                ASSERT_EQ(screen.finished.size(), 1u);
+                EXPECT_EQ(fd::textValue(fd::lookup(screen.finished[0].reply, "salida", "donde")),
+                          "nuevo");
+                EXPECT_EQ(h.window.topAlert(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(ServerRequestTest, AnOriginIsItsSchemeHostAndPortHoweverTheLocationIsWritten) {
+    server::FixtureServer other;
+    ASSERT_TRUE(other.start());
+    other.reply("nuevo_iphone.php", Json{{"salida", {{"error", 0}}}});
+    h.server().reply("nuevo_iphone.php", Json{{"salida", {{"error", 0}}}});
+    const std::string port = std::to_string(h.server().port());
+    const std::string otherPort = std::to_string(other.port());
+    struct Case {
+        const char* name;
+        std::string location;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"relative", "nuevo_iphone.php", true},
+        {"scheme and host in capitals", "HTTP://127.0.0.1:" + port + "/game/nuevo_iphone.php",
+         true},
+        {"another port of the same machine",
+         "http://127.0.0.1:" + otherPort + "/game/nuevo_iphone.php", false},
+        {"the game server dressed up as a user name",
+         "http://127.0.0.1:" + port + "@localhost:" + otherPort + "/game/nuevo_iphone.php", false},
+        {"scheme-relative to another host", "//localhost:" + otherPort + "/game/nuevo_iphone.php",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.server().clearRequests();
+        h.server().reply("viejo_iphone.php", Reply::redirect(c.location, "", 307));
+        TestScreen screen;
+        screen.send("viejo", "viejo_iphone.php", "&misesion=x");
+        h.runUntilIdle();
+        EXPECT_TRUE(other.requests().empty());
+        EXPECT_EQ(h.server().countTo("nuevo_iphone.php"), c.followed ? 1u : 0u);
+        EXPECT_EQ(screen.finished.size(), c.followed ? 1u : 0u);
+        if (auto alert = h.window.topAlert()) {
+            alert->dismissWithClickedButtonIndex(0, false);
+        }
+    }
+}
+
 TEST_F(ServerRequestTest, OverlayPoliciesDecideWhetherTheOverlayIsLaid) {
     struct Case {
         OverlayPolicy policy;

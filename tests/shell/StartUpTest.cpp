@@ -1,4 +1,5 @@
 // Start-up as a person sees it: the closed view, the loading view, the login.
+#include "platform/foundation/Error.h"
 #include "platform/foundation/Json.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -102,6 +103,67 @@ TEST(StartUpBootstrap, ClosedOrUnreadableGivesMaintenanceAndNoReplyGivesNoConnec
         expectClosed(h, c.message);
         EXPECT_EQ(h.server().countTo(kTexts), 0u);
     }
+}
+
+// The bootstrap carries the device's identifier, the login the session: a
+// redirect off the game server's origin is a failed request, as no reply.
+TEST(StartUpBootstrap, ARedirectOffTheGameServerIsNoReplyAndReachesNoOne) {
+    for (int status : {302, 307}) {
+        SCOPED_TRACE(status);
+        AppHarness h;
+        server::FixtureServer other;
+        ASSERT_TRUE(other.start());
+        other.reply("url_iphone.php", Json{{"salida", other.baseUrl()}});
+        h.server().reply(
+            "url_iphone.php",
+            Reply::redirect("http://localhost:" + std::to_string(other.port()) + "/url_iphone.php",
+                            "", status));
+        h.launch(lang("en"));
+        h.advance(1.0);
+        expectClosed(h, kNoInternetEn);
+        EXPECT_TRUE(other.requests().empty());
+    }
+}
+
+TEST(StartUpBootstrap, ARedirectWithinTheBootstrapHostIsFollowed) {
+    AppHarness h;
+    h.server().reply("url_iphone.php", Reply::redirect("/url2_iphone.php", "", 307));
+    h.server().reply("url2_iphone.php", Json{{"salida", h.server().baseUrl()}});
+    h.launchToLogin(lang("en"));
+    auto followed = h.server().lastTo("url2_iphone.php");
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(followed->field("deviceuid").size(), 40u);
+    EXPECT_TRUE(h.isVisible("Login"));
+}
+
+TEST(StartUpBootstrap, ABaseURLOnAnotherServerIsTakenAndLogged) {
+    AppHarness h;
+    server::FixtureServer other;
+    ASSERT_TRUE(other.start());
+    h.server().reply("url_iphone.php", Json{{"salida", other.baseUrl()}});
+    h.launchToLogin(lang("en"));
+    EXPECT_EQ(other.countTo(kTexts), 1u);
+    EXPECT_TRUE(
+        h.logContains("Base URL on another server than the bootstrap's: " + other.baseUrl()));
+
+    AppHarness same;
+    same.launchToLogin(lang("en"));
+    EXPECT_FALSE(same.logContains("Base URL on another server"));
+}
+
+TEST(StartUpLogin, ARedirectOfTheDeviceLoginToAnotherHostNeverPostsIt) {
+    AppHarness h;
+    server::FixtureServer other;
+    ASSERT_TRUE(other.start());
+    h.server().reply("index_iphone.php",
+                     Reply::redirect(other.baseUrl() + "index_iphone.php", "", 307));
+    h.launchToLogin(lang("en"));
+    h.runUntilIdle();
+    EXPECT_TRUE(other.requests().empty());
+    auto alert = h.topAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), fd::Error::describe(fd::Error::Kind::RedirectRefused));
+    EXPECT_TRUE(h.isVisible("Login"));
 }
 
 TEST(StartUpLanguage, OnlyPlainEsIsSpanish) {

@@ -48,6 +48,10 @@ struct Transfer {
     long lastStatus = 0;       // of the last complete response head
     std::size_t bodyBytes = 0; // of the current response
     bool capExceeded = false;
+    // Under Redirects::SameOrigin: the request URL's origin, and whether a
+    // redirect leading elsewhere ended the transfer.
+    std::string origin;
+    bool redirectRefused = false;
     bool refuse = false; // callbacks abort the transfer (cancelled while curl runs)
 
     bool inMulti = false;
@@ -162,6 +166,49 @@ bool usableUrl(std::string_view url) {
     return ok;
 }
 
+// "scheme://host:port" of a URL, lowercased, the port spelt out; or of `ref`
+// read against `base` when a base is given. "" when it cannot be read.
+std::string originOf(const std::string& url, const std::string& ref = std::string()) {
+    CURLU* u = curl_url();
+    if (!u) {
+        return "";
+    }
+    bool ok = curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    if (ok && !ref.empty()) {
+        // A relative reference is resolved against the URL already set.
+        ok = curl_url_set(u, CURLUPART_URL, ref.c_str(), 0) == CURLUE_OK;
+    }
+    std::string origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (ok && curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        std::transform(origin.begin(), origin.end(), origin.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(u);
+    return origin;
+}
+
+// Whether a finished response head sends the transfer to another origin
+// than the request's own; curl would follow it next.
+bool leavesOrigin(const Transfer& t, const Response& head) {
+    if (t.origin.empty() || head.status < 300 || head.status >= 400 || head.status == 304) {
+        return false;
+    }
+    const std::string location = head.header("Location");
+    if (location.empty()) {
+        return false;
+    }
+    return originOf(head.url.empty() ? t.request.url : head.url, location) != t.origin;
+}
+
 bool isToken(std::string_view s) {
     if (s.empty() || s.size() > 64) {
         return false;
@@ -227,6 +274,11 @@ std::size_t onHeader(char* buffer, std::size_t size, std::size_t count, void* us
         }
         t.bodyBytes = 0;
         t.lastStatus = t.head.status;
+        if (leavesOrigin(t, t.head)) {
+            // Ends the transfer before curl follows: the other host is never asked.
+            t.redirectRefused = true;
+            return 0;
+        }
         Event e;
         e.kind = Event::Kind::Response;
         e.response = std::move(t.head);
@@ -321,6 +373,12 @@ bool configure(Transfer& t, bool synchronous) {
     if (!t.easy) {
         return false;
     }
+    if (t.request.redirects == Redirects::SameOrigin) {
+        t.origin = originOf(t.request.url);
+        if (t.origin.empty()) {
+            return false;
+        }
+    }
     CURL* h = t.easy;
     bool ok = true;
     auto set = [&](CURLoption option, auto value) {
@@ -328,7 +386,7 @@ bool configure(Transfer& t, bool synchronous) {
     };
     set(CURLOPT_URL, t.request.url.c_str());
     set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_FOLLOWLOCATION, t.request.followRedirects ? 1L : 0L);
+    set(CURLOPT_FOLLOWLOCATION, t.request.redirects == Redirects::None ? 0L : 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -380,6 +438,9 @@ bool configure(Transfer& t, bool synchronous) {
 
 Error errorFor(CURLcode code, const Transfer& t) {
     using Kind = Error::Kind;
+    if (t.redirectRefused) {
+        return Error::make(Kind::RedirectRefused);
+    }
     if (t.capExceeded) {
         return Error::make(Kind::BadReply);
     }
@@ -810,6 +871,10 @@ bool Connection::canHandle(std::string_view url) {
 std::size_t Connection::inFlightCount() {
     const Engine* engine = Engine::instance();
     return engine ? engine->inFlight() : 0;
+}
+
+std::string Connection::originOf(const std::string& url) {
+    return curlProcess().ready ? foundation::originOf(url) : std::string();
 }
 
 void Connection::cancel() {

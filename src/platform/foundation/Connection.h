@@ -43,6 +43,10 @@ public:
 
     // Only http and https URLs with a host are ever fetched.
     static bool canHandle(std::string_view url);
+    // "scheme://host:port" of a URL, lowercased and with the scheme's default
+    // port spelt out, as Redirects::SameOrigin compares them; "" when the URL
+    // cannot be read.
+    static std::string originOf(const std::string& url);
 
     // Transfers whose delegates may still hear from them.
     static std::size_t inFlightCount();

@@ -20,6 +20,8 @@ std::string_view Error::describe(Kind kind) {
         return "The server returned a bad reply.";
     case Kind::Unsupported:
         return "unsupported URL";
+    case Kind::RedirectRefused:
+        return "The server redirected the request to another server.";
     case Kind::Cancelled:
         return "cancelled";
     case Kind::Other:

@@ -16,6 +16,7 @@ struct Error {
         NotReachable,
         BadReply,
         Unsupported,
+        RedirectRefused, // to another origin, under Redirects::SameOrigin
         Cancelled,
         Other,
     };

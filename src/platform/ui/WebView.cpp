@@ -394,7 +394,7 @@ void WebView::fetchImages() {
             request.url = url;
             request.maxBytes = kMaxImageBytes;
             // A redirect could lead to another host.
-            request.followRedirects = false;
+            request.redirects = foundation::Redirects::None;
             fetch->start(std::move(request));
         } else {
             foundation::logf("Web image refused, not on the page's host: %s", source.c_str());
