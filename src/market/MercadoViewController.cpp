@@ -291,9 +291,7 @@ void MercadoViewController::FicharFinViewAction() {
     txtFicharFin4->setText(Texts::text(textosMercado, "tu_oferta"));
     lblFicharFinClausula->setText(fd::textValue(fd::find(salida, "clausula")) + "€");
     lblFicharFinSueldo->setText(fd::textValue(fd::find(salida, "sueldo")) + "€");
-    if (auto* app = common::AppContext::current()) {
-        app->datosCabecera();
-    }
+    common::app().datosCabecera();
     btnFichaFinAceptar->setTitle(Texts::text(textosComun, "btn_aceptar"));
     view()->addSubview(NegociacionFicharFinView);
 }

@@ -299,9 +299,7 @@ void NegociarViewController::realizarOfertaP2Action() {
         navigationController()->pop(true);
     }
     common::showFailureAlert(message, Texts::text(textosComun, "btn_aceptar"), nullptr);
-    if (auto* app = common::AppContext::current()) {
-        app->datosCabecera();
-    }
+    common::app().datosCabecera();
 }
 
 void NegociarViewController::closeNegociacion() {

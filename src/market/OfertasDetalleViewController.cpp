@@ -94,9 +94,8 @@ void OfertasDetalleViewController::cargarDatos() {
 }
 
 void OfertasDetalleViewController::cargarComentarios(const fd::Value* offer) {
-    auto* app = common::AppContext::current();
     fd::Request request;
-    request.url = (app ? app->urlConexion() : std::string()) + "mercado_comentarios_iphone.php";
+    request.url = common::app().urlConexion() + "mercado_comentarios_iphone.php";
     request.method = "POST";
     request.headers.emplace_back("Content-Type", common::ServerRequest::kContentType);
     request.body =

@@ -1,6 +1,5 @@
 #include "market/OfertasListaViewController.h"
 
-#include "common/AppContext.h"
 #include "common/FailureAlert.h"
 #include "common/PositionGroups.h"
 #include "common/ScreenTable.h"
