@@ -40,6 +40,10 @@ void buildOfertasListaLayout(OfertasListaViewController& owner, ui::Layout& layo
 
     owner.tablaOfertas = layout.add(root, "tablaOfertas", ui::TableView::make({0, 120, 320, 296}));
     common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
+    // "Ofertas recibidas" is wider than the bar's middle: two lines.
+    owner.txtTituloPantalla->setFont(ui::Font::boldSystem(13));
+    owner.txtTituloPantalla->setNumberOfLines(2);
+    owner.txtTituloPantalla->setLineBreakMode(ui::LineBreak::WordWrap);
 }
 
 } // namespace zarvo::market
