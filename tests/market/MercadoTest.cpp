@@ -373,7 +373,27 @@ TEST_F(Mercado, Screenshot) {
     ASSERT_TRUE(h.isVisible("\"Iñigo Salaberria\""));
     ASSERT_TRUE(h.isVisible("btnNeg1Cell"));
     ASSERT_TRUE(h.isVisible("btnInfo"));
-    h.screenshotOf("MercadoViewController");
+    const testing::Picture list(h.screenshotOf("MercadoViewController"));
+    ASSERT_TRUE(list.ok()) << list.error();
+    // Each player's name and prices in his row, on grounds that alternate.
+    for (const char* text :
+         {"\"Iñigo Salaberria\"", "\"Peio Zabala\"", "\"16.777.217€\"", "\"21.750.003€\""}) {
+        EXPECT_GT(list.marked(h.areaOf(text)), 40) << text;
+    }
+    auto ground = [&](const testing::Picture& pic, int r) {
+        const auto row = testing::AppHarness::areaOf(*cell(r));
+        return pic.at(row.x + row.w - 4, row.y + row.h - 3);
+    };
+    EXPECT_FALSE(ground(list, 0).near(ground(list, 1), 4));
+    // The agent's button stands out in the accent, titled.
+    const auto button = h.areaOf("btnNeg1Cell");
+    EXPECT_GT(list.count(button,
+                         [](testing::Rgb c) {
+                             return c.near({0, 122, 255}, 8);
+                         }),
+              button.w * button.h / 2);
+    EXPECT_GT(list.lightPixels(button), 40);
+
     h.server().reply(kTerminos, Json{{"salida",
                                       {{"error", 0},
                                        {"nombre", "Iñigo Salaberria"},
@@ -381,7 +401,13 @@ TEST_F(Mercado, Screenshot) {
                                        {"sueldo", "35.000"}}}});
     press(0, 1);
     ASSERT_TRUE(h.isVisible("btnFichar"));
-    h.screenshotOf("MercadoNegociacionFichar");
+    const testing::Picture terms(h.screenshotOf("MercadoNegociacionFichar"));
+    ASSERT_TRUE(terms.ok()) << terms.error();
+    // The terms in light letters over the dimmed list.
+    EXPECT_GT(terms.lightPixels(h.areaOf("lblFicharClausula")), 80);
+    EXPECT_GT(terms.lightPixels(h.areaOf("lblFicharNombre")), 60);
+    const testing::Rgb under = ground(terms, 0), before = ground(list, 0);
+    EXPECT_LT(under.r + under.g + under.b, (before.r + before.g + before.b) / 2);
 }
 
 } // namespace

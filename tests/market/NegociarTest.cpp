@@ -389,17 +389,46 @@ TEST_F(Negociar, Screenshot) {
     open(owners(twoSellers()));
     ASSERT_TRUE(h.isVisible("\"kepa_ultras\""));
     ASSERT_TRUE(h.isVisible("btnNegociar"));
-    h.screenshotOf("NegociarViewController");
+    const testing::Picture sellers(h.screenshotOf("NegociarViewController"));
+    ASSERT_TRUE(sellers.ok()) << sellers.error();
+    // The player's figures in light letters; each seller with his clause.
+    for (const char* figure : {"lblNombreJug", "lblPtsTotales", "lblAtaque", "lblDefensa"}) {
+        EXPECT_GT(sellers.lightPixels(h.areaOf(figure)), 30) << figure;
+    }
+    for (const char* text : {"\"kepa_ultras\"", "\"mikel_gol\"", "\"30.000.001€\""}) {
+        EXPECT_GT(sellers.marked(h.areaOf(text)), 40) << text;
+    }
+
     openP1(p1(2, "60.000"));
     press("btnContratoMas");
     ASSERT_TRUE(h.isVisible("btnRealizarOfertaP1"));
-    h.screenshotOf("NegociarTerminos");
+    const testing::Picture termsPic(h.screenshotOf("NegociarTerminos"));
+    ASSERT_TRUE(termsPic.ok()) << termsPic.error();
+    // The years and the wage between their buttons, the change under the years.
+    for (const char* value : {"lblContrato", "lblSueldo", "lblContratoMod", "lblContratoActual"}) {
+        EXPECT_GT(termsPic.marked(h.areaOf(value)), 20) << value;
+    }
+    EXPECT_GT(termsPic.lightPixels(h.areaOf("btnContratoMas")), 10);
+
     h.server().reply(kTerminos, terms(13000000));
     ASSERT_TRUE(h.tap("btnRealizarOfertaP1"));
     ASSERT_TRUE(h.tapAlertButton(0));
     press("btnClausulaMenos");
     ASSERT_TRUE(h.isVisible("btnPagarClausula"));
-    h.screenshotOf("NegociarTraspaso");
+    const testing::Picture fee(h.screenshotOf("NegociarTraspaso"));
+    ASSERT_TRUE(fee.ok()) << fee.error();
+    // The fee large and light, below the club header; the comment box white with its placeholder.
+    const auto amount = h.areaOf("lblClausula");
+    EXPECT_GT(fee.lightPixels(amount), 150);
+    EXPECT_GE(h.areaOf("lblNombreUsuNeg").y, 82) << "the club's name under the club header";
+    EXPECT_GT(fee.lightPixels(h.areaOf("lblNombreUsuNeg")), 40);
+    const auto box = h.areaOf("txt_comentariosPost");
+    EXPECT_GT(fee.count(box,
+                        [](testing::Rgb c) {
+                            return c == testing::Rgb{255, 255, 255};
+                        }),
+              box.w * box.h * 3 / 4);
+    EXPECT_GT(fee.marked(box), 30);
 }
 
 } // namespace

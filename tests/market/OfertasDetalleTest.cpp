@@ -400,11 +400,33 @@ TEST_F(Detalle, Screenshot) {
     ASSERT_TRUE(h.isVisible("wvComentarios"));
     ASSERT_TRUE(h.isVisible("\"Unai Beristain\""));
     ASSERT_TRUE(h.isVisible("btnEliminar"));
-    h.screenshotOf("OfertasDetalleViewController");
+    const testing::Picture detail(h.screenshotOf("OfertasDetalleViewController"));
+    ASSERT_TRUE(detail.ok()) << detail.error();
+    // The figures, both buttons in sight with their titles, and the comments page begun.
+    for (const char* figure : {"lblJugador", "lblClausula", "lblOferClub", "lblOferJug"}) {
+        EXPECT_GT(detail.lightPixels(h.areaOf(figure)), 30) << figure;
+    }
+    for (const char* button : {"btnEliminar", "btnSeguir"}) {
+        EXPECT_GT(detail.lightPixels(h.areaOf(button)), 60) << button;
+    }
+    // The page's part above the scroll view's bottom edge.
+    auto page = h.areaOf("wvComentarios");
+    const auto scroll = h.areaOf("svDetalle");
+    page.h = scroll.y + scroll.h - page.y;
+    ASSERT_GT(page.h, 40) << "the comments start above the foot bar";
+    EXPECT_GT(detail.count(page, [](testing::Rgb c) { return c.light(245); }), page.w * page.h / 2);
+    EXPECT_GT(detail.marked(page), 60) << "the comment's text";
+
     ASSERT_TRUE(h.tap("btnSeguir"));
     ASSERT_TRUE(h.tap("btnClausulaMas"));
     ASSERT_TRUE(h.isVisible("btnRealizarOferta"));
-    h.screenshotOf("OfertasDetalleNegociacion");
+    const testing::Picture answer(h.screenshotOf("OfertasDetalleNegociacion"));
+    ASSERT_TRUE(answer.ok()) << answer.error();
+    EXPECT_GE(h.areaOf("lblNombreJugNeg").y, 82) << "the player's name under the club header";
+    for (const char* value : {"lblNombreJugNeg", "lblSueldo", "lblClausulaNeg"}) {
+        EXPECT_GT(answer.lightPixels(h.areaOf(value)), 60) << value;
+    }
+    EXPECT_GT(answer.marked(h.areaOf("lblClausulaMod")), 20);
 }
 
 } // namespace

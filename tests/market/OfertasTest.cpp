@@ -249,7 +249,17 @@ TEST_F(Ofertas, Screenshots) {
         ASSERT_TRUE(h.isVisible("\"Asier Lekue\""));
         ASSERT_TRUE(h.isVisible("scFiltro"));
         ASSERT_TRUE(h.isVisible("btnConsejos"));
-        h.screenshotOf(classes[k]);
+        const testing::Picture pic(h.screenshotOf(classes[k]));
+        ASSERT_TRUE(pic.ok()) << pic.error();
+        // Every offer's player and amount; the state icons of the first and last rows.
+        for (const char* text : {"\"Peio Zabala\"", "\"Unai Beristain\"", "\"21.850.000€\""}) {
+            EXPECT_GT(pic.marked(h.areaOf(text)), 40) << text;
+        }
+        for (int r : {0, 4}) {
+            EXPECT_GT(pic.marked(testing::AppHarness::areaOf(*cell(r)->icoEstado)), 40) << r;
+        }
+        // The title fits the bar: its second line shows on the offers received.
+        EXPECT_GT(pic.lightPixels(h.areaOf("txtTituloPantalla")), 60);
     }
 }
 
