@@ -10,6 +10,7 @@
 // bring a freshly launched client to it, written with AppHarness as its tests
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
+#include "club/DirectivaViewController.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
@@ -218,6 +219,14 @@ const ScreenCase kScreens[] = {
          auto editor = zarvo::lineup::AjusteAlineacionViewController::make();
          editor->setDictAjusteAlineacion(demoReply("alineacion_jug_iphone.php"));
          desk::push(h, editor);
+     }},
+    {"DirectivaViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::club::DirectivaViewController::make();
+         screen->setDict(demoReply("junta_directiva_iphone.php"));
+         screen->setIndScroll(-1);
+         desk::push(h, screen);
      }},
     {"CPBuscarJugadoresViewController",
      [](AppHarness& h) {

@@ -1,5 +1,7 @@
 #include "server/FixtureServer.h"
 
+#include "server/BoardShopWorld.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -240,6 +242,8 @@ struct FixtureServer::Impl {
     bool stopping = false;
     // The world remembers a call-up accepted since the server started.
     bool callUpMade = false;
+    // And what its board shop sold.
+    BoardShopWorld boardShop;
     std::map<std::string, Programmed> programmed;
     std::set<std::string> held;
     // Requests waiting on a hold: their script and their connection's socket.
@@ -333,6 +337,7 @@ struct FixtureServer::Impl {
 
     // A world's call-up is made once the server has accepted one: from then on
     // the login and header records say so, and the home desk offers the line-up.
+    // Those records also show what the board shop sold.
     std::string withCallUpState(const std::string& script, std::string body) {
         if (script == "convocatoria_mod_iphone.php") {
             const Json reply = Json::parse(body, nullptr, false);
@@ -347,15 +352,19 @@ struct FixtureServer::Impl {
         }
         if (script != "index_iphone.php" && script != "session_iphone.php")
             return body;
+        bool callUp = false;
         {
             std::lock_guard lock(mutex);
-            if (!callUpMade)
-                return body;
+            callUp = callUpMade;
         }
+        if (!callUp && !boardShop.bought())
+            return body;
         Json record = Json::parse(body, nullptr, false);
         if (record.is_discarded())
             return body;
-        markCallUpMade(record);
+        if (callUp)
+            markCallUpMade(record);
+        boardShop.apply(record);
         return record.dump(1, ' ', false, Json::error_handler_t::replace);
     }
 
@@ -400,9 +409,15 @@ struct FixtureServer::Impl {
                 return Reply::json(Json{{"salida", baseUrl()}});
         } else {
             if (!options.worldDir.empty() && safeScriptName(request.script)) {
-                if (auto body = worldReply(request))
-                    return Reply::bytes(
-                        withCallUpState(request.script, withBaseUrl(std::move(*body))));
+                if (auto body = worldReply(request)) {
+                    std::string filled = withBaseUrl(std::move(*body));
+                    // A purchase is answered from the list it buys from.
+                    if (BoardShopWorld::isShopScript(request.script))
+                        if (auto bought = boardShop.purchase(
+                                request, Json::parse(filled, nullptr, false)))
+                            return Reply::json(*bought);
+                    return Reply::bytes(withCallUpState(request.script, std::move(filled)));
+                }
                 if (auto image = worldImage(request.script))
                     return *image;
             }

@@ -1713,6 +1713,118 @@ bool drawAll(const std::string& dir) {
 } // namespace market
 // ---- end of the transfer market
 
+// ---- The board shop: the offer rows' grounds, the not-enough panel's two
+// pictures, the new badge and the pictures of the demo world's offers.
+namespace boardshop {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+// A light offer row, 176 high, with a band at the left and a rule at the foot;
+// limited editions get a gold band and a warmer ground.
+bool rowGround(const std::string& path, Rgba band, Rgba fillc) {
+    SDL_Surface* s = blank(320, 176);
+    box(s, 0, 0, 320, 176, fillc);
+    box(s, 0, 0, 5, 176, band);
+    box(s, 0, 175, 320, 1, Rgba{0, 0, 0, 50});
+    return save(s, path);
+}
+
+// The locked row: grey, with a padlock where the picture would be.
+bool lockedRow(const std::string& path) {
+    SDL_Surface* s = blank(320, 176);
+    box(s, 0, 0, 320, 176, Rgba{214, 218, 224});
+    box(s, 0, 0, 5, 176, Rgba{120, 126, 136});
+    box(s, 0, 175, 320, 1, Rgba{0, 0, 0, 50});
+    disc(s, 160, 132, 12, Rgba{120, 126, 136}, 4);
+    rounded(s, 144, 134, 32, 26, 4, Rgba{120, 126, 136});
+    return save(s, path);
+}
+
+// A crest: a shield with a star.
+void shield(SDL_Surface* s, double cx, double cy, double size, Rgba c) {
+    const double w = size * 0.8, top = cy - size / 2;
+    rounded(s, cx - w / 2, top, w, size * 0.55, size * 0.08, c);
+    for (int y = 0; y < static_cast<int>(size * 0.45); ++y) {
+        const double half = (w / 2) * (1 - y / (size * 0.45));
+        box(s, static_cast<int>(cx - half), static_cast<int>(top + size * 0.55 + y),
+            static_cast<int>(2 * half), 1, c);
+    }
+}
+
+bool crestAlert(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    shield(s, 32, 32, 56, Rgba{246, 190, 20});
+    centredText(s, "★", 22, 32, 28, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+bool moneyAlert(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    disc(s, 32, 32, 28, Rgba{52, 140, 70});
+    disc(s, 32, 32, 22, Rgba{255, 255, 255, 90}, 2);
+    centredText(s, "€", 30, 32, 32, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+bool newBadge(const std::string& path) {
+    SDL_Surface* s = blank(44, 22);
+    rounded(s, 0, 0, 44, 22, 11, Rgba{220, 50, 47});
+    centredText(s, "★", 14, 22, 11, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// An offer's picture: a rounded tile of its colour with its symbol.
+bool picture(const std::string& path, Rgba c, const char* symbol) {
+    SDL_Surface* s = blank(96, 96);
+    rounded(s, 0, 0, 96, 96, 14, c);
+    rounded(s, 4, 4, 88, 88, 11, Rgba{255, 255, 255, 40});
+    centredText(s, symbol, 44, 48, 48, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = rowGround(dir + "/celda_tienda.png", Rgba{16, 40, 72}, Rgba{244, 246, 250});
+    ok = rowGround(dir + "/celda_tienda_le.png", Rgba{246, 190, 20}, Rgba{252, 246, 226}) && ok;
+    ok = lockedRow(dir + "/celda_tienda_locked.png") && ok;
+    ok = crestAlert(dir + "/alert_escudo.png") && ok;
+    ok = moneyAlert(dir + "/alert_presupuesto.png") && ok;
+    ok = newBadge(dir + "/ico_nuevo.png") && ok;
+    const struct {
+        const char* name;
+        Rgba colour;
+        const char* symbol;
+    } pictures[] = {
+        {"oferta_generica", {120, 126, 136}, "?"},
+        {"jd_energia", {246, 170, 20}, "⚡"},
+        {"jd_presupuesto", {52, 140, 70}, "€"},
+        {"jd_socios", {40, 110, 220}, "♥"},
+        {"jd_ficha", {16, 40, 72}, "+1"},
+        {"jd_repesca", {220, 50, 47}, "↺"},
+        {"jd_pais", {0, 122, 255}, "✈"},
+        {"jd_terreno", {110, 150, 40}, "▦"},
+        {"eq_botas", {200, 150, 20}, "★"},
+        {"eq_camisetas", {40, 110, 220}, "♦"},
+        {"eq_guantes", {52, 168, 83}, "✋"},
+        {"es_charla", {150, 80, 200}, "!"},
+        {"es_prima", {52, 140, 70}, "€"},
+        {"es_cena", {220, 110, 40}, "♫"},
+    };
+    for (const auto& p : pictures) {
+        ok = picture(dir + "/" + p.name + ".png", p.colour, p.symbol) && ok;
+    }
+    return ok;
+}
+
+} // namespace boardshop
+// ---- end of the board shop
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1748,6 +1860,7 @@ int main(int argc, char** argv) {
     ok = benchorder::drawAll(dir) && ok;
     ok = challenges::drawAll(dir) && ok;
     ok = market::drawAll(dir) && ok;
+    ok = boardshop::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;

@@ -4,6 +4,20 @@
 
 namespace zarvo::common {
 
+BoardShopOpener BoardShopOpener::of(platform::ui::ViewController& screen) {
+    BoardShopOpener opener;
+    auto owned = screen.weak_from_this().lock();
+    if (!owned) {
+        return opener; // owned by nothing: no stack could hold it
+    }
+    opener.screen_ = owned;
+    if (auto* receiver = dynamic_cast<BoardShopReceiver*>(&screen)) {
+        // Shares the screen's ownership, so it lives exactly as long.
+        opener.receiver_ = std::shared_ptr<BoardShopReceiver>(owned, receiver);
+    }
+    return opener;
+}
+
 bool BoardShopOpener::handBack(const platform::ui::NavigationController& nav, BoardHandBack kind,
                                const Reply& reply) const {
     const auto screen = screen_.lock();

@@ -3,7 +3,6 @@
 #include "common/BoardShopReceiver.h"
 #include "platform/ui/ViewController.h"
 
-#include <concepts>
 #include <memory>
 
 namespace zarvo::platform::ui {
@@ -33,21 +32,8 @@ public:
     // None: nothing is handed back.
     BoardShopOpener() = default;
 
-    template <class S>
-    requires std::derived_from<S, platform::ui::ViewController>
-    static BoardShopOpener of(S& screen) {
-        BoardShopOpener opener;
-        std::shared_ptr<platform::ui::ViewController> owned = screen.weak_from_this().lock();
-        if (!owned) {
-            return opener; // not owned by anything: nothing could find it again
-        }
-        opener.screen_ = owned;
-        if constexpr (std::derived_from<S, BoardShopReceiver>) {
-            // Shares the screen's ownership; no cast is involved.
-            opener.receiver_ = std::shared_ptr<BoardShopReceiver>(owned, &screen);
-        }
-        return opener;
-    }
+    // The reference to `screen`; it takes hand-backs when it is a BoardShopReceiver.
+    static BoardShopOpener of(platform::ui::ViewController& screen);
 
     // Hands `reply` over only while the screen is still on `nav`'s stack and
     // has the setter of `kind`; false, with nothing handed, otherwise.

@@ -348,6 +348,7 @@ void RootViewController::directivaAction() {
     directivaViewController->setIndScroll(-1);
     directivaViewController->setId_rep_jug(-1);
     directivaViewController->setDict(dictRoot);
+    directivaViewController->setOpener(common::BoardShopOpener::of(*this));
     push(directivaViewController, true);
 }
 

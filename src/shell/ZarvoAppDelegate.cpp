@@ -622,6 +622,11 @@ std::string ZarvoAppDelegate::requestAcceptTitle() {
 // ---------------------------------------------------------------------------
 // The loading overlay
 
+ui::ImagePtr ZarvoAppDelegate::getImageNaty(const std::string& name,
+                                             const std::string& extension) {
+    return Utilities().getImageNaty(name, extension);
+}
+
 ui::ImageViewPtr ZarvoAppDelegate::transitionImage() {
     if (!imgTransicion) {
         imgTransicion =

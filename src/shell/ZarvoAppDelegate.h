@@ -193,6 +193,8 @@ public:
                                           std::string_view fileName) override;
     std::optional<std::string> configValue(const std::string& key) const override;
     platform::ui::ImageViewPtr transitionImage() override;
+    platform::ui::ImagePtr getImageNaty(const std::string& name,
+                                        const std::string& extension) override;
 
     // RequestOwner: the app delegate's copy of the request machinery.
     void connectToServer(const std::string& script, const std::string& body);

@@ -7,6 +7,7 @@
 #include "matches/PartidosViewController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "tests/matches/MatchesSupport.h"
 
@@ -237,16 +238,19 @@ TEST_F(Ficha, EquipmentLightsItsLinesAndOnlyTheLastRowOpensTheShop) {
 TEST_F(Ficha, TheStimuliRowOpensTheShopOnItsTabAndTheFreshCardComesBack) {
     open(ownCard());
     h.server().reply("junta_directiva_iphone.php", Json{{"salida", {{"error", 0}}}});
+    h.server().reply("junta_estimulos_iphone.php", Json{{"salida", {{"error", 0}}}});
     ASSERT_TRUE(h.tapRow("tablaFE", 2, 0));
     auto shop = h.topScreen<club::DirectivaViewController>();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(shop->estimulos, 3);
     EXPECT_EQ(shop->indScroll, -1);
+    // On the stimuli tab, its list fetched.
+    EXPECT_EQ(shop->scTienda->selectedSegmentIndex(), 2);
+    EXPECT_EQ(h.requestsTo("junta_estimulos_iphone.php").size(), 1u);
     // The shop's way back hands the card fetched again, shown with its countdown anew.
-    EXPECT_TRUE(shop->opener.handBack(nav(), common::BoardHandBack::FichaEquipo,
-                                      ownCard({{"manten_ef", 1}}, "7")));
-    nav().pop(false);
-    h.runUntilIdle();
+    h.server().reply("ficha_equipo_iphone.php", ownCard({{"manten_ef", 1}}, "7"));
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(h.requestsTo("ficha_equipo_iphone.php").size(), 1u);
+    EXPECT_EQ(h.topScreen<FichaEquipoViewController>(), ficha);
     EXPECT_EQ(row(2)->lblEstimulos->text(), "Stimuli for 1 match");
     EXPECT_EQ(countdown(), "(00h 00m 07s)");
     h.advance(1.0);

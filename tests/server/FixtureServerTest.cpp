@@ -402,6 +402,65 @@ TEST(FixtureServerWorld, AnAcceptedCallUpIsRememberedInTheLoginAndHeaderRecords)
     EXPECT_EQ(rest["session"][0]["user_vq"], "1");
 }
 
+// The board shop sells from its lists; the login and header records then show
+// the price paid and what was bought.
+TEST(FixtureServerWorld, TheBoardShopsPurchasesShowInTheRecords) {
+    zarvo::testing::TempDir world;
+    const std::string record =
+        R"({"session":[{"escudos":"25","presupuesto":"1.200.000","presupuesto_actual_usuario":"1200000",)"
+        R"("energia":"3","energia_maxima":"10","socios":"340","max_jug_plantilla":"3"}]})";
+    std::ofstream(world.path() / "index_iphone.php.json") << record;
+    std::ofstream(world.path() / "session_iphone.php.json") << record;
+    std::ofstream(world.path() / "junta_directiva_iphone.php.json")
+        << R"({"salida":{"error":0,"datos_directiva":[{"id":"2","titulo":"Energía","escudos":"5"},)"
+           R"({"id":14,"titulo":"Ficha","escudos":4},{"id":"3","titulo":"Millón","escudos":"2"}]}})";
+    std::ofstream(world.path() / "junta_equipamiento_iphone.php.json")
+        << R"({"salida":{"error":0,"datos_directiva":[{"id":"60","titulo":"Botas","coste":"250000",)"
+           R"("imagen":"eq_botas"}]}})";
+
+    FixtureOptions options;
+    options.worldDir = world.path().string();
+    FixtureServer server(options);
+    ASSERT_TRUE(server.start());
+    httplib::Client http("127.0.0.1", server.port());
+    auto post = [&](const std::string& script, const std::string& body) {
+        auto res = http.Post("/game/" + script, body, kForm);
+        EXPECT_TRUE(res);
+        return Json::parse(res ? res->body : "", nullptr, false);
+    };
+    auto session = [&] { return post("session_iphone.php", "&misesion=x")["session"][0]; };
+
+    // The list is the world's file; nothing is bought by asking for it.
+    EXPECT_EQ(post("junta_directiva_iphone.php", "&misesion=x")["salida"]["datos_directiva"].size(),
+              3u);
+    EXPECT_EQ(session()["escudos"], "25");
+
+    const Json bought = post("junta_directiva_iphone.php", "&misesion=x&envio=1&zona=2");
+    EXPECT_EQ(bought["salida"]["error"], 2);
+    EXPECT_NE(bought["salida"]["error_txt"]["texto"].get<std::string>().find("Energía"),
+              std::string::npos);
+    post("junta_directiva_iphone.php", "&misesion=x&envio=1&zona=14");
+    post("junta_directiva_iphone.php", "&misesion=x&envio=1&zona=3");
+    const Json equipment = post("junta_equipamiento_iphone.php",
+                                "&misesion=x&envio=1&vg=60&modo_compra=dinero");
+    EXPECT_EQ(equipment["salida"]["error"], 2);
+    EXPECT_EQ(equipment["salida"]["concepto_fb"], "Botas");
+    EXPECT_EQ(equipment["salida"]["imagen_fb"], "eq_botas");
+
+    for (const Json& r : {session(), post("index_iphone.php", "")["session"][0]}) {
+        EXPECT_EQ(r["escudos"], "14");
+        EXPECT_EQ(r["energia"], "10");
+        EXPECT_EQ(r["max_jug_plantilla"], "4");
+        EXPECT_EQ(r["presupuesto_actual_usuario"], "1950000");
+        EXPECT_EQ(r["presupuesto"], "1.950.000");
+        EXPECT_EQ(r["socios"], "340");
+    }
+    // An offer the list does not hold is refused and costs nothing.
+    const Json refused = post("junta_directiva_iphone.php", "&misesion=x&envio=1&zona=99");
+    EXPECT_EQ(refused["salida"]["error"], 1);
+    EXPECT_EQ(session()["escudos"], "14");
+}
+
 TEST(FixtureServerWorld, ServesItsImageFolderAndNamesItsOwnAddress) {
     zarvo::testing::TempDir world;
     std::filesystem::create_directories(world.path() / "imagenes");

@@ -286,6 +286,46 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
 }
 // ----
 
+// ---- The board shop in a scripted run
+// Energy bought from the home desk's menu shows in the header; an extra place
+// bought from the squad shows in the squad's maximum when it comes back.
+TEST(CommandLineDemo, TheBoardShopSellsFromTheHomeDeskAndTheSquad) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path shot = screenPicture("DirectivaScript.png");
+
+    const ClientRun run = runDemoScript(
+        world, "board.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\nwait 1\n"
+        "expect-text lblEnergia_user \"7\"\n"
+        "tap btnDirectiva\nwait-for tablaDirectiva 5\n"
+        "expect-text txtTituloPantalla \"Directiva\"\nexpect \"Energía a tope\"\n"
+        "shot " +
+            shot.string() +
+            "\n"
+            "tap \"5\"\nwait-for \"¡Compra hecha! Energía a tope.\" 5\nalert-tap 0\nwait 2\n"
+            "expect-text lblEnergia_user \"10\"\nexpect-text lblEscudos \"20\"\n"
+            "tap btnAtras\nwait-for btnAccion 5\nexpect-text lblEnergia_user \"10\"\n"
+            "tap btnEquipo\nwait-for equipoView 5\ntap btnPlantilla\nwait-for tablaJugadores 5\n"
+            "expect-text lblFichasMax \"25\"\n"
+            "tap btnFichasDisp\nwait-for \"Ficha adicional\" 5\nwait 1\n"
+            "tap \"15\"\nwait-for \"¡Compra hecha! Ficha adicional.\" 5\nalert-tap 0\nwait 2\n"
+            "tap btnAtras\nwait-for tablaJugadores 5\nexpect-text lblFichasMax \"26\"\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(shot));
+    const auto purchases = world.server().requestsTo("junta_directiva_iphone.php");
+    std::vector<std::string> zonas;
+    for (const auto& r : purchases) {
+        if (r.field("envio") == "1") {
+            zonas.push_back(r.field("zona"));
+        }
+    }
+    EXPECT_EQ(zonas, (std::vector<std::string>{"2", "14"}));
+    // Leaving after the extra place fetched the squad again for it.
+    EXPECT_EQ(world.server().countTo("plantilla_iphone.php"), 2u);
+}
+// ----
+
 // ---- The squad, a card and a training in a scripted run
 TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});

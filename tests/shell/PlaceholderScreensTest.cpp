@@ -1,7 +1,6 @@
 // The stand-ins of the areas the desks open: their title, back and home
 // buttons, and a picture of each for a person to look at.
 #include "club/BancoViewController.h"
-#include "club/DirectivaViewController.h"
 #include "club/EntradasViewController.h"
 #include "club/InstalacionesViewController.h"
 #include "club/PremiosViewController.h"
@@ -33,7 +32,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
         {[] { return matches::EnfrentamientoViewController::make(); }, "Last match-day"},
         {[] { return matches::RankingViewController::make(); }, "Rankings"},
-        {[] { return club::DirectivaViewController::make(); }, "Shop"},
         {[] { return club::TrabajosViewController::make(); }, "Jobs"},
         {[] { return club::InstalacionesViewController::make(); }, "Facilities"},
         {[] { return club::BancoViewController::make(); }, "Bank"},

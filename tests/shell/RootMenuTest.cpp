@@ -62,6 +62,7 @@ TEST(HomeDeskMenu, EachRowTestsItsReplyAndPushesOrRefuses) {
         EXPECT_EQ(screen.indScroll, -1);
         EXPECT_EQ(screen.id_rep_jug, -1);
         EXPECT_EQ(screen.dict, sent);
+        EXPECT_TRUE(std::dynamic_pointer_cast<RootViewController>(screen.opener.screen()));
     };
     auto trabajos = [](int estado) {
         return [estado](ui::ViewController& vc, const Reply& sent) {

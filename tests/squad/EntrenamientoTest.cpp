@@ -250,6 +250,11 @@ TEST_F(Entrenamiento, ShortOfEnergyOffersTheBoardShopWithoutOverlay) {
     EXPECT_EQ(shop->indScrollVolver, 3);
     EXPECT_EQ(shop->opener.screen(), screen);
     EXPECT_FALSE(screen->SinEnergiaView->superview());
+    // Energy hands nothing back: back shows this screen again, fetching nothing.
+    const std::size_t sent = h.server().requests().size();
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(h.topScreen(), screen);
+    EXPECT_EQ(h.server().requests().size(), sent);
 }
 
 TEST_F(Entrenamiento, AFailedBoardRequestLeavesTheNoEnergyPanel) {

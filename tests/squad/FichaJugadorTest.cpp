@@ -244,6 +244,11 @@ TEST_F(Ficha, EnergyBelowTheCostOffersARechargeAndSendsNothing) {
     EXPECT_EQ(shop->indScrollVolver, 2);
     EXPECT_EQ(shop->opener.screen(), ficha);
     EXPECT_FALSE(ficha->SinEnergiaView->superview());
+    // Energy hands nothing back: back shows this screen again, fetching nothing.
+    const std::size_t sent = h.server().requests().size();
+    ASSERT_TRUE(h.tap("btnAtras"));
+    EXPECT_EQ(h.topScreen(), ficha);
+    EXPECT_EQ(h.server().requests().size(), sent);
 }
 
 TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {

@@ -240,7 +240,7 @@ TEST_F(Plantilla, BoardShopOffersForReSigningAndAnExtraPlace) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->indScroll, 14);
     EXPECT_EQ(shop->indScrollVolver, 1);
-    EXPECT_EQ(shop->id_rep_jug, 0);
+    EXPECT_EQ(shop->id_rep_jug, -1);
     EXPECT_EQ(shop->opener.screen(), plantilla);
     EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 2u);
 }
