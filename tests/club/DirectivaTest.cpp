@@ -4,13 +4,11 @@
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "support/Picture.h"
 #include "tests/club/DirectivaSupport.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 
 namespace zarvo::club {
 namespace {
@@ -667,34 +665,20 @@ TEST_F(Directiva, Screenshot) {
                                        {"posicion", 4},
                                        {"imagen", "eq_botas"}})})),
          [](auto& s) { s.setIndScroll(2); });
-    const auto path = h.screenshotOf("DirectivaViewController");
+    const testing::Picture pic(h.screenshotOf("DirectivaViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
     // The first offer whole under the tabs, its crest price in the accent colour on
     // the rows' light ground; the limited edition's gold band starts below it.
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* pic = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(pic, nullptr);
-    auto count = [pic](int x0, int y0, int w, int hgt, auto test) {
-        int n = 0;
-        for (int y = y0; y < y0 + hgt; ++y) {
-            for (int x = x0; x < x0 + w; ++x) {
-                const auto* p =
-                    static_cast<const std::uint8_t*>(pic->pixels) + y * pic->pitch + x * 4;
-                n += test(p[0], p[1], p[2]) ? 1 : 0;
-            }
-        }
-        return n;
-    };
     // Window coordinates: the table starts 190 points down, the price 124 into its row.
-    const int accent = count(222, 314, 90, 44, [](int r, int g, int b) {
-        return r < 10 && g > 110 && g < 135 && b > 240;
+    const int accent = pic.count({222, 314, 90, 44}, [](testing::Rgb c) {
+        return c.near({0, 122, 255}, 12);
     });
-    const int light = count(120, 190, 190, 120,
-                            [](int r, int g, int b) { return r > 235 && g > 235 && b > 240; });
-    const int gold = count(
-        0, 370, 5, 40, [](int r, int g, int b) { return r > 230 && g > 170 && g < 210 && b < 40; });
-    SDL_FreeSurface(pic);
+    const int light = pic.count({120, 190, 190, 120}, [](testing::Rgb c) {
+        return c.r > 235 && c.g > 235 && c.b > 240;
+    });
+    const int gold = pic.count({0, 370, 5, 40}, [](testing::Rgb c) {
+        return c.near({246, 190, 20}, 12);
+    });
     EXPECT_GT(accent, 2500) << "no crest price on the first offer";
     EXPECT_GT(light, 15000) << "the offer is not on the rows' light ground";
     EXPECT_GT(gold, 150) << "no limited edition's band below the first offer";
