@@ -4,7 +4,6 @@
 #include "common/LookViews.h"
 #include "common/PositionGroups.h"
 #include "common/SessionStore.h"
-#include "platform/foundation/FormBody.h"
 #include "platform/ui/Image.h"
 
 #include <vector>
@@ -22,13 +21,12 @@ constexpr double kCycle = 0.3;
 
 } // namespace
 
-std::string challengeBody(int idUsuario1, int idUsuario2, int juegoRival) {
-    return fd::FormBody()
-        .add("misesion", common::SessionStore::misesion())
-        .add("id_usuario1", idUsuario1)
+fd::FormBody challengeFields(int idUsuario1, int idUsuario2, int juegoRival) {
+    fd::FormBody fields;
+    fields.add("id_usuario1", idUsuario1)
         .add("id_usuario2", idUsuario2)
-        .add("juego_rival", juegoRival)
-        .str();
+        .add("juego_rival", juegoRival);
+    return fields;
 }
 
 bool enoughEnergyForChallenge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/FormBody.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -14,8 +15,8 @@ namespace zarvo::matches {
 
 inline constexpr const char* kChallengeScript = "partidos_lanzar_reto_iphone.php";
 
-// The challenge's form: "&misesion=%@&id_usuario1=%d&id_usuario2=%d&juego_rival=%d".
-std::string challengeBody(int idUsuario1, int idUsuario2, int juegoRival);
+// The challenge's fields after the session: "&id_usuario1=%d&id_usuario2=%d&juego_rival=%d".
+platform::foundation::FormBody challengeFields(int idUsuario1, int idUsuario2, int juegoRival);
 
 // The session record's energy against a challenge's cost; equal is enough.
 bool enoughEnergyForChallenge();

@@ -12,7 +12,6 @@
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "matches/LanzarRetoViewController.h"
-#include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Image.h"
@@ -138,15 +137,12 @@ void FichaEquipoViewController::viewDidLoad() {
     textosFE = Texts::section("ficha_equipo");
     textosComun = Texts::section("comun");
     textosPartido = Texts::section("enfrentamientos");
-    auto* app = common::AppContext::current();
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [app](ui::Control&) { app->goHome(); });
-    btnAtras->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime(),
-                        [app](ui::Control&) { app->goBack(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "ficha_equipo",
+             .consejos = "ficha_equipo"});
     btnConsejos->setHidden(true);
     bannerTable = tablaFE;
     killTimer();
@@ -379,14 +375,13 @@ void FichaEquipoViewController::fillPlayer(TableCellFichaEquipo& cell, int row) 
 
 void FichaEquipoViewController::didSelectRow(ui::TableView&, ui::IndexPath path) {
     performAfter("deselect", 0.1, [this] { deselect(); });
-    const std::string body = fd::FormBody().add("misesion", common::SessionStore::misesion()).str();
     if (path.section == kEstimulos) {
         dictDir.reset();
-        connectToServer("junta_directiva_estimulos", "junta_directiva_iphone.php", body);
+        post("junta_directiva_estimulos", "junta_directiva_iphone.php");
     } else if (path.section == kEquipamiento &&
                static_cast<std::size_t>(path.row) == arrayVG.size()) {
         dictDir.reset();
-        connectToServer("junta_equipamiento", "junta_directiva_iphone.php", body);
+        post("junta_equipamiento", "junta_directiva_iphone.php");
     }
 }
 
@@ -436,10 +431,9 @@ void FichaEquipoViewController::Jugar(ui::Control&) {
 
 void FichaEquipoViewController::LanzarReto(int idUsuario1, int idUsuario2, int juegoRival) {
     animacionPartidos();
-    const std::string body = challengeBody(idUsuario1, idUsuario2, juegoRival);
-    fd::logf("POST LR: %s", fd::redactForm(body).c_str());
     dictReto.reset();
-    connectToServer("lanzar_reto", kChallengeScript, body);
+    post("lanzar_reto", kChallengeScript, challengeFields(idUsuario1, idUsuario2, juegoRival),
+         "POST LR: ");
 }
 
 void FichaEquipoViewController::animacionPartidos() {
@@ -512,10 +506,6 @@ void FichaEquipoViewController::requestFailed(const std::string& tag, const comm
     if (tag == "lanzar_reto") {
         closeAnimacion();
     }
-}
-
-void FichaEquipoViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "ficha_equipo", "ficha_equipo", btnInfo.get(), btnConsejos.get());
 }
 
 } // namespace zarvo::matches

@@ -42,7 +42,6 @@ public:
     // Actions.
     void Jugar(platform::ui::Control& sender);
     void LanzarReto(int idUsuario1, int idUsuario2, int juegoRival);
-    void showHelp(platform::ui::Control& sender);
     // The countdown: one tick, and its stop.
     void updateTime();
     void killTimer();

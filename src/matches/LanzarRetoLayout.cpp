@@ -219,7 +219,6 @@ void buildLanzarRetoLayout(LanzarRetoViewController& owner, ui::Layout& layout) 
     owner.tablaVG->setScrollEnabled(false);
 
     common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
-    layout.connect(owner.btnAtras, owner, "volver", [&owner](ui::Control&) { owner.volver(); });
 
     owner.animacion.build(layout);
     owner.sinEnergia.build(layout, "btnAceptarJD", "btnCancelar");

@@ -92,12 +92,13 @@ void LanzarRetoViewController::viewDidLoad() {
     textosPlantilla = Texts::section("plantilla");
     textosPublicaciones = Texts::section("publicaciones");
     callVolverDirectiva = 0;
-    btnHome->addTarget(this, "goHome", ui::ControlEvent::TouchUpInside, lifetime(),
-                       [](ui::Control&) { app()->goHome(); });
-    for (const auto& b : {btnInfo, btnConsejos}) {
-        b->addTarget(this, "showHelp", ui::ControlEvent::TouchUpInside, lifetime(),
-                     [this](ui::Control& sender) { showHelp(sender); });
-    }
+    wireBar({.back = btnAtras,
+             .home = btnHome,
+             .info = btnInfo,
+             .tips = btnConsejos,
+             .seccion = "partidos2",
+             .consejos = "partidos",
+             .onBack = [this] { volver(); }});
     bannerTable = scrollGeneral;
     // A past match from a message was applied when it was played: only a
     // rematch played from here changes the record.
@@ -449,10 +450,6 @@ void LanzarRetoViewController::layoutForCurrentOrientation(bool animated) {
     placeSharedBanner(animated, popupFB == 0);
 }
 
-void LanzarRetoViewController::showHelp(ui::Control& sender) {
-    showHelpOf(sender, "partidos2", "partidos", btnInfo.get(), btnConsejos.get());
-}
-
 // ---- The animation and the session record ---------------------------------------
 
 void LanzarRetoViewController::animacionPartidos() {
@@ -531,12 +528,11 @@ void LanzarRetoViewController::LanzarRevancha() {
         return;
     }
     performAfter("animacionPartidos", 0.0, [this] { animacionPartidos(); });
-    const std::string body =
-        challengeBody(integer(dictGeneral, "id_usuario1"), integer(dictGeneral, "id_usuario2"),
-                      integer(dictGeneral, "equipo_rival"));
     dictSalida.reset();
-    fd::logf("POST revancha: %s", fd::redactForm(body).c_str());
-    connectToServer("revancha", kChallengeScript, body);
+    post("revancha", kChallengeScript,
+         challengeFields(integer(dictGeneral, "id_usuario1"), integer(dictGeneral, "id_usuario2"),
+                         integer(dictGeneral, "equipo_rival")),
+         "POST revancha: ");
 }
 
 void LanzarRetoViewController::RevanchaAction(const common::Reply& reply) {
@@ -565,8 +561,7 @@ void LanzarRetoViewController::RevanchaAction(const common::Reply& reply) {
 
 void LanzarRetoViewController::RecargaEnergia() {
     dictAux.reset();
-    connectToServer("junta_directiva", "junta_directiva_iphone.php",
-                    fd::FormBody().add("misesion", common::SessionStore::misesion()).str());
+    post("junta_directiva", "junta_directiva_iphone.php");
 }
 
 void LanzarRetoViewController::closeSinEnergia() {
@@ -589,16 +584,14 @@ void LanzarRetoViewController::RecargaEnergiaAction() {
 
 void LanzarRetoViewController::volver() {
     dictAux.reset();
-    fd::FormBody body;
-    body.add("misesion", common::SessionStore::misesion());
     if (callMensajes != 0) {
-        body.add("mensaje", idMensaje).add("id_remitente", idRemitente);
-        connectToServer("volver", "mensajes_leer_iphone.php", body.str());
+        post("volver", "mensajes_leer_iphone.php",
+             fd::FormBody().add("mensaje", idMensaje).add("id_remitente", idRemitente));
     } else if (callFromView == "partidos") {
-        connectToServer("volver", "partidos_iphone.php", body.str());
+        post("volver", "partidos_iphone.php");
     } else if (callFromView == "ficha_equipo") {
-        body.add("id_usuario_ficha", integer(dictGeneral, "id_usuario2"));
-        connectToServer("volver", "ficha_equipo_iphone.php", body.str());
+        post("volver", "ficha_equipo_iphone.php",
+             fd::FormBody().add("id_usuario_ficha", integer(dictGeneral, "id_usuario2")));
     }
     // With no opener there is nowhere to go back to: only home leaves.
 }

@@ -66,7 +66,6 @@ public:
     void masMenosInfo(platform::ui::Control& sender);
     void skipFb();
     void feedPublish();
-    void showHelp(platform::ui::Control& sender);
     void LanzarRevancha();
     void RecargaEnergia();
     void closeSinEnergia();
