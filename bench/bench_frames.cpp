@@ -22,6 +22,7 @@
 #include "market/OfertasRecibidasViewController.h"
 #include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
+#include "matches/PartidosViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ConnectionMonitor.h"
@@ -204,6 +205,13 @@ const ScreenCase kScreens[] = {
          reply["salida"]["popup"] = "0";
          screen->setDictSalida(reply);
          screen->setCallFromView("partidos");
+         desk::push(h, screen);
+     }},
+    {"PartidosViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::PartidosViewController::make();
+         screen->setDictPartidos(demoReply("partidos_iphone.php"));
          desk::push(h, screen);
      }},
     {"FichaEquipoViewController",

@@ -1521,6 +1521,52 @@ bool pageButton(const std::string& path, bool events) {
     return save(s, path);
 }
 
+// The rivals row's two buttons: a ball between two arrows (challenge) and a
+// shirt on a card (the team card); the panels' close cross; the attack and
+// defence icons in white for the dark ground of the own team.
+bool rowButton(const std::string& path, bool challenge) {
+    SDL_Surface* s = blank(56, 54);
+    rounded(s, 1, 1, 54, 52, 8, challenge ? Rgba{0, 122, 255} : Rgba{16, 40, 72});
+    if (challenge) {
+        SDL_Surface* ball = makeSurface(24, 24);
+        fill(ball, SDL_Rect{0, 0, 24, 24}, 0, 0, 0, 0);
+        drawBall(ball, 0.3);
+        SDL_Rect at{16, 9, 24, 24};
+        SDL_SetSurfaceBlendMode(ball, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(ball, nullptr, s, &at);
+        SDL_FreeSurface(ball);
+        centredText(s, "VS", 11, 28, 43, kWhite);
+    } else {
+        rounded(s, 12, 8, 32, 38, 4, kWhite);
+        squad::shirt(s, 28, 25, 20, Rgba{16, 40, 72});
+        line(s, 18, 40, 38, 40, 2, Rgba{16, 40, 72});
+    }
+    return save(s, path);
+}
+
+bool closeCross(const std::string& path) {
+    SDL_Surface* s = blank(44, 44);
+    disc(s, 22, 22, 14, Rgba{255, 255, 255, 40});
+    line(s, 16, 16, 28, 28, 3, kWhite);
+    line(s, 28, 16, 16, 28, 3, kWhite);
+    return save(s, path);
+}
+
+bool lightIcon(const std::string& path, bool attack) {
+    SDL_Surface* s = blank(16, 16);
+    if (attack) {
+        line(s, 3, 13, 13, 3, 2.5, kWhite);
+        line(s, 3, 9, 7, 13, 2, kWhite);
+    } else {
+        rounded(s, 3, 1, 10, 9, 2, kWhite);
+        for (int y = 10; y < 15; ++y) {
+            const double half = 5.0 * (15 - y) / 5.0;
+            box(s, static_cast<int>(8 - half), y, static_cast<int>(2 * half), 1, kWhite);
+        }
+    }
+    return save(s, path);
+}
+
 bool drawAll(const std::string& dir) {
     bool ok = true;
     for (const Edition& e : kEditions) {
@@ -1577,6 +1623,11 @@ bool drawAll(const std::string& dir) {
     ok = tab(dir + "/pestana_off.png", false) && ok;
     ok = pageButton(dir + "/boton_acciones.png", true) && ok;
     ok = pageButton(dir + "/boton_campo.png", false) && ok;
+    ok = rowButton(dir + "/boton_retar.png", true) && ok;
+    ok = rowButton(dir + "/boton_ficha_equipo.png", false) && ok;
+    ok = closeCross(dir + "/boton_cerrar_panel.png") && ok;
+    ok = lightIcon(dir + "/ico_ataque_claro.png", true) && ok;
+    ok = lightIcon(dir + "/ico_defensa_claro.png", false) && ok;
     return ok;
 }
 

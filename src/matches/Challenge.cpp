@@ -2,6 +2,7 @@
 
 #include "common/Look.h"
 #include "common/LookViews.h"
+#include "common/PlayerRecord.h"
 #include "common/PositionGroups.h"
 #include "common/SessionStore.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,18 @@ constexpr int kFrames = 4;
 constexpr double kCycle = 0.3;
 
 } // namespace
+
+std::string text(const fd::Value& v, const char* key) {
+    return fd::textValue(fd::find(v, key));
+}
+
+int integer(const fd::Value& v, const char* key) {
+    return fd::intValue(fd::find(v, key));
+}
+
+std::vector<fd::Value> listOf(const fd::Value* list) {
+    return common::readPlayerList(list).value_or(common::PlayerList{});
+}
 
 fd::FormBody challengeFields(int idUsuario1, int idUsuario2, int juegoRival) {
     fd::FormBody fields;

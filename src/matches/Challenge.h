@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/FormBody.h"
+#include "platform/foundation/Value.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
@@ -8,10 +9,18 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // What the three screens that play a challenge share: the rivals list, the
-// team card and the result screen's rematch.
+// team card and the result screen with its rematch.
 namespace zarvo::matches {
+
+// A key of a reply's dictionary as shown ("" when absent), as an integer
+// (0 when absent or unreadable), and a list of records (a missing key, JSON
+// null or a value that is no list: none).
+std::string text(const platform::foundation::Value& v, const char* key);
+int integer(const platform::foundation::Value& v, const char* key);
+std::vector<platform::foundation::Value> listOf(const platform::foundation::Value* list);
 
 inline constexpr const char* kChallengeScript = "partidos_lanzar_reto_iphone.php";
 

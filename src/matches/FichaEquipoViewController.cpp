@@ -76,18 +76,6 @@ const char* clubShirtPrefix(int juego) {
     }
 }
 
-std::string text(const fd::Value& v, const char* key) {
-    return fd::textValue(fd::find(v, key));
-}
-
-int integer(const fd::Value& v, const char* key) {
-    return fd::intValue(fd::find(v, key));
-}
-
-common::PlayerList listOf(const fd::Value* list) {
-    return common::readPlayerList(list).value_or(common::PlayerList{});
-}
-
 void show(const std::initializer_list<ui::ViewPtr>& views, bool shown) {
     for (const auto& v : views) {
         if (v) {

@@ -40,18 +40,6 @@ common::AppContext* app() {
     return common::AppContext::current();
 }
 
-common::PlayerList listOf(const fd::Value* list) {
-    return common::readPlayerList(list).value_or(common::PlayerList{});
-}
-
-std::string text(const fd::Value& v, const char* key) {
-    return fd::textValue(fd::find(v, key));
-}
-
-int integer(const fd::Value& v, const char* key) {
-    return fd::intValue(fd::find(v, key));
-}
-
 ui::ImagePtr appImage(const std::string& name) {
     return ui::Image::named(name);
 }

@@ -3,6 +3,7 @@
 #include "common/PlaceholderScreen.h"
 #include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
+#include "matches/PartidosViewController.h"
 #include "platform/ui/Layout.h"
 
 namespace zarvo::matches {
@@ -18,6 +19,8 @@ void buildTableCellFichaEquipoTopLayout(FichaEquipoViewController& owner, ui::La
 void buildTableCellFichaEquipoTitLayout(FichaEquipoViewController& owner, ui::Layout& layout);
 void buildTableCellFichaEquipoVGLayout(FichaEquipoViewController& owner, ui::Layout& layout);
 void buildTableCellFichaEquipoLayout(FichaEquipoViewController& owner, ui::Layout& layout);
+void buildPartidosLayout(PartidosViewController& owner, ui::Layout& layout);
+void buildTableCellPartidosLayout(PartidosViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
@@ -28,8 +31,9 @@ void registerLayouts() {
     ui::registerLayout("TableCellFichaEquipoTit", &buildTableCellFichaEquipoTitLayout);
     ui::registerLayout("TableCellFichaEquipoVG", &buildTableCellFichaEquipoVGLayout);
     ui::registerLayout("TableCellFichaEquipo", &buildTableCellFichaEquipoLayout);
+    ui::registerLayout("Partidos", &buildPartidosLayout);
+    ui::registerLayout("TableCellPartidos", &buildTableCellPartidosLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Partidos", &common::buildPlaceholderLayout);
     ui::registerLayout("HcoPuntuaciones", &common::buildPlaceholderLayout);
     ui::registerLayout("Enfrentamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("Ranking", &common::buildPlaceholderLayout);

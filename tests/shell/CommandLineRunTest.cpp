@@ -730,6 +730,60 @@ TEST_F(CommandLineRun, AMissingDrawingLibraryIsNamedAndOnlyTheScreenshotFails) {
         << run.err;
     EXPECT_NE(run.err.find("Could not write the screenshot"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(shot));
+// ---- A challenge launched from the home desk, then from a rival's card, in a scripted run
+TEST(CommandLineDemo, AChallengeIsPlayedFromTheRivalsListAndFromARivalsCard) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path rivalsShot = screenPicture("PartidosScript.png");
+    const fs::path resultShot = screenPicture("LanzarRetoScript.png");
+    const fs::path homeShot = screenPicture("LanzarRetoPitch1Script.png");
+    const fs::path awayShot = screenPicture("LanzarRetoPitch2Script.png");
+
+    // The first rival is challenged from the list: its result panel, then
+    // the score, and both teams' pitches behind the tabs. Back brings the
+    // list again; a shake reloads it. The second rival's card challenges it.
+    const ClientRun run = runDemoScript(
+        world, "challenge.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnPartidos\nwait-for tablaPartidos 15\nexpect \"Rayo Pruebas\"\n"
+        "expect-text lblEF \"78%\"\nshot " +
+            rivalsShot.string() +
+            "\n"
+            "tap btnPartido\nwait-for FBPublicarView 15\nexpect \"¡Victoria!\"\n"
+            "tap btnSkip2\nwait-gone FBPublicarView 15\n"
+            "expect-text lblGoles \"3-1\"\nexpect \"¡Has ganado!\"\nshot " +
+            resultShot.string() +
+            "\n"
+            "scroll scrollGeneral 0 200\nwait 1\nexpect \"Markel Azpiri\"\nshot " +
+            homeShot.string() +
+            "\n"
+            "tap btnVerE2\nwait 1\nexpect-text lblFisico \"71%\"\nshot " +
+            awayShot.string() +
+            "\n"
+            "tap btnAtras\nwait-for tablaPartidos 15\nshake\nwait 1\n"
+            "scroll tablaPartidos 0 135\nwait 1\ntap btnFicha\nwait-for tablaFE 15\n"
+            "expect \"Deportivo Ensayo\"\ntap btnJugar\nwait-for FBPublicarView 15\n"
+            "tap btnSkip2\nexpect \"Deportivo Ensayo\"\n"
+            "tap btnAtras\nwait-for tablaFE 15\nexpect \"Deportivo Ensayo\"\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& shot : {rivalsShot, resultShot, homeShot, awayShot}) {
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    }
+    const auto challenges = world.server().requestsTo("partidos_lanzar_reto_iphone.php");
+    ASSERT_EQ(challenges.size(), 2u);
+    EXPECT_EQ(challenges[0].field("id_usuario1"), "1001");
+    EXPECT_EQ(challenges[0].field("id_usuario2"), "2002");
+    EXPECT_EQ(challenges[0].field("juego_rival"), "2");
+    EXPECT_EQ(challenges[1].field("id_usuario2"), "2003");
+    EXPECT_EQ(challenges[1].field("juego_rival"), "22");
+    // The desk's list, the way back's and the shake's.
+    const auto lists = world.server().requestsTo("partidos_iphone.php");
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[2].field("cambia_juego"), "1");
+    // The card, then the card again on the way back from its match.
+    const auto cards = world.server().requestsTo("ficha_equipo_iphone.php");
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1].field("id_usuario_ficha"), "2003");
 }
 // ----
 

@@ -9,7 +9,6 @@
 #include "market/Mercado2ViewController.h"
 #include "matches/EnfrentamientoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
-#include "matches/PartidosViewController.h"
 #include "matches/RankingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
@@ -28,7 +27,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         const char* title;
     };
     const Case cases[] = {
-        {[] { return matches::PartidosViewController::make(); }, "Matches"},
         {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
         {[] { return matches::EnfrentamientoViewController::make(); }, "Last match-day"},
         {[] { return matches::RankingViewController::make(); }, "Rankings"},
