@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
+#include "support/Picture.h"
 #include "tests/matches/MatchesSupport.h"
 
 #include <gtest/gtest.h>
@@ -340,7 +341,14 @@ TEST_F(Ficha, Screenshot) {
                                {"imagen", "vg_botas"},
                                {"posicion", "4"}}});
     open(ownCard({{"VG", items}, {"manten_ef", "2"}, {"rango", "4"}}, "93784"));
-    h.screenshotOf("FichaEquipoViewController");
+    const testing::Picture pic(h.screenshotOf("FichaEquipoViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The table's top (74) below the status strip: the light top row, its
+    // bands in the header's colour, the wage and countdown written at the right.
+    const int top = 20 + 74;
+    EXPECT_TRUE(pic.at(300, top + 60).near({255, 255, 255}));
+    EXPECT_TRUE(pic.at(300, top + 80).near({16, 40, 72}));
+    EXPECT_GT(pic.marked({152, top + 130, 156, 34}), 60);
     EXPECT_TRUE(h.isVisible("\"Atlético Demo\""));
     EXPECT_TRUE(h.isVisible("\"210.000 €/md\""));
     EXPECT_TRUE(h.isVisible("\"(1d 02h 03m 04s)\""));

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "support/Picture.h"
 #include "tests/matches/MatchesSupport.h"
 
 #include <gtest/gtest.h>
@@ -510,7 +511,20 @@ TEST_F(Reto, WithNoOpenerBackSendsNothing) {
 
 TEST_F(Reto, Screenshot) {
     openFromRivals(result(general(), {{"popup", "0"}}));
-    h.screenshotOf("LanzarRetoViewController");
+    const testing::Picture pic(h.screenshotOf("LanzarRetoViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // The window's status strip (20) and the page's top (73) above the page.
+    const int page = 20 + 73;
+    // The result on its light card, the reward's money in ink, the chosen tab lit.
+    EXPECT_TRUE(pic.at(14, page + 96).near({255, 255, 255}));
+    EXPECT_GT(pic.marked({150, page + 100, 96, 32}), 40);
+    EXPECT_EQ(pic.count({150, page + 100, 96, 32},
+                        [](testing::Rgb c) {
+                            return c.near({255, 0, 0}, 40);
+                        }),
+              0);
+    EXPECT_TRUE(pic.at(80, page + 204).near({0, 122, 255}));
+    EXPECT_FALSE(pic.at(236, page + 204).near({0, 122, 255}));
     EXPECT_TRUE(h.isVisible("\"Atlético Demo\""));
     EXPECT_TRUE(h.isVisible("\"You won!\""));
     EXPECT_TRUE(h.isVisible("\"+250€\""));

@@ -11,6 +11,7 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TableView.h"
 #include "shell/ShakeWindow.h"
+#include "support/Picture.h"
 #include "tests/matches/MatchesSupport.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +375,15 @@ TEST_F(Partidos, BackAndHomeBothReturnToTheDesk) {
 
 TEST_F(Partidos, Screenshot) {
     open(rivales({{"manten_ef", "0"}}));
-    h.screenshotOf("PartidosViewController");
+    const testing::Picture pic(h.screenshotOf("PartidosViewController"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    // Below the status strip: the own team's band with its name, the green
+    // stimuli strip, the first row's challenge button and its name in ink.
+    EXPECT_TRUE(pic.at(4, 20 + 140).near({16, 40, 72}));
+    EXPECT_GT(pic.lightPixels({62, 20 + 70, 180, 22}), 30);
+    EXPECT_TRUE(pic.at(4, 20 + 170).near({52, 168, 83}));
+    EXPECT_TRUE(pic.at(262, 20 + 184 + 14).near({0, 122, 255}));
+    EXPECT_GT(pic.marked({60, 20 + 184 + 8, 188, 22}), 40);
     EXPECT_TRUE(h.isVisible("\"Rayo Pruebas\""));
     EXPECT_TRUE(h.isVisible("\"850.000€\""));
     EXPECT_TRUE(h.isVisible("masEstimulos"));
