@@ -88,14 +88,6 @@ public:
     // Whether the tips panel is on a screen.
     virtual bool tipsShown() const { return false; }
 
-    // An image by name: the app's own ("<name>.jpg", then ".png"), else
-    // "<name>.<extension>" of the server's image folder through the cache;
-    // none when there is no such image.
-    virtual std::shared_ptr<const platform::ui::Image>
-    getImageNaty(const std::string& /*name*/, const std::string& /*extension*/) {
-        return nullptr;
-    }
-
     // The language of the app's own messages ("es", "en", ...).
     virtual std::string language() const { return "en"; }
     // One key of the configuration file, or nothing.

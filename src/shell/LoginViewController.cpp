@@ -234,7 +234,7 @@ void LoginViewController::enterGame(const fd::Value& row, const char* loginKey) 
                           fd::textValue(fd::find(row, "nombre")));
     defaults().set(loginKey, fd::intValue(fd::find(row, loginKey)));
     defaults().synchronize();
-    appDelegate->cabecera->setHidden(false);
+    appDelegate->showClubHeader();
     dismissModal(true);
 }
 

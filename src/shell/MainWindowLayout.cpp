@@ -1,7 +1,12 @@
-// The main layout file: the app delegate's outlets and panels.
+// The main layout file: the app delegate's outlets and panels, and those of
+// the parts it holds.
 #include "common/Look.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
+#include "shell/ClubHeader.h"
+#include "shell/CompactHeaderPanel.h"
+#include "shell/HelpAndTips.h"
+#include "shell/LogoutAndDeletion.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZarvoAppDelegate.h"
 
@@ -79,68 +84,64 @@ void tipsLayout(TipsCarousel& tips, const ui::ViewPtr& panelView, ui::Layout& la
 
 } // namespace
 
-void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
-    owner.parentView =
-        layout.top(panel("parentView", ui::Rect(0, 0, 320, 460), ui::Color::black()));
-
-    // The club header.
-    owner.cabecera = panel("cabecera", ui::Rect(0, 0, 320, 62), ui::Color::rgb255(16, 40, 72));
-    owner.txtPresupuesto = label("txtPresupuesto", ui::Rect(6, 4, 100, 12), 10);
-    owner.lblPresupuesto = label("lblPresupuesto", ui::Rect(6, 16, 110, 18), 14, true);
-    owner.lblPresupuesto->setTag(10);
-    owner.txtEscudos = label("txtEscudos", ui::Rect(120, 4, 60, 12), 10);
-    owner.lblEscudos = label("lblEscudos", ui::Rect(120, 16, 60, 18), 14, true);
-    owner.txtSocios = label("txtSocios", ui::Rect(184, 4, 60, 12), 10);
-    owner.lblSocios = label("lblSocios", ui::Rect(184, 16, 60, 18), 14, true);
-    owner.txtNivel = label("txtNivel", ui::Rect(250, 3, 64, 12), 10);
-    owner.txtNivel->setTextAlignment(ui::TextAlignment::Right);
-    owner.lblNivel = label("lblNivel", ui::Rect(250, 12, 64, 24), 22, true);
-    owner.lblNivel->setTextAlignment(ui::TextAlignment::Right);
-    owner.txtExperiencia = label("txtExperiencia", ui::Rect(6, 36, 70, 12), 10);
-    owner.lblExp_user = label("lblExp_user", ui::Rect(76, 36, 38, 12), 10, true);
-    owner.lblExp_user->setTextAlignment(ui::TextAlignment::Right);
-    owner.lblExp = label("lblExp", ui::Rect(122, 36, 38, 12), 10);
-    owner.barraExperiencia = ui::ProgressView::make(ui::Rect(6, 52, 150, 6));
-    owner.barraExperiencia->setName("barraExperiencia");
-    owner.txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(162, 36, 78, 12), 10);
-    owner.lblEnergia_user = label("lblEnergia_user", ui::Rect(162, 48, 22, 12), 10, true);
-    owner.lblEnergia_user->setTextAlignment(ui::TextAlignment::Right);
-    owner.lblEnergia = label("lblEnergia", ui::Rect(192, 48, 24, 12), 10);
+void ClubHeader::build(const ui::ViewPtr& parent) {
+    cabecera = panel("cabecera", ui::Rect(0, 0, 320, 62), ui::Color::rgb255(16, 40, 72));
+    txtPresupuesto = label("txtPresupuesto", ui::Rect(6, 4, 100, 12), 10);
+    lblPresupuesto = label("lblPresupuesto", ui::Rect(6, 16, 110, 18), 14, true);
+    lblPresupuesto->setTag(10);
+    txtEscudos = label("txtEscudos", ui::Rect(120, 4, 60, 12), 10);
+    lblEscudos = label("lblEscudos", ui::Rect(120, 16, 60, 18), 14, true);
+    txtSocios = label("txtSocios", ui::Rect(184, 4, 60, 12), 10);
+    lblSocios = label("lblSocios", ui::Rect(184, 16, 60, 18), 14, true);
+    txtNivel = label("txtNivel", ui::Rect(250, 3, 64, 12), 10);
+    txtNivel->setTextAlignment(ui::TextAlignment::Right);
+    lblNivel = label("lblNivel", ui::Rect(250, 12, 64, 24), 22, true);
+    lblNivel->setTextAlignment(ui::TextAlignment::Right);
+    txtExperiencia = label("txtExperiencia", ui::Rect(6, 36, 70, 12), 10);
+    lblExp_user = label("lblExp_user", ui::Rect(76, 36, 38, 12), 10, true);
+    lblExp_user->setTextAlignment(ui::TextAlignment::Right);
+    lblExp = label("lblExp", ui::Rect(122, 36, 38, 12), 10);
+    barraExperiencia = ui::ProgressView::make(ui::Rect(6, 52, 150, 6));
+    barraExperiencia->setName("barraExperiencia");
+    txtTiempoEnergia = label("txtTiempoEnergia", ui::Rect(162, 36, 78, 12), 10);
+    lblEnergia_user = label("lblEnergia_user", ui::Rect(162, 48, 22, 12), 10, true);
+    lblEnergia_user->setTextAlignment(ui::TextAlignment::Right);
+    lblEnergia = label("lblEnergia", ui::Rect(192, 48, 24, 12), 10);
     // "120 / 200" and "8 / 10": value of the player over the level's or the maximum.
     for (const ui::Rect at : {ui::Rect(115, 36, 6, 12), ui::Rect(185, 48, 6, 12)}) {
         auto slash = label("", at, 10);
         slash->setText("/");
-        owner.cabecera->addSubview(slash);
+        cabecera->addSubview(slash);
     }
-    owner.lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
-    owner.imgDravik =
-        ui::ImageView::make(ui::Rect(240, 39, 20, 20), ui::Image::named("carnet_director.png"));
-    owner.imgDravik->setName("imgDravik");
-    owner.imgDravik->setHidden(true);
+    lblTiempoEnergia = label("lblTiempoEnergia", ui::Rect(262, 40, 52, 16), 12, true);
+    imgDravik = ui::ImageView::make(ui::Rect(240, 39, 20, 20), ui::Image::named("carnet_director.png"));
+    imgDravik->setName("imgDravik");
+    imgDravik->setHidden(true);
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
-             owner.txtPresupuesto, owner.lblPresupuesto, owner.txtEscudos, owner.lblEscudos,
-             owner.txtSocios, owner.lblSocios, owner.txtNivel, owner.lblNivel, owner.txtExperiencia,
-             owner.lblExp_user, owner.lblExp, owner.barraExperiencia, owner.txtTiempoEnergia,
-             owner.lblEnergia_user, owner.lblEnergia, owner.lblTiempoEnergia, owner.imgDravik}) {
-        owner.cabecera->addSubview(v);
+             txtPresupuesto, lblPresupuesto, txtEscudos, lblEscudos, txtSocios, lblSocios, txtNivel,
+             lblNivel, txtExperiencia, lblExp_user, lblExp, barraExperiencia, txtTiempoEnergia,
+             lblEnergia_user, lblEnergia, lblTiempoEnergia, imgDravik}) {
+        cabecera->addSubview(v);
     }
-    owner.cabecera->setHidden(true);
-    owner.parentView->addSubview(owner.cabecera);
+    cabecera->setHidden(true);
+    parent->addSubview(cabecera);
+}
 
-    // The compact header of the squad-building screens: the figures on the
-    // first row, the board, more-money and prizes buttons on the second. The
-    // help buttons share one place: each screen shows at most one of them.
-    owner.cabeceraNoData = panel("cabeceraNoData", ui::Rect(0, 0, 320, kCompactHeaderHeight),
-                                 ui::Color::rgb255(16, 40, 72));
-    owner.btnAtras2 = button("btnAtras2", ui::Rect(4, 0, 50, 44), "<");
-    owner.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 6, 104, 12), 10);
-    owner.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 18, 104, 18), 12, true);
-    owner.txtEscudos2 = label("txtEscudos2", ui::Rect(164, 6, 44, 12), 10);
-    owner.lblEscudos2 = label("lblEscudos2", ui::Rect(164, 18, 40, 18), 13, true);
-    owner.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 26, 12), 10);
-    owner.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 26, 18), 13, true);
-    owner.btnConsejos = button("btnConsejos", ui::Rect(232, 0, 44, 44), "?");
-    owner.btnLogout2 = button("btnLogout2", ui::Rect(276, 0, 44, 44), "X");
+// The figures on the first row, the board, more-money and prizes buttons on
+// the second. The help buttons share one place: each screen shows at most one.
+void CompactHeaderPanel::build(const ui::ViewPtr& parent) {
+    auto& h = header_;
+    h.cabeceraNoData = panel("cabeceraNoData", ui::Rect(0, 0, 320, kCompactHeaderHeight),
+                             ui::Color::rgb255(16, 40, 72));
+    h.btnAtras2 = button("btnAtras2", ui::Rect(4, 0, 50, 44), "<");
+    h.txtPresupuesto2 = label("txtPresupuesto2", ui::Rect(58, 6, 104, 12), 10);
+    h.lblPresupuesto2 = label("lblPresupuesto2", ui::Rect(58, 18, 104, 18), 12, true);
+    h.txtEscudos2 = label("txtEscudos2", ui::Rect(164, 6, 44, 12), 10);
+    h.lblEscudos2 = label("lblEscudos2", ui::Rect(164, 18, 40, 18), 13, true);
+    h.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 26, 12), 10);
+    h.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 26, 18), 13, true);
+    h.btnConsejos = button("btnConsejos", ui::Rect(232, 0, 44, 44), "?");
+    h.btnLogout2 = button("btnLogout2", ui::Rect(276, 0, 44, 44), "X");
     const ui::Color ground = ui::Color::white(1.0f, 0.15f);
     auto rowButton = [&](const char* name, ui::Rect frame, const char* title = "") {
         auto b = button(name, frame, title);
@@ -148,27 +149,73 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
         b->setTitleFont(ui::Font::boldSystem(11));
         return b;
     };
-    owner.btnDirectiva2 = rowButton("btnDirectiva2", ui::Rect(2, 46, 110, 44));
-    owner.btnMasMill2 = rowButton("btnMasMill2", ui::Rect(114, 46, 96, 44));
-    owner.btnPremios2 = rowButton("btnPremios2", ui::Rect(212, 46, 64, 44));
-    owner.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(2, 46, 110, 44));
-    owner.btnPlantilla2->setHidden(true);
+    h.btnDirectiva2 = rowButton("btnDirectiva2", ui::Rect(2, 46, 110, 44));
+    h.btnMasMill2 = rowButton("btnMasMill2", ui::Rect(114, 46, 96, 44));
+    h.btnPremios2 = rowButton("btnPremios2", ui::Rect(212, 46, 64, 44));
+    h.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(2, 46, 110, 44));
+    h.btnPlantilla2->setHidden(true);
     const ui::Rect infoPlace(276, 46, 44, 44);
-    owner.btnInfo21 = button("btnInfo21", infoPlace, "i");
-    owner.btnInfo22 = button("btnInfo22", infoPlace, "i");
-    owner.btnInfoPremios = button("btnInfoPremios", infoPlace, "i");
-    owner.btnInfoDirectiva = button("btnInfoDirectiva", infoPlace, "i");
-    owner.btnInfoEscudos = button("btnInfoEscudos", infoPlace, "i");
+    h.btnInfo21 = button("btnInfo21", infoPlace, "i");
+    h.btnInfo22 = button("btnInfo22", infoPlace, "i");
+    h.btnInfoPremios = button("btnInfoPremios", infoPlace, "i");
+    h.btnInfoDirectiva = button("btnInfoDirectiva", infoPlace, "i");
+    h.btnInfoEscudos = button("btnInfoEscudos", infoPlace, "i");
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
-             owner.btnAtras2, owner.txtPresupuesto2, owner.lblPresupuesto2, owner.txtEscudos2,
-             owner.lblEscudos2, owner.txtNivel2, owner.lblNivel2, owner.btnLogout2,
-             owner.btnDirectiva2, owner.btnPremios2, owner.btnMasMill2, owner.btnInfo21,
-             owner.btnInfo22, owner.btnInfoPremios, owner.btnInfoDirectiva, owner.btnInfoEscudos,
-             owner.btnPlantilla2, owner.btnConsejos}) {
-        owner.cabeceraNoData->addSubview(v);
+             h.btnAtras2, h.txtPresupuesto2, h.lblPresupuesto2, h.txtEscudos2, h.lblEscudos2,
+             h.txtNivel2, h.lblNivel2, h.btnLogout2, h.btnDirectiva2, h.btnPremios2, h.btnMasMill2,
+             h.btnInfo21, h.btnInfo22, h.btnInfoPremios, h.btnInfoDirectiva, h.btnInfoEscudos,
+             h.btnPlantilla2, h.btnConsejos}) {
+        h.cabeceraNoData->addSubview(v);
     }
-    owner.cabeceraNoData->setHidden(true);
-    owner.parentView->addSubview(owner.cabeceraNoData);
+    h.cabeceraNoData->setHidden(true);
+    parent->addSubview(h.cabeceraNoData);
+}
+
+// Laid on the current view when opened.
+void HelpAndTips::build(ui::Layout& layout) {
+    helpView =
+        layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f)));
+    // Below the club header, which screens keep over the panel.
+    webViewHelp = ui::WebView::make(ui::Rect(0, 62, 320, 350));
+    webViewHelp->setName("webViewHelp");
+    helpView->addSubview(webViewHelp);
+    cerrarAyuda = button("cerrarAyuda", ui::Rect(0, 414, 320, 46), "X");
+    cerrarAyuda->setBackgroundColor(common::look::header());
+    helpView->addSubview(cerrarAyuda);
+    consejosView =
+        layout.top(panel("consejosView", ui::Rect(24, 90, 272, 250), common::look::panel()));
+    cerrarConsejos = button("cerrarConsejos", ui::Rect(228, 0, 44, 44), "X");
+    consejosView->addSubview(cerrarConsejos);
+    tipsLayout(tips_, consejosView, layout);
+}
+
+// Laid on the root view when asked.
+void LogoutAndDeletion::build(ui::Layout& layout) {
+    BajaUserView =
+        layout.top(panel("BajaUserView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.0f, 0.6f)));
+    auto box = layout.add(BajaUserView, "cajaBaja",
+                          panel("cajaBaja", ui::Rect(20, 130, 280, 190), common::look::panel()));
+    txtBaja = layout.add(box, "txtBaja", label("txtBaja", ui::Rect(16, 16, 248, 96), 15));
+    txtBaja->setTextAlignment(ui::TextAlignment::Center);
+    txtBaja->setNumberOfLines(0);
+    txtBaja->setLineBreakMode(ui::LineBreak::WordWrap);
+    btnAceptarBaja =
+        layout.add(box, "btnAceptarBaja", button("btnAceptarBaja", ui::Rect(16, 128, 120, 44)));
+    btnAceptarBaja->setBackgroundColor(common::look::accent());
+    btnCancelarBaja =
+        layout.add(box, "btnCancelarBaja", button("btnCancelarBaja", ui::Rect(144, 128, 120, 44)));
+    btnCancelarBaja->setBackgroundColor(ui::Color::white(1.0f, 0.2f));
+    layout.connect(btnAceptarBaja, *this, "bajaUsuarioAction",
+                   [this](ui::Control&) { bajaUsuarioAction(); });
+    layout.connect(btnCancelarBaja, *this, "bajaUsuarioCancelar",
+                   [this](ui::Control&) { bajaUsuarioCancelar(); });
+}
+
+void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
+    owner.parentView =
+        layout.top(panel("parentView", ui::Rect(0, 0, 320, 460), ui::Color::black()));
+    owner.clubHeader_.build(owner.parentView);
+    owner.compact_.build(owner.parentView);
 
     // The closed view: message, obsolete-version text, store button.
     owner.closedView =
@@ -196,41 +243,8 @@ void buildMainWindowLayout(ZarvoAppDelegate& owner, ui::Layout& layout) {
     owner.imgLoadingFake->setHidden(true);
     owner.loadingFakeView->addSubview(owner.imgLoadingFake);
 
-    // The help page and tips panels, laid on the current view when opened.
-    owner.helpView =
-        layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f)));
-    // Below the club header, which screens keep over the panel.
-    owner.webViewHelp = ui::WebView::make(ui::Rect(0, 62, 320, 350));
-    owner.webViewHelp->setName("webViewHelp");
-    owner.helpView->addSubview(owner.webViewHelp);
-    owner.cerrarAyuda = button("cerrarAyuda", ui::Rect(0, 414, 320, 46), "X");
-    owner.cerrarAyuda->setBackgroundColor(common::look::header());
-    owner.helpView->addSubview(owner.cerrarAyuda);
-    owner.consejosView =
-        layout.top(panel("consejosView", ui::Rect(24, 90, 272, 250), common::look::panel()));
-    owner.cerrarConsejos = button("cerrarConsejos", ui::Rect(228, 0, 44, 44), "X");
-    owner.consejosView->addSubview(owner.cerrarConsejos);
-    tipsLayout(owner.tips, owner.consejosView, layout);
-
-    // The account-deletion panel, laid on the root view when asked.
-    owner.BajaUserView =
-        layout.top(panel("BajaUserView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.0f, 0.6f)));
-    auto box = layout.add(owner.BajaUserView, "cajaBaja",
-                          panel("cajaBaja", ui::Rect(20, 130, 280, 190), common::look::panel()));
-    owner.txtBaja = layout.add(box, "txtBaja", label("txtBaja", ui::Rect(16, 16, 248, 96), 15));
-    owner.txtBaja->setTextAlignment(ui::TextAlignment::Center);
-    owner.txtBaja->setNumberOfLines(0);
-    owner.txtBaja->setLineBreakMode(ui::LineBreak::WordWrap);
-    owner.btnAceptarBaja =
-        layout.add(box, "btnAceptarBaja", button("btnAceptarBaja", ui::Rect(16, 128, 120, 44)));
-    owner.btnAceptarBaja->setBackgroundColor(common::look::accent());
-    owner.btnCancelarBaja =
-        layout.add(box, "btnCancelarBaja", button("btnCancelarBaja", ui::Rect(144, 128, 120, 44)));
-    owner.btnCancelarBaja->setBackgroundColor(ui::Color::white(1.0f, 0.2f));
-    layout.connect(owner.btnAceptarBaja, owner, "bajaUsuarioAction",
-                   [&owner](ui::Control& c) { owner.bajaUsuarioAction(c); });
-    layout.connect(owner.btnCancelarBaja, owner, "bajaUsuarioCancelar",
-                   [&owner](ui::Control& c) { owner.bajaUsuarioCancelar(c); });
+    owner.help_.build(layout);
+    owner.exits_.build(layout);
 
     // The level-up notice's panel, laid on the parent view when shown.
     owner.publi.build(layout, true);

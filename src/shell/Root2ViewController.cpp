@@ -80,7 +80,7 @@ void Root2ViewController::viewDidLoad() {
              }});
     view()->addSubview(iconsView);
     if (appDelegate) {
-        appDelegate->cabecera->setHidden(false);
+        appDelegate->showClubHeader();
     }
     textosComun = Texts::section("comun");
     textosCabecera = Texts::section("cabecera_iphone");
@@ -167,14 +167,14 @@ void Root2ViewController::verPuntuaciones(ui::Control& sender) {
                                           view().get(), true);
     if (&sender == btnPuntuaciones.get()) {
         btnAtras->setHidden(true);
-        if (appDelegate && appDelegate->imgTransicion) {
-            view()->addSubview(appDelegate->imgTransicion);
+        if (appDelegate) {
+            view()->addSubview(appDelegate->transitionImage());
         }
         view()->addSubview(puntuacionesView);
     } else if (&sender == btnCerrarPuntuaciones.get()) {
         puntuacionesView->removeFromSuperview();
-        if (appDelegate && appDelegate->imgTransicion) {
-            appDelegate->imgTransicion->removeFromSuperview();
+        if (appDelegate) {
+            appDelegate->transitionImage()->removeFromSuperview();
         }
         btnAtras->setHidden(false);
     }

@@ -71,7 +71,7 @@ void RootViewController::viewDidLoad() {
     wire(btnClub, *this, "secondRootView", &RootViewController::secondRootView);
 
     if (appDelegate) {
-        appDelegate->cabecera->setHidden(false);
+        appDelegate->showClubHeader();
     }
     btnEquipo->setTitle(Texts::text(textosComun, "equipo"));
     btnClub->setTitle(Texts::text(textosComun, "cab_club"));
@@ -81,9 +81,6 @@ void RootViewController::viewDidLoad() {
     btnTrabajos->setTitle(Texts::text(textosComun, "cab_trabajos"));
     btnInstalaciones->setTitle(Texts::text(textosComun, "cab_instalaciones"));
     btnPartidos->setTitle(Texts::text(textosPortada, "jug_partido"));
-    if (appDelegate) {
-        appDelegate->txtNivel->setText(Texts::text(textosCabecera, "nivel"));
-    }
     wireBar({.info = btnInfo, .tips = btnConsejos, .seccion = "portada", .consejos = "portada"});
     // The product list is empty, so nothing is fetched; the answer is not used.
     club::StoreKitManager::sharedStoreKitManager().fetchProducts(
@@ -106,12 +103,12 @@ void RootViewController::wireLogoutButton(bool removeFirst) {
         btnLogoff->removeTarget(&app, "bajaUsu", ui::ControlEvent::TouchUpInside);
     }
     if (social) {
-        app.btnLogout2->setHidden(false);
+        app.compactHeader().btnLogout2->setHidden(false);
         btnLogoff->addTarget(&app, "logoff", ui::ControlEvent::TouchUpInside, lifetime(),
                              [&app](ui::Control&) { app.logoff(); });
         btnLogoff->setTitle(Texts::text(textosComun, "cerrar_ses"));
     } else {
-        app.btnLogout2->setHidden(true);
+        app.compactHeader().btnLogout2->setHidden(true);
         btnLogoff->addTarget(&app, "bajaUsu", ui::ControlEvent::TouchUpInside, lifetime(),
                              [&app](ui::Control&) { app.bajaUsu(); });
         btnLogoff->setTitle(Texts::text(textosComun, "borrar_part"));
@@ -155,9 +152,7 @@ void RootViewController::viewWillAppear(bool) {
         app.btnAppStore->setHidden(false);
         app.showClosedView();
     } else if (jugando != 0) {
-        app.cabeceraNoData->setHidden(true);
-        app.cabeceraNoData->removeFromSuperview();
-        app.cabecera->setHidden(false);
+        app.detachCompactHeader();
     }
     // A new manager builds the first squad before any match-day.
     const bool building = !fd::textValue(fd::find(record, "disponible")).empty();
@@ -268,6 +263,46 @@ void RootViewController::continuePlaying2(ui::Control*) {
         appDelegate->datosCabecera();
     }
     checkiAdReady();
+}
+
+void RootViewController::showHeaderRecord(const fd::Value& record) {
+    if (!btnAccion) {
+        return;
+    }
+    btnEnfrentamiento->setBackgroundImage("puntuacion_escritorio.png");
+    btnEnfrentamiento->setTitle(fd::textValue(fd::find(record, "fecha_jornada")));
+    lblPuntosJornada->setText(fd::textValue(fd::find(record, "puntos_jornada")) + " " +
+                              Texts::text(textosComun, "ptos"));
+    imgFlecha->setHidden(false);
+
+    // Exactly one of the two targets: the call-up first, then the line-up.
+    btnAccion->removeTarget(this, "convocatoriaView", ui::ControlEvent::TouchUpInside);
+    btnAccion->removeTarget(this, "alineacionView", ui::ControlEvent::TouchUpInside);
+    if (fd::intValue(fd::find(record, "convo_realizada")) != 0) {
+        wire(btnAccion, *this, "alineacionView", &RootViewController::alineacionView);
+        const bool hecha = fd::intValue(fd::find(record, "ali_realizada")) != 0;
+        btnAccion->setTitle(Texts::text(textosCabecera, hecha ? "ver_ali" : "realizar_ali"));
+    } else {
+        wire(btnAccion, *this, "convocatoriaView", &RootViewController::convocatoriaView);
+        btnAccion->setTitle(Texts::text(textosCabecera, "realizar_convo"));
+    }
+
+    const int mensajes = fd::intValue(fd::find(record, "mensajes_sin_leer"));
+    const bool sinLeer = mensajes >= 1;
+    lblMsgSinLeer->setHidden(!sinLeer);
+    imgMsgSinLeer->setHidden(!sinLeer);
+    if (sinLeer) {
+        lblMsgSinLeer->setText(std::to_string(mensajes));
+    }
+    btnMensajes->setBackgroundImage(sinLeer ? "mensajes_on.png" : "mensajes_off.png");
+
+    const int instalaciones = fd::intValue(fd::find(record, "inst_sin_recoger"));
+    const bool porRecoger = instalaciones >= 1;
+    lblInstSinRecoger->setHidden(!porRecoger);
+    imgInstSinRecoger->setHidden(!porRecoger);
+    if (porRecoger) {
+        lblInstSinRecoger->setText(std::to_string(instalaciones));
+    }
 }
 
 // ---- Menu --------------------------------------------------------------------

@@ -62,6 +62,10 @@ public:
     void configNewsPaperView();
     void continuePlaying2(platform::ui::Control* sender);
     void layoutForCurrentOrientation(bool animated) override;
+    // The header fill's part on the desk: the match-day result and points,
+    // the action button's one target, the unread messages and the takings
+    // waiting to be collected.
+    void showHeaderRecord(const platform::foundation::Value& record);
 
     // The action button's two targets, set by the header fill, and the menu;
     // their requests belong to the desk's menu.

@@ -1,12 +1,10 @@
 #include "shell/ZarvoAppDelegate.h"
 
 #include "common/Banner.h"
-#include "common/FailureAlert.h"
 #include "common/MoneyText.h"
 #include "common/PortraitRule.h"
 #include "common/SessionStore.h"
 #include "common/StoreLink.h"
-#include "common/TagViews.h"
 #include "common/Texts.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Connection.h"
@@ -17,7 +15,6 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "shell/Layouts.h"
 #include "shell/LevelUpNotice.h"
@@ -95,7 +92,7 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     internetReach = services::ConnectionMonitor::forInternetConnection(
         ZVConfig().returnValueFromKey("url_game").value_or(""));
     internetReach->startNotifier();
-    updateInterfaceWithMonitor(*internetReach);
+    configureAccess(*internetReach);
 
     // 4. Nothing reachable: only the closed view.
     if (!isReachable(internetReach->currentStatus())) {
@@ -128,12 +125,11 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     fd::RunLoop::main().performAfter(lifetime_, "loadEveryThingNow", 0.2,
                                      [this] { loadEveryThingNow(); });
 
-    // 9.
+    // 9. Only after a successful bootstrap.
     ui::Application::shared().setIconBadgeNumber(0);
     updateHeader = 1;
     fd::log("Application did Finish Launching!!!");
-    baja = 0;
-    logout = 0;
+    exits_.clearPending();
 }
 
 ui::LabelPtr ZarvoAppDelegate::makeVersionLabel() const {
@@ -208,38 +204,25 @@ void ZarvoAppDelegate::loadEveryThingNow() {
     rootController = RootViewController::make();
     navController = ui::NavigationController::make(rootController);
 
-    webViewHelp->setDelegate(this, lifetime_);
-
     loadingFakeView->removeFromSuperview();
     // Below the headers, which screens show over their content.
     parentView->insertSubviewAt(navController->view(), 0);
-    cabecera->setHidden(true);
-    cabeceraNoData->setHidden(true);
+    clubHeader_.hide();
+    compact_.setHidden(true);
 
     rootController->presentModal(loginViewController, false);
     window->makeKeyAndVisible();
+    overlay_.transitionImage();
 
-    imgTransicion =
-        ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
-    imgTransicion->setName("imgTransicion");
-
-    textosCabecera = common::Texts::section("cabecera_iphone");
-    if (!textosCabecera.empty()) {
-        txtPresupuesto->setText(common::Texts::text(textosCabecera, "presupuesto"));
-        txtExperiencia->setText(common::Texts::text(textosCabecera, "experiencia"));
-        txtSocios->setText(common::Texts::text(textosCabecera, "socios"));
-        txtEscudos->setText(common::Texts::text(textosCabecera, "escudos"));
-        txtTiempoEnergia->setText(common::Texts::text(textosCabecera, "energia_recarga"));
+    if (const Value textos = common::Texts::section("cabecera_iphone"); !textos.empty()) {
+        clubHeader_.showTitles(textos);
     }
-
-    cerrarAyuda->addTarget(this, "mostrarAyuda", ui::ControlEvent::TouchUpInside, lifetime_,
-                           [this](ui::Control&) { mostrarAyuda(); });
-    cerrarConsejos->addTarget(this, "muestraConsejo", ui::ControlEvent::TouchUpInside, lifetime_,
-                              [this](ui::Control&) { muestraConsejo(); });
-    btnLogout2->addTarget(this, "logoff", ui::ControlEvent::TouchUpInside, lifetime_,
-                          [this](ui::Control&) { logoff(); });
-    btnAtras2->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime_,
-                         [this](ui::Control&) { goBack(); });
+    help_.wire();
+    const auto& compact = compact_.outlets();
+    compact.btnLogout2->addTarget(this, "logoff", ui::ControlEvent::TouchUpInside, lifetime_,
+                                  [this](ui::Control&) { logoff(); });
+    compact.btnAtras2->addTarget(this, "goBack", ui::ControlEvent::TouchUpInside, lifetime_,
+                                 [this](ui::Control&) { goBack(); });
 
     ui::Application::shared().registerForRemoteNotifications(ui::RemoteNotificationType::Badge |
                                                              ui::RemoteNotificationType::Sound |
@@ -271,11 +254,7 @@ void ZarvoAppDelegate::connectionChanged(const fd::Notification& note) {
     if (!internetReach || note.object != internetReach.get()) {
         return;
     }
-    updateInterfaceWithMonitor(*internetReach);
-}
-
-void ZarvoAppDelegate::updateInterfaceWithMonitor(services::ConnectionMonitor& monitor) {
-    configureAccess(monitor);
+    configureAccess(*internetReach);
 }
 
 void ZarvoAppDelegate::configureAccess(services::ConnectionMonitor& monitor) {
@@ -385,124 +364,27 @@ void ZarvoAppDelegate::refreshHeader(bool escritorio) {
     request_.connectToServer("session_iphone.php", body);
 }
 
-// ---- Club header fill and energy countdown -----------------------------------
-
 void ZarvoAppDelegate::datosCabeceraAction() {
-    barraExperiencia->setProgress(0);
     fd::logf("appDel: %s",
              dictAppDelegate ? fd::redactLine(fd::describe(&*dictAppDelegate)).c_str() : "(null)");
     // The header reply's record replaces the stored one whenever it is there.
     common::SessionStore::replaceFromHeaderReply(dictAppDelegate);
 
     const Value record = common::SessionStore::record();
-    int energia = 0;
-    int maxima = 0;
-    int periodo = 0;
-    int recarga = 0;
-    double nivel = 0;
-    if (!record.empty()) {
-        sube_nivel = fd::intValue(fd::find(record, "sube_nivel"));
-        energyCountdown.m = fd::intValue(fd::find(record, "countdown_energia"));
-        fillHeaderFromRecord(record);
-        fillDeskFromRecord(record);
-        energia = fd::intValue(fd::find(record, "energia"));
-        maxima = fd::intValue(fd::find(record, "energia_maxima"));
-        periodo = fd::intValue(fd::find(record, "config_energia_time"));
-        recarga = fd::intValue(fd::find(record, "energia_recarga"));
-        nivel = fd::doubleValue(fd::find(record, "nivel_%"));
-        if (sube_nivel != 0) {
-            logout = 0;
-            baja = 0;
-            SubeNivelView();
-        }
-    } else {
-        // Without a record there is no period to count down: a countdown left
-        // from the last player would otherwise start again.
-        energyCountdown.m = 0;
+    clubHeader_.fill(record);
+    if (record.empty()) {
+        return;
     }
-    barraExperiencia->setProgress(static_cast<float>(nivel));
-    if (energia < maxima && energyCountdown.m == 0) {
-        energyCountdown.m = 60 * periodo;
+    if (rootController) {
+        rootController->showHeaderRecord(record);
     }
-    const Value section = common::Texts::section("cabecera_iphone");
-    if (energyCountdown.m != 0) {
-        txtTiempoEnergia->setText("+ " + std::to_string(recarga) + " " +
-                                  common::Texts::text(section, "energia_recarga"));
-        // A fill while it runs only moves `m`.
-        if (!energyCountdown.running()) {
-            startTime();
-        }
-    } else {
-        lblTiempoEnergia->setText("");
-        if (!section.empty()) {
-            txtTiempoEnergia->setText(common::Texts::text(section, "energia"));
-        }
-        timerStop();
-    }
-}
-
-void ZarvoAppDelegate::fillHeaderFromRecord(const Value& record) {
-    auto text = [&record](const char* key) { return fd::textValue(fd::find(record, key)); };
-    const bool negative = fd::intValue(fd::find(record, "presupuesto")) < 0;
-    changeColorOfLabelWithTag(10, negative ? ui::Color::red() : ui::Color::white(1.0f, 1.0f),
-                              *cabecera);
-    lblPresupuesto->setText(text("presupuesto") + " €");
-    lblEnergia_user->setText(text("energia"));
-    lblEnergia->setText(text("energia_maxima"));
-    lblExp_user->setText(text("experiencia"));
-    lblExp->setText(text("siguiente_nivel"));
-    lblNivel->setText(text("nivel"));
-    lblEscudos->setText(text("escudos"));
-    lblSocios->setText(text("socios"));
-    lblTiempoEnergia->setText(text("countdown_energia_fake"));
-    imgDravik->setHidden(fd::intValue(fd::find(record, "dir_carnet")) == 0);
-}
-
-void ZarvoAppDelegate::fillDeskFromRecord(const Value& record) {
-    const int mensajes = fd::intValue(fd::find(record, "mensajes_sin_leer"));
-    const int instalaciones = fd::intValue(fd::find(record, "inst_sin_recoger"));
-    if (rootController && rootController->btnAccion) {
-        auto& desk = *rootController;
-        desk.btnEnfrentamiento->setBackgroundImage("puntuacion_escritorio.png");
-        desk.btnEnfrentamiento->setTitle(fd::textValue(fd::find(record, "fecha_jornada")));
-        desk.lblPuntosJornada->setText(fd::textValue(fd::find(record, "puntos_jornada")) + " " +
-                                       common::Texts::text(desk.textosComun, "ptos"));
-        desk.imgFlecha->setHidden(false);
-
-        // Exactly one of the two targets: the call-up first, then the line-up.
-        desk.btnAccion->removeTarget(&desk, "convocatoriaView", ui::ControlEvent::TouchUpInside);
-        desk.btnAccion->removeTarget(&desk, "alineacionView", ui::ControlEvent::TouchUpInside);
-        if (fd::intValue(fd::find(record, "convo_realizada")) != 0) {
-            desk.btnAccion->addTarget(&desk, "alineacionView", ui::ControlEvent::TouchUpInside,
-                                      desk.lifetime(),
-                                      [&desk](ui::Control& c) { desk.alineacionView(c); });
-            const bool hecha = fd::intValue(fd::find(record, "ali_realizada")) != 0;
-            desk.btnAccion->setTitle(
-                common::Texts::text(desk.textosCabecera, hecha ? "ver_ali" : "realizar_ali"));
-        } else {
-            desk.btnAccion->addTarget(&desk, "convocatoriaView", ui::ControlEvent::TouchUpInside,
-                                      desk.lifetime(),
-                                      [&desk](ui::Control& c) { desk.convocatoriaView(c); });
-            desk.btnAccion->setTitle(common::Texts::text(desk.textosCabecera, "realizar_convo"));
-        }
-
-        const bool sinLeer = mensajes >= 1;
-        desk.lblMsgSinLeer->setHidden(!sinLeer);
-        desk.imgMsgSinLeer->setHidden(!sinLeer);
-        if (sinLeer) {
-            desk.lblMsgSinLeer->setText(std::to_string(mensajes));
-        }
-        desk.btnMensajes->setBackgroundImage(sinLeer ? "mensajes_on.png" : "mensajes_off.png");
-
-        const bool porRecoger = instalaciones >= 1;
-        desk.lblInstSinRecoger->setHidden(!porRecoger);
-        desk.imgInstSinRecoger->setHidden(!porRecoger);
-        if (porRecoger) {
-            desk.lblInstSinRecoger->setText(std::to_string(instalaciones));
-        }
-    }
-    const int total = mensajes + instalaciones;
+    const int total = fd::intValue(fd::find(record, "mensajes_sin_leer")) +
+                      fd::intValue(fd::find(record, "inst_sin_recoger"));
     ui::Application::shared().setIconBadgeNumber(total >= 1 ? total : 0);
+    if (fd::intValue(fd::find(record, "sube_nivel")) != 0) {
+        exits_.clearPending();
+        SubeNivelView();
+    }
 }
 
 void ZarvoAppDelegate::rechargeEnergy() {
@@ -522,54 +404,21 @@ void ZarvoAppDelegate::rechargeEnergy() {
     datosCabeceraAction();
 }
 
-void ZarvoAppDelegate::changeColorOfLabelWithTag(int tag, ui::Color color, ui::View& view) {
-    if (auto label = common::directSubviewWithTag<ui::Label>(&view, tag)) {
-        label->setTextColor(color);
-    }
-}
-
 void ZarvoAppDelegate::SubeNivelView() {
     LevelUpNotice::show(publi, parentView);
 }
 
-// -----------------------------------------------------------------------------
-
-void ZarvoAppDelegate::showClubHeader() {
-    if (cabecera) {
-        cabecera->setHidden(false);
-    }
-}
-
-void ZarvoAppDelegate::hideClubHeader() {
-    if (cabecera) {
-        cabecera->setHidden(true);
-    }
-}
-
-common::CompactHeader ZarvoAppDelegate::compactHeader() {
-    return {cabeceraNoData,   lblPresupuesto2, lblEscudos2,   lblNivel2,  txtPresupuesto2,
-            txtNivel2,        txtEscudos2,     btnAtras2,     btnLogout2, btnDirectiva2,
-            btnPremios2,      btnMasMill2,     btnInfo21,     btnInfo22,  btnInfoPremios,
-            btnInfoDirectiva, btnInfoEscudos,  btnPlantilla2, btnConsejos};
-}
+// ---------------------------------------------------------------------------
+// The compact header
 
 void ZarvoAppDelegate::attachCompactHeader() {
-    if (!cabeceraNoData || !parentView) {
-        return;
-    }
-    // Where the main layout put it: over the club header, under the panels.
-    if (cabeceraNoData->superview() != parentView) {
-        parentView->insertSubviewAbove(cabeceraNoData, cabecera.get());
-    }
-    // The help page and the tips hide it while they are open.
-    cabeceraNoData->setHidden(tipsShown() || (helpView && helpView->superview()));
+    // Where the main layout put it: over the club header, under the panels;
+    // the help page and the tips hide it while they are open.
+    compact_.attach(parentView, clubHeader_.view().get(), help_.tipsShown() || help_.helpShown());
 }
 
 void ZarvoAppDelegate::detachCompactHeader() {
-    if (cabeceraNoData) {
-        cabeceraNoData->setHidden(true);
-        cabeceraNoData->removeFromSuperview();
-    }
+    compact_.detach();
     showClubHeader();
 }
 
@@ -602,8 +451,11 @@ void ZarvoAppDelegate::headerFillFromStoredRecord() {
 // ---------------------------------------------------------------------------
 // Requests
 
-void ZarvoAppDelegate::connectToServer(const std::string& script, const std::string& body) {
-    request_.connectToServer(script, body);
+void ZarvoAppDelegate::sendSessionRequest(const std::string& tag, const std::string& script,
+                                          const Value& session) {
+    dictAppDelegate.reset();
+    request_.callFrom = tag;
+    request_.connectToServer(script, fd::FormBody().add("misesion", fd::writeJson(session)));
 }
 
 void ZarvoAppDelegate::requestFinished(const std::string& tag, const Reply& reply) {
@@ -611,7 +463,7 @@ void ZarvoAppDelegate::requestFinished(const std::string& tag, const Reply& repl
     if (tag == "datos_cabecera") {
         datosCabeceraAction();
     } else if (tag == "baja_user") {
-        bajaUsuAction();
+        exits_.bajaUsuAction(dictAppDelegate);
     }
 }
 
@@ -622,154 +474,18 @@ std::string ZarvoAppDelegate::requestAcceptTitle() {
 // ---------------------------------------------------------------------------
 // The loading overlay
 
-ui::ImagePtr ZarvoAppDelegate::getImageNaty(const std::string& name,
-                                             const std::string& extension) {
-    return Utilities().getImageNaty(name, extension);
-}
-
-ui::ImageViewPtr ZarvoAppDelegate::transitionImage() {
-    if (!imgTransicion) {
-        imgTransicion =
-            ui::ImageView::make(ui::Rect(0, 0, 320, 460), ui::Image::named("transicion.png"));
-        imgTransicion->setName("imgTransicion");
-    }
-    return imgTransicion;
-}
-
 void ZarvoAppDelegate::showLoadingView() {
-    for (const auto& b :
-         {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
-          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
-        b->setUserInteractionEnabled(false);
-    }
-    if (!currentView) {
-        return;
-    }
-    currentView->setUserInteractionEnabled(false);
-    transitionImage();
-    if (!lblTransaccion) {
-        lblTransaccion = ui::Label::make(ui::Rect(40, 42, 242, 70));
-        lblTransaccion->setName("lblTransaccion");
-        lblTransaccion->setBackgroundColor(ui::Color::clear());
-        lblTransaccion->setTextColor(ui::Color::whiteColor());
-        lblTransaccion->setTextAlignment(ui::TextAlignment::Center);
-        lblTransaccion->setLineBreakMode(ui::LineBreak::WordWrap);
-        lblTransaccion->setNumberOfLines(0);
-    }
-    makeSpinner();
-    // A show while the overlay is up lays the same overlay again.
-    const bool alreadyUp = imgTransicion->superview() != nullptr;
-    spinner->startAnimating();
-    imgTransicion->setTransform(ui::AffineTransform::scale(3.0f, 3.0f));
-    currentView->addSubview(imgTransicion);
-    currentView->addSubview(spinner);
-    currentView->addSubview(lblTransaccion);
-    if (!alreadyUp) {
-        lblTransaccion->setText("");
-    }
-    ui::Animation::animate(
-        1.0, [this] { imgTransicion->setTransform(ui::AffineTransform::identity()); });
+    compact_.setButtonsEnabled(false);
+    overlay_.show();
 }
 
 void ZarvoAppDelegate::stopLoadingView() {
-    for (const auto& b :
-         {btnLogout2, btnConsejos, btnInfo21, btnInfo22, btnInfoDirectiva, btnInfoEscudos,
-          btnInfoPremios, btnDirectiva2, btnPremios2, btnMasMill2}) {
-        b->setUserInteractionEnabled(true);
-    }
-    if (currentView) {
-        currentView->setUserInteractionEnabled(true);
-    }
-    if (imgTransicion) {
-        imgTransicion->removeFromSuperview();
-    }
-    if (lblTransaccion) {
-        lblTransaccion->removeFromSuperview();
-    }
-    if (spinner) {
-        spinner->stopAnimating();
-        spinner->removeFromSuperview();
-    }
+    compact_.setButtonsEnabled(true);
+    overlay_.stop();
 }
 
 // ---------------------------------------------------------------------------
-// Panels, navigation, logout (filled in by the shell screens)
-
-// ---- Help page and tips panels -----------------------------------------------
-
-void ZarvoAppDelegate::mostrarAyuda() {
-    if (!currentView) {
-        return;
-    }
-    if (helpView->superview()) {
-        ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromLeft, 0.5, [this] {
-            helpView->removeFromSuperview();
-            cabeceraNoData->setHidden(false);
-            if (spinner) {
-                spinner->stopAnimating();
-            }
-        });
-        return;
-    }
-    ui::Animation::transition(*currentView, ui::AnimationTransition::FlipFromRight, 0.5, [this] {
-        auto page = common::ServerRequest::formRequest(
-            url_conexion + "help_iphone/ayuda_seccion.php",
-            fd::FormBody().add("seccion", "ayuda_" + seccion + "_" + currentLanguage).str());
-        // The page's form names only its section: it may be served from anywhere.
-        page.redirects = fd::Redirects::Follow;
-        webViewHelp->loadRequest(std::move(page));
-        webViewHelp->setOpaque(false);
-        webViewHelp->setBackgroundColor(ui::Color::clear());
-        currentView->addSubview(helpView);
-        cabeceraNoData->setHidden(true);
-    });
-}
-
-void ZarvoAppDelegate::muestraConsejo() {
-    if (consejosView->superview()) {
-        consejosView->removeFromSuperview();
-        cabeceraNoData->setHidden(false);
-    } else if (currentView) {
-        setupPage();
-        currentView->addSubview(consejosView);
-        cabeceraNoData->setHidden(true);
-    }
-}
-
-// -----------------------------------------------------------------------------
-
-bool ZarvoAppDelegate::shouldStartLoad(ui::WebView&, const fd::Request& request,
-                                       ui::WebNavigationType type) {
-    if (type != ui::WebNavigationType::LinkClicked) {
-        return true;
-    }
-    if (!ui::Application::shared().openURL(request.url)) {
-        fd::logf("Failed to open url:%s", request.url.c_str());
-    }
-    return false;
-}
-
-void ZarvoAppDelegate::didStartLoad(ui::WebView&) {
-    makeSpinner();
-    spinner->startAnimating();
-    if (currentView) {
-        currentView->addSubview(spinner);
-    }
-}
-
-void ZarvoAppDelegate::didFinishLoad(ui::WebView&) {
-    if (spinner) {
-        spinner->stopAnimating();
-    }
-}
-
-void ZarvoAppDelegate::makeSpinner() {
-    if (!spinner) {
-        spinner = ui::ActivityIndicator::make(ui::ActivityIndicator::Style::LargeWhite);
-        spinner->setName("spinner");
-    }
-    spinner->setCenter(ui::Point{160, 200});
-}
+// Navigation, the level-up notice and wall post, shared services
 
 std::shared_ptr<services::AdBannerView> ZarvoAppDelegate::sharedBannerView() {
     return common::sharedBannerView();
@@ -787,8 +503,6 @@ void ZarvoAppDelegate::goBack() {
     }
 }
 
-// ---- Level-up notice and wall post --------------------------------------------
-
 void ZarvoAppDelegate::cerrarPubli(ui::Control&) {
     publi.cerrarPubli();
 }
@@ -801,8 +515,6 @@ void ZarvoAppDelegate::feedPublish(ui::Control&) {
     showPublicacion();
 }
 
-// ---- Shared shell services ---------------------------------------------------
-
 std::string ZarvoAppDelegate::getformatedNumber(std::int64_t number) const {
     return common::getformatedNumber(number);
 }
@@ -810,128 +522,6 @@ std::string ZarvoAppDelegate::getformatedNumber(std::int64_t number) const {
 bool ZarvoAppDelegate::coprobarEquipoCorp(const std::string& teamId) const {
     return common::coprobarEquipoCorp(teamId);
 }
-
-// -----------------------------------------------------------------------------
-
-// ---- Logout and account deletion --------------------------------------------
-
-void ZarvoAppDelegate::logoff() {
-    logout = 1;
-    baja = 0;
-    const Value comun = common::Texts::section("comun");
-    auto alert = ui::AlertView::make("Logout", common::Texts::text(comun, "seguro_logout"), this,
-                                     common::Texts::text(comun, "btn_aceptar"),
-                                     {common::Texts::text(comun, "btn_cancelar")});
-    logoutAlert_ = alert;
-    alert->show();
-}
-
-void ZarvoAppDelegate::clickedButton(ui::AlertView& alert, int index) {
-    fd::logf("Logout: %d", logout);
-    fd::logf("Baja: %d", baja);
-    // Keyed on the alert itself: the flag stays set after a cancel, and the
-    // failure alert shares this delegate.
-    const auto pending = logoutAlert_.lock();
-    if (pending.get() != &alert) {
-        return;
-    }
-    logoutAlert_.reset();
-    if (index != 0) {
-        return;
-    }
-    const Value session = common::SessionStore::sessionArray();
-    timerStop();
-    forgetPlayer();
-    if (loginViewController) {
-        loginViewController->logout();
-    }
-    showLoginAgain();
-    if (!session.empty()) {
-        dictAppDelegate.reset();
-        request_.callFrom = "logout_user";
-        request_.connectToServer("logout_iphone.php",
-                                 fd::FormBody().add("misesion", fd::writeJson(session)));
-        if (loginViewController) {
-            loginViewController->mostrarBotones();
-        }
-    }
-    ui::Application::shared().setIconBadgeNumber(0);
-}
-
-void ZarvoAppDelegate::bajaUsu() {
-    logout = 0;
-    baja = 1;
-    const Value comun = common::Texts::section("comun");
-    txtBaja->setText(common::Texts::text(comun, "seguro_baja"));
-    btnAceptarBaja->setTitle(common::Texts::text(comun, "btn_aceptar"));
-    btnCancelarBaja->setTitle(common::Texts::text(comun, "btn_cancelar"));
-    parentView->addSubview(BajaUserView);
-}
-
-void ZarvoAppDelegate::bajaUsuarioCancelar(ui::Control&) {
-    BajaUserView->removeFromSuperview();
-}
-
-void ZarvoAppDelegate::bajaUsuarioAction(ui::Control&) {
-    // A level-up since the panel opened has cleared the question: nothing happens.
-    const Value session = common::SessionStore::sessionArray();
-    if (baja == 0 || session.empty()) {
-        return;
-    }
-    dictAppDelegate.reset();
-    request_.callFrom = "baja_user";
-    request_.connectToServer("baja_iphone.php",
-                             fd::FormBody().add("misesion", fd::writeJson(session)));
-    if (loginViewController) {
-        loginViewController->mostrarBotones();
-    }
-    BajaUserView->removeFromSuperview();
-}
-
-void ZarvoAppDelegate::bajaUsuAction() {
-    // Bytes that are no reply say nothing of the deletion: the player stays.
-    if (!dictAppDelegate) {
-        const Value comun = common::Texts::section("comun");
-        common::showFailureAlert(common::Texts::text(comun, "error_conexion"),
-                                 common::Texts::text(comun, "btn_aceptar"), this);
-        return;
-    }
-    timerStop();
-    forgetPlayer();
-    if (navController) {
-        parentView->insertSubviewAt(navController->view(), 0);
-    }
-    if (loginViewController && loginViewController->loginView) {
-        loginViewController->view()->addSubview(loginViewController->loginView);
-    }
-    showLoginAgain();
-}
-
-void ZarvoAppDelegate::forgetPlayer() {
-    auto& defaults = fd::UserDefaults::standard();
-    // The social identity and login flags go too, so the next player's social
-    // login cannot send this player's e-mail.
-    for (const char* key : {"name", "uid", "name_fb", "id_fb", "session", "email_fb", "FBUserId",
-                            "login_i", "login_fb"}) {
-        defaults.remove(key);
-    }
-    defaults.synchronize();
-    myList = Value::array();
-    if (loginViewController && loginViewController->txtFieldEntrenador) {
-        loginViewController->txtFieldEntrenador->setText("");
-    }
-}
-
-void ZarvoAppDelegate::showLoginAgain() {
-    if (loginViewController && rootController && !rootController->presentedViewController()) {
-        rootController->presentModal(loginViewController, true);
-    }
-    goHome();
-    cabecera->setHidden(true);
-    cabeceraNoData->setHidden(true);
-}
-
-// -----------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------
 // Push notifications

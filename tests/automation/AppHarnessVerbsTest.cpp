@@ -73,7 +73,7 @@ TEST_F(AppHarnessVerbs, APickerSheetIsPickedAndClosedByItsToolbar) {
 TEST_F(AppHarnessVerbs, TopScreenFollowsTheModalAndTheServerKeepsWhatItReceived) {
     ASSERT_TRUE(h.topScreen<shell::LoginViewController>())
         << "the login is presented over the desk";
-    h.app().loginViewController->dismissModal(false);
+    h.app().loginScreen()->dismissModal(false);
     h.runUntilIdle();
     EXPECT_EQ(h.topScreen(), h.app().rootController);
 

@@ -148,14 +148,14 @@ TEST(SessionStoreHeaderFill, PatchFillsFromTheStoreThenTheNextRefreshAsks) {
     h.server().reply("session_iphone.php", Json{{"session", kNew}});
     h.launchToLogin();
     fd::UserDefaults::standard().set("session", kOld);
-    ASSERT_EQ(h.app().updateHeader, 1);
+    ASSERT_EQ(h.app().headerUpdate(), 1);
     h.app().setDictAppDelegate(Json{{"session", kNew}});
 
     ASSERT_TRUE(SessionStore::patch({{"energia", "7"}}));
     h.runUntilIdle();
     EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
-    EXPECT_EQ(h.app().updateHeader, 1);
-    EXPECT_FALSE(h.app().dictAppDelegate.has_value());
+    EXPECT_EQ(h.app().headerUpdate(), 1);
+    EXPECT_FALSE(h.app().lastReply().has_value());
     // The cleared reply stores nothing over the patch.
     EXPECT_EQ(SessionStore::text("energia"), "7");
 

@@ -85,7 +85,7 @@ protected:
         editor->setTextosComun(common::Texts::section("comun"));
         editor->setTextosPlantilla(common::Texts::section("plantilla"));
         editor->setDictAjusteAlineacion(reply);
-        h.app().navController->push(editor, false);
+        h.app().navigationController()->push(editor, false);
         h.runUntilIdle();
     }
     std::shared_ptr<TableCellModAlineacion> row(int section, int r) {
@@ -211,7 +211,7 @@ TEST_F(AjusteAlineacion, TheIdsGoGoalkeepersFirstInTheirOwnJsonTypes) {
         if (h.topAlert()) {
             h.tapAlertButton(0);
         }
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
     // Mixed types within one list stay as they came.
@@ -250,7 +250,7 @@ TEST_F(AjusteAlineacion, AnAcceptedElevenOpensTheBenchWithTheOthers) {
         EXPECT_EQ(common::Texts::text(bench->textosAlineacion, "sig_paso"), "Next step");
         EXPECT_EQ(common::Texts::text(bench->textosComun, "atras"), "Back");
         EXPECT_EQ(common::Texts::text(bench->textosPlantilla, "gk"), "GK");
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }
@@ -278,7 +278,7 @@ TEST_F(AjusteAlineacion, BackFromTheBenchKeepsTheTicksAndShowsEveryGroup) {
     ASSERT_TRUE(h.tap("btnGK"));
     accept();
     ASSERT_TRUE(h.topScreen<AjusteBanquilloViewController>());
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
     ASSERT_EQ(h.topScreen(), editor);
     EXPECT_EQ(rows(), (std::vector<int>{2, 4, 3, 2}));
@@ -331,7 +331,7 @@ TEST_F(AjusteAlineacion, ARefusalShowsTheServersTextAndEveryGroupAgain) {
         if (h.topAlert()) {
             h.tapAlertButton(0);
         }
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -424,14 +424,14 @@ TEST_F(AjusteAlineacion, TheBannerSitsAboveTheAcceptButtonAndTheTableGivesWay) {
 TEST_F(AjusteAlineacion, HelpOpensTheEditorsSectionAndBackLeaves) {
     open(squad());
     ASSERT_TRUE(h.tap("btnInfo"));
-    EXPECT_EQ(h.app().seccion, "ajuste_alineacion2");
-    EXPECT_EQ(h.app().secConsejos, "ajuste_alineacion");
-    h.app().navController->popToRoot(false);
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "ajuste_alineacion2");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "ajuste_alineacion");
+    h.app().navigationController()->popToRoot(false);
     h.runUntilIdle();
     open(squad());
     ASSERT_TRUE(h.tap("btnAtras"));
     EXPECT_NE(h.topScreen(), editor);
-    EXPECT_EQ(h.app().navController->viewControllers().size(), 1u);
+    EXPECT_EQ(h.app().navigationController()->viewControllers().size(), 1u);
 }
 
 // The demo world's offered players and its answer, as `make run` serves them.
@@ -448,7 +448,7 @@ TEST(AjusteAlineacionDemoWorld, TheOfferedSquadOpensTicked_AcceptGoesOnToTheBenc
     editor->setTextosPlantilla(common::Texts::section("plantilla"));
     editor->setDictAjusteAlineacion(platform::foundation::decodeReplyObject(
         std::string(std::istreambuf_iterator<char>(in), {})));
-    h.app().navController->push(editor, false);
+    h.app().navigationController()->push(editor, false);
     h.runUntilIdle();
     EXPECT_EQ((std::vector<std::string>{editor->lblGK->text(), editor->lblDF->text(),
                                         editor->lblME->text(), editor->lblFW->text()}),

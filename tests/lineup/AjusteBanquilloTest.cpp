@@ -272,8 +272,8 @@ TEST_F(AjusteBanquillo, BackPopsOneHomePopsAllHelpIsItsOwn) {
     push(AlineacionViewController::make());
     open(eight());
     ASSERT_TRUE(h.tap("btnInfo"));
-    EXPECT_EQ(h.app().seccion, "ajuste_alineacion3");
-    EXPECT_EQ(h.app().secConsejos, "ajuste_alineacion");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "ajuste_alineacion3");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "ajuste_alineacion");
     if (h.isVisible("cerrarAyuda")) {
         h.tap("cerrarAyuda");
     }

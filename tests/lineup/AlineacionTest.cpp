@@ -243,8 +243,8 @@ TEST_F(Alineacion, HelpAndTipsOfItsSection) {
         h.app().setSeccion("");
         h.app().setSecConsejos("");
         ASSERT_TRUE(h.tap(button));
-        EXPECT_EQ(h.app().seccion, "ajuste_alineacion");
-        EXPECT_EQ(h.app().secConsejos, "ajuste_alineacion");
+        EXPECT_EQ(h.app().helpAndTips().seccion(), "ajuste_alineacion");
+        EXPECT_EQ(h.app().helpAndTips().secConsejos(), "ajuste_alineacion");
         h.runUntilIdle();
         // Whatever opened, close it the way a person would.
         for (const char* close : {"cerrarAyuda", "cerrarConsejos"}) {

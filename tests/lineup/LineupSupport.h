@@ -79,7 +79,7 @@ class LineupTest : public ::testing::Test {
 protected:
     void SetUp() override { h.launchToHomeWithTexts(texts(), record()); }
 
-    platform::ui::NavigationController& nav() { return *h.app().navController; }
+    platform::ui::NavigationController& nav() { return *h.app().navigationController(); }
     void push(const platform::ui::ViewControllerPtr& screen) {
         nav().push(screen, false);
         h.runUntilIdle();

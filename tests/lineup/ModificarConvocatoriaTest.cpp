@@ -150,7 +150,7 @@ TEST_F(ModificarConvocatoria, LeavingBeforeTheReturnSendsNothingMore) {
     h.advance(0.5);
     h.runUntilIdle();
     EXPECT_EQ(h.requestsTo("convocatoria_iphone.php").size(), before);
-    EXPECT_EQ(h.app().navController->count(), 1u);
+    EXPECT_EQ(h.app().navigationController()->count(), 1u);
 }
 
 TEST_F(ModificarConvocatoria, ARefusedCallUpShowsWhyAndEveryGroupAgain) {
@@ -243,7 +243,7 @@ TEST_F(ModificarConvocatoria, TheCallUpGoesBackByTheCallRootIndex) {
     ASSERT_TRUE(h.tap("btnHome"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto& nav = *h.app().navController;
+        auto& nav = *h.app().navigationController();
         std::shared_ptr<ConvocatoriaViewController> other;
         if (c.underAnotherCallUp) {
             other = ConvocatoriaViewController::make();

@@ -160,9 +160,9 @@ TEST_F(Detalle, TheCommentsRunNoScriptAndFollowNoLink) {
                      "<script>location='http://example.org/y'</script></body></html>",
                      "text/html"));
     // A fresh page for this test's reply: the screen shown again asks again.
-    h.app().navController->push(ui::ViewController::make(), false);
+    h.app().navigationController()->push(ui::ViewController::make(), false);
     h.runUntilIdle();
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
     auto& web = *detalle->wvComentarios;
     ASSERT_NE(web.html().find("Deal?"), std::string::npos);
@@ -178,9 +178,9 @@ TEST_F(Detalle, TheCommentsRunNoScriptAndFollowNoLink) {
 
     // A page that sends the view elsewhere is not followed.
     h.server().reply(kComentarios, Reply::redirect(h.server().baseUrl() + "elsewhere.php"));
-    h.app().navController->push(ui::ViewController::make(), false);
+    h.app().navigationController()->push(ui::ViewController::make(), false);
     h.runUntilIdle();
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
     EXPECT_EQ(h.server().countTo("elsewhere.php"), 0u);
 }

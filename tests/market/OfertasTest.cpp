@@ -143,10 +143,10 @@ TEST_F(Ofertas, AListWithAnErrorSaysSoAtEveryAppearance) {
 
         // Covered and shown again: the same alert once more.
         h.server().reply(twin.detailScript, Json{{"salida", {{"oferta", offer("1", "X", 1, 0)}}}});
-        h.app().navController->push(OfertasDetalleViewController::make(), false);
+        h.app().navigationController()->push(OfertasDetalleViewController::make(), false);
         h.runUntilIdle();
         EXPECT_EQ(h.topAlert(), nullptr);
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
         ASSERT_TRUE(h.topAlert());
         EXPECT_EQ(h.topAlert()->title(), twin.errorTitle);

@@ -90,7 +90,7 @@ protected:
         return platform::foundation::textValue(
             platform::foundation::lookup(ficha->dictAux, "salida", "contador"));
     }
-    ui::NavigationController& nav() { return *h.app().navController; }
+    ui::NavigationController& nav() { return *h.app().navigationController(); }
 
     testing::AppHarness h;
     std::shared_ptr<FichaEquipoViewController> ficha;

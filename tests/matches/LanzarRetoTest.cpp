@@ -63,7 +63,7 @@ protected:
         h.runUntilIdle();
         return reto;
     }
-    ui::NavigationController& nav() { return *h.app().navController; }
+    ui::NavigationController& nav() { return *h.app().navigationController(); }
     // Leaves the result covered by another screen and comes back to it.
     void coverAndReturn() {
         nav().push(PartidosViewController::make(), false);

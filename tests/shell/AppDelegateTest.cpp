@@ -51,10 +51,10 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     h.runUntilIdle();
     h.server().clearRequests();
     h.server().reply("session_iphone.php", Reply::closeConnection());
-    ASSERT_EQ(h.app().updateHeader, 1);
+    ASSERT_EQ(h.app().headerUpdate(), 1);
     // The second stage made the overlay's image; without it the checks below
     // would have nothing to look at.
-    ASSERT_NE(h.app().imgTransicion, nullptr) << "start-up's second stage did not run";
+    ASSERT_NE(h.app().navigationController(), nullptr) << "start-up's second stage did not run";
 
     h.app().datosCabecera();
     EXPECT_FALSE(h.isVisible("spinner"));
@@ -68,11 +68,13 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     EXPECT_EQ(alert->title(), "");
     EXPECT_EQ(alert->message(), description);
     EXPECT_EQ(alert->buttonTitles(), std::vector<std::string>{"Vale"});
-    EXPECT_EQ(alert->delegate(), &h.app());
+    // Answered where the logout confirmation is, which tells the two apart.
+    EXPECT_EQ(alert->delegate(),
+              static_cast<const platform::ui::AlertViewDelegate*>(&h.app().logoutAndDeletion()));
     // The header refresh lays no overlay.
     EXPECT_FALSE(h.isVisible("spinner"));
     EXPECT_FALSE(h.isVisible("imgTransicion"));
-    EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
+    EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
     // The stored record is untouched.
     EXPECT_EQ(fd::UserDefaults::standard().array("session"), Json::array({kRecord}));
 
@@ -83,7 +85,7 @@ TEST(AppDelegateFailure, HeaderRequestThatFailsShowsTheAlertWithoutOverlay) {
     EXPECT_EQ(h.topAlert(), nullptr);
     EXPECT_EQ(h.server().requests().size(), requests);
     EXPECT_TRUE(h.isVisible("Login"));
-    EXPECT_EQ(h.app().updateHeader, 1);
+    EXPECT_EQ(h.app().headerUpdate(), 1);
 }
 
 TEST(AppDelegateLog, HoldsNoSessionValueNorDeviceId) {

@@ -730,6 +730,9 @@ TEST_F(CommandLineRun, AMissingDrawingLibraryIsNamedAndOnlyTheScreenshotFails) {
         << run.err;
     EXPECT_NE(run.err.find("Could not write the screenshot"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(shot));
+}
+// ----
+
 // ---- A challenge launched from the home desk, then from a rival's card, in a scripted run
 TEST(CommandLineDemo, AChallengeIsPlayedFromTheRivalsListAndFromARivalsCard) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});

@@ -3,6 +3,7 @@
 #include "common/SessionStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ProgressView.h"
 #include "shell/EnergyCountdown.h"
 #include "shell/RootViewController.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -49,6 +50,12 @@ Json stored() {
     return common::SessionStore::record();
 }
 
+// The header keeps its figures while hidden (under the login, in these tests).
+std::string headerText(const AppHarness& h, const char* outlet) {
+    const auto label = h.findAny<ui::Label>(outlet);
+    return label ? label->text() : "<no label " + std::string(outlet) + ">";
+}
+
 // Launched to the login with the record stored, then one fill from the store.
 void launchAndFill(AppHarness& h, const Json& r) {
     storeRecord(r);
@@ -72,17 +79,17 @@ TEST(HeaderFill, ShowsTheRecordInTheHeaderAndTheDesk) {
     launchAndFill(
         h, record({{"mensajes_sin_leer", "3"}, {"inst_sin_recoger", 2}, {"dir_carnet", "1"}}));
     auto& app = h.app();
-    EXPECT_EQ(app.lblPresupuesto->text(), "1.200.000 €");
-    EXPECT_EQ(app.lblEnergia_user->text(), "8");
-    EXPECT_EQ(app.lblEnergia->text(), "10");
-    EXPECT_EQ(app.lblExp_user->text(), "120");
-    EXPECT_EQ(app.lblExp->text(), "200");
-    EXPECT_EQ(app.lblNivel->text(), "2");
-    EXPECT_EQ(app.lblEscudos->text(), "25");
-    EXPECT_EQ(app.lblSocios->text(), "340");
-    EXPECT_FLOAT_EQ(app.barraExperiencia->progress(), 0.25f);
-    EXPECT_FALSE(app.imgDravik->hidden());
-    EXPECT_EQ(app.txtTiempoEnergia->text(), "+ 3 Refill in");
+    EXPECT_EQ(headerText(h, "lblPresupuesto"), "1.200.000 €");
+    EXPECT_EQ(headerText(h, "lblEnergia_user"), "8");
+    EXPECT_EQ(headerText(h, "lblEnergia"), "10");
+    EXPECT_EQ(headerText(h, "lblExp_user"), "120");
+    EXPECT_EQ(headerText(h, "lblExp"), "200");
+    EXPECT_EQ(headerText(h, "lblNivel"), "2");
+    EXPECT_EQ(headerText(h, "lblEscudos"), "25");
+    EXPECT_EQ(headerText(h, "lblSocios"), "340");
+    EXPECT_FLOAT_EQ(h.findAny<ui::ProgressView>("barraExperiencia")->progress(), 0.25f);
+    EXPECT_FALSE(h.findAny("imgDravik")->hidden());
+    EXPECT_EQ(headerText(h, "txtTiempoEnergia"), "+ 3 Refill in");
 
     auto& desk = *app.rootController;
     EXPECT_EQ(desk.btnEnfrentamiento->currentTitle(), "J. 12");
@@ -119,7 +126,7 @@ TEST(HeaderFill, BudgetColourFollowsTheIntegerValue) {
         SCOPED_TRACE(c.presupuesto);
         AppHarness h;
         launchAndFill(h, record({{"presupuesto", c.presupuesto}}));
-        EXPECT_EQ(h.app().lblPresupuesto->textColor(), c.colour);
+        EXPECT_EQ(h.findAny<ui::Label>("lblPresupuesto")->textColor(), c.colour);
     }
 }
 
@@ -158,9 +165,9 @@ TEST(HeaderRefresh, APatchFillsFromTheStoreAndTheNextRefreshAsksTheServer) {
 
     common::SessionStore::patch({{"escudos", "99"}});
     h.runUntilIdle();
-    EXPECT_EQ(h.app().lblEscudos->text(), "99");
+    EXPECT_EQ(headerText(h, "lblEscudos"), "99");
     EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
-    EXPECT_EQ(h.app().updateHeader, 1);
+    EXPECT_EQ(h.app().headerUpdate(), 1);
 
     h.app().datosCabeceraEscritorio();
     h.runUntilIdle();
@@ -172,7 +179,7 @@ TEST(HeaderRefresh, APatchFillsFromTheStoreAndTheNextRefreshAsksTheServer) {
     EXPECT_EQ(Json::parse(sent->field("misesion"))[0]["escudos"], "99");
     // The reply's record replaces the stored one and fills the header.
     EXPECT_EQ(stored()["escudos"], "31");
-    EXPECT_EQ(h.app().lblEscudos->text(), "31");
+    EXPECT_EQ(headerText(h, "lblEscudos"), "31");
 }
 
 TEST(HeaderRefresh, FriendsGoAlongOnlyWhenThereAreSome) {
@@ -194,18 +201,18 @@ TEST(HeaderRefresh, FriendsGoAlongOnlyWhenThereAreSome) {
 TEST(EnergyCountdownRun, ShowsTheTimeLeftEverySecond) {
     AppHarness h;
     launchAndFill(h, record({{"countdown_energia", "605"}, {"countdown_energia_fake", "10:06"}}));
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "10:06");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "10:06");
     h.advance(1.0);
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "10:05");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "10:05");
     h.advance(1.0);
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "10:04");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "10:04");
 }
 
 TEST(EnergyCountdownRun, ARecordAtZeroBelowTheMaximumStartsAFullPeriod) {
     AppHarness h;
     launchAndFill(h, record({{"countdown_energia", "0"}}));
     h.advance(1.0);
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "05:00");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "05:00");
 }
 
 TEST(EnergyCountdownRun, AtZeroRechargesTheStoredRecord) {
@@ -220,23 +227,23 @@ TEST(EnergyCountdownRun, AtZeroRechargesTheStoredRecord) {
         AppHarness h;
         launchAndFill(h, record({{"energia", c.energia}, {"countdown_energia", "1"}}));
         h.advance(1.0);
-        EXPECT_EQ(h.app().lblTiempoEnergia->text(), "00:01");
+        EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "00:01");
         h.advance(1.0);
         const Json r = stored();
         EXPECT_EQ(r["energia"], c.energy);
         EXPECT_EQ(r["USER_ENERG"], c.energy);
         EXPECT_EQ(r["countdown_energia"], c.countdown);
         EXPECT_EQ(r["countdown_energia_fake"], "00:00");
-        EXPECT_EQ(h.app().lblEnergia_user->text(), c.energy);
-        EXPECT_EQ(h.app().energyCountdown.running(), c.running);
+        EXPECT_EQ(headerText(h, "lblEnergia_user"), c.energy);
+        EXPECT_EQ(h.app().clubHeader().countdownRunning(), c.running);
         EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
         h.advance(1.0);
         if (c.running) {
-            EXPECT_EQ(h.app().lblTiempoEnergia->text(), "04:59");
-            EXPECT_EQ(h.app().txtTiempoEnergia->text(), "+ 3 Refill in");
+            EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "04:59");
+            EXPECT_EQ(headerText(h, "txtTiempoEnergia"), "+ 3 Refill in");
         } else {
-            EXPECT_EQ(h.app().lblTiempoEnergia->text(), "");
-            EXPECT_EQ(h.app().txtTiempoEnergia->text(), "Energy");
+            EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "");
+            EXPECT_EQ(headerText(h, "txtTiempoEnergia"), "Energy");
         }
     }
 }
@@ -248,19 +255,19 @@ TEST(EnergyCountdownRun, AFillWhileItRunsMovesTheTimeButKeepsTheBeat) {
     // A restarted timer would tick one second after this fill, not half a second.
     common::SessionStore::patch({{"countdown_energia", "50"}});
     h.advance(0.5);
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "00:50");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "00:50");
 }
 
 TEST(EnergyCountdownRun, WithoutARecordTheCountdownStops) {
     AppHarness h;
     launchAndFill(h, record({{"countdown_energia", "100"}}));
-    ASSERT_TRUE(h.app().energyCountdown.running());
+    ASSERT_TRUE(h.app().clubHeader().countdownRunning());
     fd::UserDefaults::standard().remove("session");
     h.app().headerFillFromStoredRecord();
-    EXPECT_FALSE(h.app().energyCountdown.running());
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "");
+    EXPECT_FALSE(h.app().clubHeader().countdownRunning());
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "");
     h.advance(2.0);
-    EXPECT_EQ(h.app().lblTiempoEnergia->text(), "");
+    EXPECT_EQ(headerText(h, "lblTiempoEnergia"), "");
 }
 
 } // namespace

@@ -23,11 +23,6 @@ Json levelRecord(Json changes) {
     return r;
 }
 
-std::string textOf(AppHarness& h, const std::string& outlet) {
-    auto v = h.find(outlet);
-    return v ? v->visibleText() : "<not visible>";
-}
-
 std::string imageOf(const ui::ImageViewPtr& view) {
     return view->image() ? view->image()->name() : "";
 }
@@ -39,18 +34,18 @@ TEST(LevelUpNotice, ShowsTheLevelTheUnlockedItemAndThePrizeOnce) {
                                     {"sube_nivel2_txt", "500"},
                                     {"sube_nivel2_img", "badge_contador"}}));
     ASSERT_TRUE(h.isVisible("FB_PubliView"));
-    auto& p = h.app().publi;
-    EXPECT_EQ(p.FB_PubliView->superview(), h.app().parentView);
-    EXPECT_EQ(textOf(h, "txtPubli1"), "Level up!");
-    EXPECT_EQ(textOf(h, "txtPubli2"), "You are now level 7");
-    EXPECT_EQ(textOf(h, "btnSkip2"), "Accept");
+    auto& p = h.app().wallPostPanel();
+    EXPECT_EQ(p.FB_PubliView->superview(), h.app().rootView());
+    EXPECT_EQ(h.textOf("txtPubli1"), "Level up!");
+    EXPECT_EQ(h.textOf("txtPubli2"), "You are now level 7");
+    EXPECT_EQ(h.textOf("btnSkip2"), "Accept");
     EXPECT_FALSE(h.isVisible("btnPublicar"));
     EXPECT_FALSE(h.isVisible("btnSkip"));
-    EXPECT_EQ(textOf(h, "txtUnlock"), "You unlocked");
-    EXPECT_EQ(textOf(h, "lblUnlock"), "Mercado");
+    EXPECT_EQ(h.textOf("txtUnlock"), "You unlocked");
+    EXPECT_EQ(h.textOf("lblUnlock"), "Mercado");
     EXPECT_EQ(imageOf(p.imgPubli2), "mensajes_on.png");
-    EXPECT_EQ(textOf(h, "txtPremio"), "You won");
-    EXPECT_EQ(textOf(h, "lblPremio"), "+500");
+    EXPECT_EQ(h.textOf("txtPremio"), "You won");
+    EXPECT_EQ(h.textOf("lblPremio"), "+500");
     EXPECT_EQ(imageOf(p.imgPubli1), "badge_contador.png");
     EXPECT_EQ(p.txtPremio->frame().origin, (ui::Point{29, 259}));
     EXPECT_EQ(p.imgPubli1->frame().origin, (ui::Point{53, 290}));
@@ -71,7 +66,7 @@ TEST(LevelUpNotice, NothingUnlockedCentresThePrizeAndTheReusedPanelGoesBack) {
     AppHarness h;
     h.launchToHome({}, levelRecord({{"sube_nivel_txt", ""}, {"sube_nivel2_txt", ""}}));
     ASSERT_TRUE(h.isVisible("FB_PubliView"));
-    auto& p = h.app().publi;
+    auto& p = h.app().wallPostPanel();
     for (const ui::ViewPtr& v :
          std::initializer_list<ui::ViewPtr>{p.txtPremio, p.imgPubli1, p.lblPremio}) {
         EXPECT_FLOAT_EQ(v->frame().midX(), 160.0f) << v->name();
@@ -100,24 +95,25 @@ TEST(WallPostOffer, PublishOnlyForSocialPlayersAndPublishingPostsNothing) {
         Json r = AppHarness::homeRecord();
         r["id_fb"] = idFb;
         h.launchToHome({}, r);
-        auto& p = h.app().publi;
+        auto& p = h.app().wallPostPanel();
         p.showOffer("Fichaje", "Has fichado a Lucas", common::Texts::section("comun"),
-                    h.app().parentView);
+                    h.app().rootView());
         h.runUntilIdle();
         const bool social = std::string(idFb) >= "1";
-        EXPECT_EQ(textOf(h, "txtPubli1"), "Fichaje");
-        EXPECT_EQ(textOf(h, "txtPubli2"), "Has fichado a Lucas");
+        EXPECT_EQ(h.textOf("txtPubli1"), "Fichaje");
+        EXPECT_EQ(h.textOf("txtPubli2"), "Has fichado a Lucas");
         EXPECT_EQ(h.isVisible("btnPublicar"), social);
         EXPECT_EQ(h.isVisible("btnSkip"), social);
         EXPECT_EQ(h.isVisible("btnSkip2"), !social);
         if (social) {
-            EXPECT_EQ(textOf(h, "btnPublicar"), "Post on the wall");
-            EXPECT_EQ(textOf(h, "btnSkip"), "Skip");
+            EXPECT_EQ(h.textOf("btnPublicar"), "Post on the wall");
+            EXPECT_EQ(h.textOf("btnSkip"), "Skip");
             const auto requests = h.server().requests().size();
             ASSERT_TRUE(h.tap("btnPublicar"));
-            EXPECT_EQ(h.app().fb_titulo, "My club levels up!");
-            EXPECT_EQ(h.app().fb_caption, "My club reached level 2.");
-            EXPECT_EQ(h.app().fb_imagen, "muro_nivel.png");
+            const auto post = h.app().wallPost();
+            EXPECT_EQ(post.fb_titulo, "My club levels up!");
+            EXPECT_EQ(post.fb_caption, "My club reached level 2.");
+            EXPECT_EQ(post.fb_imagen, "muro_nivel.png");
             EXPECT_EQ(h.server().requests().size(), requests);
             ASSERT_TRUE(h.tap("btnSkip"));
         } else {

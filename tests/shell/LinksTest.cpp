@@ -46,7 +46,7 @@ TEST(StoreLink, IsRefusedAndLoggedWithOnlyADigitId) {
 TEST(HelpPageLinks, GoToTheBrowserAndThePanelKeepsItsPage) {
     AppHarness h;
     h.launchToLogin();
-    auto web = h.app().webViewHelp;
+    auto web = h.app().helpAndTips().webView();
     ASSERT_NE(web, nullptr);
     web->loadHTMLString("<p>Ayuda</p><a href=\"http://example.org/reglas\">Reglas</a>",
                         h.server().baseUrl());

@@ -64,7 +64,7 @@ bool loginShows(AppHarness& h, const std::string& name) {
         }
         return false;
     };
-    return search(*h.app().loginViewController->view());
+    return search(*h.app().loginScreen()->view());
 }
 
 bool buttonsShown(AppHarness& h) {
@@ -94,7 +94,7 @@ TEST(LoginDevice, AnActiveGameStoresTheSessionAndShowsTheHomeDesk) {
     EXPECT_EQ(defaults().integer("login_i"), 1);
     // The header was filled from the stored rows, without asking the server.
     EXPECT_EQ(h.server().countTo("session_iphone.php"), 0u);
-    EXPECT_EQ(h.app().loginViewController->lblNameLoged->text(), "User: Casimiro");
+    EXPECT_EQ(h.app().loginScreen()->lblNameLoged->text(), "User: Casimiro");
 }
 
 TEST(LoginDevice, RepliesThatDoNotEnterTheGame) {
@@ -129,7 +129,7 @@ TEST(LoginDevice, RepliesThatDoNotEnterTheGame) {
         EXPECT_EQ(loginShows(h, "DescatalogedView"), c.notice);
         EXPECT_EQ(loginShows(h, "btnClose"), c.closable);
         if (!c.notice || c.closable) {
-            EXPECT_TRUE(h.app().loginViewController->btnAlta->hidden() == false);
+            EXPECT_TRUE(h.app().loginScreen()->btnAlta->hidden() == false);
         }
         if (c.alert) {
             auto alert = h.topAlert();
@@ -328,7 +328,7 @@ TEST_F(LoginSocial, ACancelledDialogOrAFailedProfileShowsTheButtons) {
     social.setError("me", fd::Error::make(fd::Error::Kind::TimedOut));
     failed.launchToLogin();
     failed.advance(1.0);
-    EXPECT_EQ(failed.app().loginViewController->_label->text(),
+    EXPECT_EQ(failed.app().loginScreen()->_label->text(),
               fd::Error::describe(fd::Error::Kind::TimedOut));
     EXPECT_TRUE(buttonsShown(failed));
     EXPECT_EQ(failed.server().countTo(kIndex), 0u);

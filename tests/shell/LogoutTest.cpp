@@ -37,7 +37,7 @@ void launchLoggedIn(AppHarness& h) {
     h.launchToLogin();
     h.app().rootController->dismissModal(false);
     h.app().headerFillFromStoredRecord();
-    h.app().cabecera->setHidden(false);
+    h.app().showClubHeader();
     h.application().setIconBadgeNumber(4);
     h.runUntilIdle();
     ASSERT_FALSE(h.isVisible("Login"));
@@ -49,9 +49,9 @@ void expectLoggedOut(AppHarness& h) {
         EXPECT_EQ(defaults.object(key), nullptr) << key;
     }
     EXPECT_TRUE(h.app().myList.empty());
-    EXPECT_FALSE(h.app().energyCountdown.running());
-    EXPECT_TRUE(h.app().cabecera->hidden());
-    EXPECT_TRUE(h.app().cabeceraNoData->hidden());
+    EXPECT_FALSE(h.app().clubHeader().countdownRunning());
+    EXPECT_FALSE(h.isVisible("cabecera"));
+    EXPECT_TRUE(h.app().compactHeader().cabeceraNoData->hidden());
     EXPECT_TRUE(h.isVisible("Login"));
 }
 
@@ -80,11 +80,11 @@ TEST(Logout, AcceptLogsOutAtOnceAndSendsTheRecordStoredBefore) {
     expectLoggedOut(h);
     EXPECT_EQ(fd::UserDefaults::standard().object("inicioIphone"), nullptr);
     EXPECT_EQ(h.application().iconBadgeNumber(), 0);
-    EXPECT_FALSE(h.app().loginViewController->btnAlta->hidden());
+    EXPECT_FALSE(h.app().loginScreen()->btnAlta->hidden());
     auto sent = h.server().lastTo("logout_iphone.php");
     ASSERT_TRUE(sent);
     EXPECT_EQ(Json::parse(sent->field("misesion")), Json::array({kRecord}));
-    EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
+    EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
     ASSERT_NE(h.topAlert(), nullptr);
     ASSERT_TRUE(h.tap("\"Accept\""));
     expectLoggedOut(h);
@@ -96,7 +96,7 @@ TEST(Logout, CancelThenAFailureAlertLeavesThePlayerLoggedIn) {
     h.app().logoff();
     ASSERT_TRUE(h.tap("\"Cancel\""));
     expectLoggedIn(h);
-    EXPECT_EQ(h.app().logout, 1);
+    EXPECT_EQ(h.app().logoutAndDeletion().logout(), 1);
 
     // The failure alert's only button sits where the confirmation's accept was.
     h.server().reply("session_iphone.php", Reply::closeConnection());
@@ -115,14 +115,15 @@ TEST(Deletion, AcceptAsksTheServerAndItsReplyLogsOut) {
 
     h.app().bajaUsu();
     ASSERT_TRUE(h.isVisible("BajaUserView"));
-    EXPECT_EQ(h.app().txtBaja->text(), "Do you really want to leave? You will lose your club.");
+    EXPECT_EQ(h.find<platform::ui::Label>("txtBaja")->text(),
+              "Do you really want to leave? You will lose your club.");
     ASSERT_TRUE(h.tap("btnAceptarBaja"));
     EXPECT_FALSE(h.isVisible("BajaUserView"));
     auto sent = h.server().lastTo("baja_iphone.php");
     ASSERT_TRUE(sent);
     EXPECT_EQ(Json::parse(sent->field("misesion")), Json::array({kRecord}));
     expectLoggedOut(h);
-    EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
+    EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
 }
 
 TEST(Deletion, AFailureOrAnUnreadableReplyClearsNothing) {
@@ -136,7 +137,7 @@ TEST(Deletion, AFailureOrAnUnreadableReplyClearsNothing) {
         ASSERT_NE(h.topAlert(), nullptr);
         ASSERT_TRUE(h.tap("\"Accept\""));
         expectLoggedIn(h);
-        EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
+        EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
     }
 }
 
@@ -149,7 +150,7 @@ TEST(Deletion, CancelOrALevelUpInBetweenSendsNothing) {
 
     h.app().bajaUsu();
     common::SessionStore::patch({{"sube_nivel", "1"}});
-    EXPECT_EQ(h.app().baja, 0);
+    EXPECT_EQ(h.app().logoutAndDeletion().baja(), 0);
     // The level-up notice lies over the panel; the player accepts it first.
     ASSERT_TRUE(h.tap("btnSkip2"));
     ASSERT_TRUE(h.tap("btnAceptarBaja"));

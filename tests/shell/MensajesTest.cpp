@@ -217,7 +217,7 @@ TEST_F(Inbox, TheDeskRefetchesTheKeptTabAndPushesAtOnce) {
     h.server().reply("mensajes_iphone.php", list(Json::array({row(3, 1, 0, "fresh")})));
     h.server().hold("mensajes_iphone.php");
     inbox->cambiarCategoria();
-    h.app().navController->push(inbox, false);
+    h.app().navigationController()->push(inbox, false);
     h.runUntilIdle(0.3);
     EXPECT_EQ(inbox->scMensajes->selectedSegmentIndex(), 3);
     EXPECT_EQ(subjects(), std::vector<std::string>{"matches"});
@@ -246,9 +246,9 @@ TEST_F(Inbox, TheBannerTakesItsPlaceAboveTheBarAndTheTableGivesWay) {
 TEST_F(Inbox, HelpAndTipsOpenTheMessagesSection) {
     open(list(Json::array()));
     ASSERT_TRUE(h.tap("btnConsejos"));
-    EXPECT_EQ(h.app().secConsejos, "mensajes");
-    EXPECT_EQ(h.app().seccion, "mensajes");
-    EXPECT_EQ(h.app().consejosView->superview(), inbox->view());
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "mensajes");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "mensajes");
+    EXPECT_EQ(h.find("consejosView")->superview(), inbox->view());
 }
 
 TEST_F(Inbox, Screenshot) {

@@ -25,14 +25,14 @@ TEST(MessagesScript, OpensTheInboxReadsAMessageAndComesBack) {
     fd::UserDefaults::standard().set("session", Json::parse(*world)["session"]);
     h.launchToLogin();
     h.app().rootController->dismissModal(false);
-    h.app().cabecera->setHidden(false);
+    h.app().showClubHeader();
     h.app().headerFillFromStoredRecord();
     h.runUntilIdle();
 
     // What the desk's messages button does: ask for the list and push the inbox.
     auto inbox = MensajesViewController::make();
     inbox->cambiarCategoria();
-    h.app().navController->push(inbox, true);
+    h.app().navigationController()->push(inbox, true);
 
     const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "MensajesScript.png";
     fs::create_directories(shot.parent_path());

@@ -14,11 +14,6 @@ namespace {
 using server::Json;
 using testing::AppHarness;
 
-std::string textOf(AppHarness& h, const std::string& outlet) {
-    auto v = h.find(outlet);
-    return v ? v->visibleText() : "<not visible>";
-}
-
 // The login showing its buttons: no device account.
 void launchToButtons(AppHarness& h) {
     h.server().reply("index_iphone.php",
@@ -30,7 +25,7 @@ void launchToButtons(AppHarness& h) {
 TEST(LoginScreen, ShowsItsButtonsWithTheServersTexts) {
     AppHarness h;
     launchToButtons(h);
-    EXPECT_EQ(textOf(h, "btnAlta"), "New club");
+    EXPECT_EQ(h.textOf("btnAlta"), "New club");
     EXPECT_TRUE(h.isVisible("buttonFB"));
     EXPECT_FALSE(h.isVisible("imgLoading"));
     EXPECT_FALSE(h.isVisible("altaUsuario"));
@@ -41,9 +36,9 @@ TEST(Notices, DescatalogedViewCarriesTheCommonTexts) {
     AppHarness h;
     launchToButtons(h);
     ASSERT_TRUE(h.tap("btnAlta"));
-    EXPECT_EQ(textOf(h, "txtDescripcion1"), "The new version is here");
-    EXPECT_NE(textOf(h, "txtDescripcion2").find("takes no new clubs"), std::string::npos);
-    EXPECT_EQ(textOf(h, "btnDescarga"), "Download");
+    EXPECT_EQ(h.textOf("txtDescripcion1"), "The new version is here");
+    EXPECT_NE(h.textOf("txtDescripcion2").find("takes no new clubs"), std::string::npos);
+    EXPECT_EQ(h.textOf("btnDescarga"), "Download");
     // Each showing is a new notice on top of the last.
     ASSERT_TRUE(h.isVisible("DescatalogedView"));
     h.screenshotOf("DescatalogedView");
@@ -52,16 +47,16 @@ TEST(Notices, DescatalogedViewCarriesTheCommonTexts) {
 TEST(Notices, ChangeVersionViewAddsTheLineAboveAndItsCloseButtonRemovesIt) {
     AppHarness h;
     launchToButtons(h);
-    auto& login = *h.app().loginViewController;
+    auto& login = *h.app().loginScreen();
     auto notice = ChangeVersionView::load(login);
     ASSERT_NE(notice, nullptr);
     login.view()->addSubview(notice);
     h.runUntilIdle();
-    EXPECT_EQ(textOf(h, "txtDescripcion1"), "News!");
-    EXPECT_EQ(textOf(h, "txtDescripcion2"), "The new version is here:");
-    EXPECT_NE(textOf(h, "txtDescripcion3").find("takes no new clubs"), std::string::npos);
-    EXPECT_EQ(textOf(h, "txtDescripcion4"), "Zarvo 2");
-    EXPECT_EQ(textOf(h, "btnDescarga"), "Download");
+    EXPECT_EQ(h.textOf("txtDescripcion1"), "News!");
+    EXPECT_EQ(h.textOf("txtDescripcion2"), "The new version is here:");
+    EXPECT_NE(h.textOf("txtDescripcion3").find("takes no new clubs"), std::string::npos);
+    EXPECT_EQ(h.textOf("txtDescripcion4"), "Zarvo 2");
+    EXPECT_EQ(h.textOf("btnDescarga"), "Download");
     h.screenshotOf("ChangeVersionView");
 
     ASSERT_TRUE(h.tap("btnDescarga"));

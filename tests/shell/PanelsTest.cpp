@@ -42,24 +42,24 @@ TEST(LoadingOverlay, TwoShowsLeaveOneOverlayAndTheStopFreesEverything) {
     const auto desk = app.rootController->view();
 
     app.showLoadingView();
-    app.lblTransaccion->setText("Comprando...");
+    h.find<ui::Label>("lblTransaccion")->setText("Comprando...");
     app.showLoadingView();
     for (const char* name : {"imgTransicion", "spinner", "lblTransaccion"}) {
         EXPECT_EQ(countNamed(*desk, name), 1u) << name;
     }
     // The second show lays the overlay again, message and all.
-    EXPECT_EQ(app.lblTransaccion->text(), "Comprando...");
+    EXPECT_EQ(h.textOf("lblTransaccion"), "Comprando...");
     EXPECT_FALSE(desk->userInteractionEnabled());
-    EXPECT_FALSE(app.btnLogout2->userInteractionEnabled());
-    EXPECT_FALSE(app.btnMasMill2->userInteractionEnabled());
+    EXPECT_FALSE(app.compactHeader().btnLogout2->userInteractionEnabled());
+    EXPECT_FALSE(app.compactHeader().btnMasMill2->userInteractionEnabled());
 
     app.stopLoadingView();
     for (const char* name : {"imgTransicion", "spinner", "lblTransaccion"}) {
         EXPECT_EQ(countNamed(*desk, name), 0u) << name;
     }
     EXPECT_TRUE(desk->userInteractionEnabled());
-    EXPECT_TRUE(app.btnLogout2->userInteractionEnabled());
-    EXPECT_TRUE(app.btnMasMill2->userInteractionEnabled());
+    EXPECT_TRUE(app.compactHeader().btnLogout2->userInteractionEnabled());
+    EXPECT_TRUE(app.compactHeader().btnMasMill2->userInteractionEnabled());
     // The desk takes touches again.
     int taps = 0;
     app.rootController->btnMensajes->addTarget(&taps, "probe", ui::ControlEvent::TouchUpInside,
@@ -81,13 +81,13 @@ TEST(HelpPanel, OpensTheSectionsPageWithAFlipAndClosesAgain) {
     app.mostrarAyuda();
     h.runUntilIdle();
     ASSERT_TRUE(h.isVisible("helpView"));
-    EXPECT_TRUE(app.cabeceraNoData->hidden());
+    EXPECT_TRUE(app.compactHeader().cabeceraNoData->hidden());
     auto sent = h.server().lastTo("help_iphone/ayuda_seccion.php");
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->method, "POST");
     EXPECT_EQ(sent->field("seccion"), "ayuda_portada_en");
     EXPECT_EQ(sent->header("Content-Type"), "application/x-www-form-urlencoded charset=utf-8");
-    EXPECT_NE(app.webViewHelp->html().find("Ayuda del escritorio"), std::string::npos);
+    EXPECT_NE(app.helpAndTips().webView()->html().find("Ayuda del escritorio"), std::string::npos);
     ASSERT_FALSE(ui::Animation::log().empty());
     EXPECT_EQ(ui::Animation::log().front().transition, ui::AnimationTransition::FlipFromRight);
     EXPECT_DOUBLE_EQ(ui::Animation::log().front().duration, 0.5);
@@ -95,8 +95,8 @@ TEST(HelpPanel, OpensTheSectionsPageWithAFlipAndClosesAgain) {
     ui::Animation::clearLog();
     ASSERT_TRUE(h.tap("cerrarAyuda"));
     EXPECT_FALSE(h.isVisible("helpView"));
-    EXPECT_FALSE(app.cabeceraNoData->hidden());
-    EXPECT_FALSE(app.spinner->isAnimating());
+    EXPECT_FALSE(app.compactHeader().cabeceraNoData->hidden());
+    EXPECT_FALSE(h.isVisible("spinner"));
     ASSERT_FALSE(ui::Animation::log().empty());
     EXPECT_EQ(ui::Animation::log().front().transition, ui::AnimationTransition::FlipFromLeft);
 }
@@ -115,7 +115,7 @@ struct Shown {
     std::string prev, curr, next;
 };
 Shown shown(AppHarness& h) {
-    auto& t = h.app().tips;
+    auto& t = h.app().helpAndTips().tips();
     return {t.textViewConsejos1->text(), t.textViewConsejos2->text(), t.textViewConsejos3->text()};
 }
 
@@ -133,9 +133,9 @@ Json pages(std::initializer_list<int> numbers, bool title = true) {
 TEST(TipsCarousel, ATitleAndThreePagesPageThroughTheRecycledViews) {
     AppHarness h;
     openTips(h, pages({1, 2, 3}));
-    auto& t = h.app().tips;
+    auto& t = h.app().helpAndTips().tips();
     ASSERT_TRUE(h.isVisible("consejosView"));
-    EXPECT_TRUE(h.app().cabeceraNoData->hidden());
+    EXPECT_TRUE(h.app().compactHeader().cabeceraNoData->hidden());
     EXPECT_EQ(t.labelConsejos->text(), "Tips");
     EXPECT_EQ(t.pcConsejos->numberOfPages(), 3);
     EXPECT_FLOAT_EQ(t.svConsejos->contentSize().width, 768);
@@ -159,14 +159,14 @@ TEST(TipsCarousel, ATitleAndThreePagesPageThroughTheRecycledViews) {
 
     ASSERT_TRUE(h.tap("cerrarConsejos"));
     EXPECT_FALSE(h.isVisible("consejosView"));
-    EXPECT_FALSE(h.app().cabeceraNoData->hidden());
+    EXPECT_FALSE(h.app().compactHeader().cabeceraNoData->hidden());
 }
 
 TEST(TipsCarousel, SevenPagesShowFiveAndAGapEndsTheList) {
     {
         AppHarness h;
         openTips(h, pages({1, 2, 3, 4, 5, 6, 7}));
-        auto& t = h.app().tips;
+        auto& t = h.app().helpAndTips().tips();
         EXPECT_EQ(t.pcConsejos->numberOfPages(), 7);
         for (int i = 0; i < 6; ++i) {
             t.svConsejos->userScroll(256, 0);
@@ -181,14 +181,14 @@ TEST(TipsCarousel, SevenPagesShowFiveAndAGapEndsTheList) {
     {
         AppHarness h;
         openTips(h, pages({1, 2, 4}));
-        EXPECT_EQ(h.app().tips.pcConsejos->numberOfPages(), 2);
-        EXPECT_FLOAT_EQ(h.app().tips.svConsejos->contentSize().width, 512);
+        EXPECT_EQ(h.app().helpAndTips().tips().pcConsejos->numberOfPages(), 2);
+        EXPECT_FLOAT_EQ(h.app().helpAndTips().tips().svConsejos->contentSize().width, 512);
     }
     {
         AppHarness h;
         openTips(h, Json::object());
-        EXPECT_EQ(h.app().tips.pcConsejos->numberOfPages(), 0);
-        EXPECT_EQ(h.app().tips.labelConsejos->text(), "");
+        EXPECT_EQ(h.app().helpAndTips().tips().pcConsejos->numberOfPages(), 0);
+        EXPECT_EQ(h.app().helpAndTips().tips().labelConsejos->text(), "");
         EXPECT_EQ(shown(h).curr, "");
     }
 }
@@ -196,7 +196,7 @@ TEST(TipsCarousel, SevenPagesShowFiveAndAGapEndsTheList) {
 TEST(TipsCarousel, ThePageControlMovesItAndTheScrollFollowsOnlyAfterADrag) {
     AppHarness h;
     openTips(h, pages({1, 2, 3}));
-    auto& t = h.app().tips;
+    auto& t = h.app().helpAndTips().tips();
     t.pcConsejos->setCurrentPage(2);
     t.pcConsejos->sendActions(ui::ControlEvent::ValueChanged);
     // Halfway through the animated scroll the offset must not pull the dots back.

@@ -40,7 +40,7 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
     };
     AppHarness h;
     desks::launchToDesk(h);
-    auto& nav = *h.app().navController;
+    auto& nav = *h.app().navigationController();
     for (const Case& c : cases) {
         auto screen = c.make();
         SCOPED_TRACE(screen->className());

@@ -192,7 +192,7 @@ TEST(SecondDeskMenu, EachRowPostsItsScriptAndPushesItsScreenWithTheReply) {
         ASSERT_TRUE(given);
         EXPECT_EQ(*given, Reply(reply));
         EXPECT_EQ(desk->dictRoot, Reply(reply));
-        EXPECT_TRUE(h.app().navController->navigationBarHidden());
+        EXPECT_TRUE(h.app().navigationController()->navigationBarHidden());
         EXPECT_FALSE(h.isVisible("imgTransicion")) << "the overlay is gone";
         EXPECT_EQ(h.topAlert(), nullptr);
     }
@@ -299,8 +299,8 @@ TEST(SecondDeskPanels, FollowTheButtonThatOpenedTheDesk) {
     EXPECT_FALSE(h.isVisible("clubView"));
     EXPECT_FALSE(h.isVisible("mercadoView"));
     EXPECT_EQ(team->backgroundView->visibleImageName(), "escritorio_equipo.png");
-    EXPECT_EQ(h.app().seccion, "equipo");
-    EXPECT_EQ(h.app().secConsejos, "equipo");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "equipo");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "equipo");
     EXPECT_FALSE(h.isVisible("btnInfo"));
     EXPECT_FALSE(h.isVisible("btnConsejos"));
     EXPECT_TRUE(h.isVisible("\"Last match-day:\""));
@@ -313,13 +313,13 @@ TEST(SecondDeskPanels, FollowTheButtonThatOpenedTheDesk) {
     EXPECT_TRUE(h.isVisible("clubView"));
     EXPECT_FALSE(h.isVisible("equipoView"));
     EXPECT_EQ(club->backgroundView->visibleImageName(), "escritorio_club.png");
-    EXPECT_EQ(h.app().seccion, "club");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "club");
     EXPECT_FALSE(h.isVisible("btnInfo"));
 
     // The home button goes home too.
     ASSERT_TRUE(h.tap("btnHome"));
     EXPECT_EQ(h.topScreen(), h.app().rootController);
-    EXPECT_EQ(h.app().navController->count(), 1u);
+    EXPECT_EQ(h.app().navigationController()->count(), 1u);
 }
 
 TEST(SecondDeskKeptScreens, TrainingReusesTheScreenLastOpenedInEitherMode) {
@@ -374,7 +374,7 @@ TEST(SecondDeskKeptScreens, MatchDayIsKeptAndHandedEachNewReply) {
     EXPECT_EQ(second, first);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->dictAlineacion, Reply(marked("second")));
-    EXPECT_EQ(h.app().navController->count(), 3u);
+    EXPECT_EQ(h.app().navigationController()->count(), 3u);
 }
 
 TEST(SecondDeskPrizes, PushesANewPrizesScreenWithoutARequest) {
@@ -398,7 +398,7 @@ TEST(SecondDeskScoringTable, OpensOverTheDeskAndClosesAgain) {
     ASSERT_TRUE(h.tap("btnPuntuaciones"));
     EXPECT_TRUE(h.isVisible("puntuacionesView"));
     EXPECT_FALSE(h.isVisible("btnAtras"));
-    EXPECT_EQ(h.app().imgTransicion->superview(), desk->view());
+    EXPECT_EQ(h.app().transitionImage()->superview(), desk->view());
     EXPECT_TRUE(h.isVisible("\"Scoring table\""));
     EXPECT_EQ(desk->labelsPuntuaciones.at("titPenalFW")->text(), "Taker");
     EXPECT_EQ(desk->labelsPuntuaciones.at("txtEncaja4")->text(), "4 or more: -3 pts");
@@ -407,7 +407,7 @@ TEST(SecondDeskScoringTable, OpensOverTheDeskAndClosesAgain) {
 
     ASSERT_TRUE(h.tap("btnCerrarPuntuaciones"));
     EXPECT_FALSE(h.isVisible("puntuacionesView"));
-    EXPECT_EQ(h.app().imgTransicion->superview(), nullptr);
+    EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
     EXPECT_TRUE(h.isVisible("btnAtras"));
 
     // Any other sender changes nothing.

@@ -330,7 +330,7 @@ TEST(HomeDeskKeptScreens, TheKeptInboxRefreshesItselfOnTheSecondVisit) {
     const auto got = h.requestsTo("mensajes_iphone.php");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].field("pestana"), "2");
-    EXPECT_EQ(h.app().navController->count(), 2u);
+    EXPECT_EQ(h.app().navigationController()->count(), 2u);
 }
 
 TEST(HomeDeskKeptScreens, FacilitiesSendTheKeptScreensCategory) {
@@ -383,7 +383,7 @@ TEST(HomeDeskKeptScreens, PlayerShopGetsEachReplyAndClosesTheDesksNotice) {
     EXPECT_EQ(shop->dict, Reply(marked("segundo")));
     // The header is asked of the server again.
     EXPECT_FALSE(h.requestsTo("session_iphone.php").empty());
-    EXPECT_EQ(h.app().navController->count(), 2u);
+    EXPECT_EQ(h.app().navigationController()->count(), 2u);
 }
 
 TEST(HomeDeskKeptScreens, SecondDeskAndSquadBuildingArePushedWithoutARequest) {
@@ -408,12 +408,12 @@ TEST(HomeDeskKeptScreens, SecondDeskAndSquadBuildingArePushedWithoutARequest) {
     ASSERT_NE(building, nullptr);
     // Pushed again while it is on the stack: refused, not pushed twice.
     desk.confeccionarPlantillaView();
-    EXPECT_EQ(h.app().navController->count(), 2u);
+    EXPECT_EQ(h.app().navigationController()->count(), 2u);
     h.app().goHome();
     h.runUntilIdle();
     desk.confeccionarPlantillaView();
     EXPECT_EQ(h.topScreen(), building);
-    EXPECT_TRUE(h.app().navController->navigationBarHidden());
+    EXPECT_TRUE(h.app().navigationController()->navigationBarHidden());
     // The desk asks nothing; the squad-building screen loads its own lists.
     EXPECT_EQ(h.requestsTo("session_iphone.php").size() +
                   h.requestsTo("plantilla_conf_iphone.php").size(),

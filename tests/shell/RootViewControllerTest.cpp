@@ -72,7 +72,7 @@ void launchToDesk(AppHarness& h, const Json& r, bool closeNotice = true) {
 
 // Covered by the login and shown again, as after a logout and a new login.
 void appearAgain(AppHarness& h) {
-    h.app().rootController->presentModal(h.app().loginViewController, false);
+    h.app().rootController->presentModal(h.app().loginScreen(), false);
     h.runUntilIdle();
     h.app().rootController->dismissModal(false);
     h.runUntilIdle();
@@ -116,7 +116,7 @@ TEST(HomeDeskGates, MaintenanceObsoleteVersionAndAFinishedGame) {
         EXPECT_EQ(app.lblClosed->text(), c.closed);
         EXPECT_EQ(app.lblAppStore->text(), c.appStore);
         EXPECT_EQ(h.isVisible("btnAppStore"), !c.appStore.empty());
-        EXPECT_EQ(app.cabeceraNoData->superview() == nullptr, c.fullHeader);
+        EXPECT_EQ(app.compactHeader().cabeceraNoData->superview() == nullptr, c.fullHeader);
         // The steps after the gates run in every case.
         auto sent = h.server().lastTo("session_iphone.php");
         ASSERT_TRUE(sent);
@@ -144,7 +144,7 @@ TEST(HomeDeskLogoutButton, FollowsTheKindOfAccount) {
         EXPECT_EQ(desk.btnLogoff->currentTitle(), c.title);
         EXPECT_EQ(desk.btnLogoff->targetCount(ui::ControlEvent::TouchUpInside), 1u);
         EXPECT_TRUE(desk.btnLogoff->hasTarget(&h.app(), c.action, ui::ControlEvent::TouchUpInside));
-        EXPECT_EQ(h.app().btnLogout2->hidden(), !c.logout2Shown);
+        EXPECT_EQ(h.app().compactHeader().btnLogout2->hidden(), !c.logout2Shown);
     }
 
     // An account of neither kind keeps the button as it was.
@@ -165,7 +165,7 @@ TEST(HomeDeskTips, OpenOnceAfterTheFirstSquad) {
         fd::UserDefaults::standard().set("aparece_zuk", "1");
         launchToDesk(h, record());
         EXPECT_TRUE(h.isVisible("consejosView"));
-        EXPECT_EQ(h.app().tips.labelConsejos->text(), "Tips");
+        EXPECT_EQ(h.app().helpAndTips().tips().labelConsejos->text(), "Tips");
         EXPECT_EQ(fd::textValue(fd::UserDefaults::standard().object("aparece_zuk")), "0");
         ASSERT_TRUE(h.tap("cerrarConsejos"));
         appearAgain(h);

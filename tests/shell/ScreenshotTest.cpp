@@ -26,7 +26,7 @@ TEST(StartUpScreenshot, ClosedViewFillsTheScreenWithItsMessage) {
     ASSERT_EQ(pic.width(), 320);
     ASSERT_EQ(pic.height(), 480);
 
-    const auto bg = h.app().closedView->backgroundColor();
+    const auto bg = h.find("closedView")->backgroundColor();
     const Rgb want{static_cast<int>(bg.r * 255 + 0.5f), static_cast<int>(bg.g * 255 + 0.5f),
                    static_cast<int>(bg.b * 255 + 0.5f)};
     // Below the status strip: the closed view's colour wherever there is no text.

@@ -46,9 +46,9 @@ AppHarness::Launch lang(const std::string& code) {
 void expectClosed(AppHarness& h, const std::string& message) {
     EXPECT_TRUE(h.isVisible("closedView"));
     EXPECT_EQ(labelText(h.find("lblClosed")), message);
-    EXPECT_EQ(h.app().closedView->superview().get(), h.window().coverLayer().get());
+    EXPECT_EQ(h.find("closedView")->superview().get(), h.window().coverLayer().get());
     EXPECT_FALSE(h.isVisible("loadingFakeView"));
-    EXPECT_EQ(h.app().loginViewController, nullptr);
+    EXPECT_EQ(h.app().loginScreen(), nullptr);
 }
 
 TEST(StartUpOffline, OnlyTheClosedViewInTheDevicesLanguageAndNoRequest) {
@@ -203,12 +203,12 @@ TEST_F(StartUp, LoadingViewAnimatesTheBallsAndShowsTheVersion) {
 
     auto version = h.find("lblVersion");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->superview().get(), h.app().loadingFakeView.get());
+    EXPECT_EQ(version->superview().get(), h.find("loadingFakeView").get());
     EXPECT_EQ(version->visibleText(), "2.5");
     EXPECT_EQ(version->frame(), ui::Rect(271, 5, 44, 15));
 
     // The second stage takes the loading view away; the image keeps its clock.
-    const auto& img = h.app().imgLoadingFake;
+    const auto img = h.find<ui::ImageView>("imgLoadingFake");
     struct Frame {
         double at;
         const char* image;
@@ -240,7 +240,7 @@ TEST_F(StartUp, SecondStageRunsAfterTwoTenthsOfASecond) {
 
     h.advance(0.19);
     EXPECT_EQ(h.server().countTo(kTexts), 0u);
-    EXPECT_EQ(h.app().loginViewController, nullptr);
+    EXPECT_EQ(h.app().loginScreen(), nullptr);
     EXPECT_TRUE(h.isVisible("loadingFakeView"));
 
     h.advance(0.01);
@@ -248,7 +248,7 @@ TEST_F(StartUp, SecondStageRunsAfterTwoTenthsOfASecond) {
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->field("idioma"), "es");
     EXPECT_EQ(texts->header("Content-Type"), "application/x-www-form-urlencoded charset=utf-8");
-    ASSERT_NE(h.app().loginViewController, nullptr);
+    ASSERT_NE(h.app().loginScreen(), nullptr);
     EXPECT_TRUE(h.isVisible("Login"));
     EXPECT_FALSE(h.isVisible("loadingFakeView"));
     EXPECT_FALSE(h.isVisible("closedView"));
@@ -256,7 +256,7 @@ TEST_F(StartUp, SecondStageRunsAfterTwoTenthsOfASecond) {
     // The login screen carries its own version label at the same place.
     auto version = h.find("lblVersion");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->superview().get(), h.app().loginViewController->view().get());
+    EXPECT_EQ(version->superview().get(), h.app().loginScreen()->view().get());
     EXPECT_EQ(version->visibleText(), "2.5");
     EXPECT_EQ(version->frame(), ui::Rect(271, 5, 44, 15));
 }
@@ -346,11 +346,11 @@ TEST(StartUpTexts, FailedTextsStopStartUpUnderTheClosedView) {
         EXPECT_EQ(app.server().countTo(kTexts), 1u);
         EXPECT_TRUE(app.isVisible("closedView"));
         EXPECT_EQ(labelText(app.find("lblClosed")), c.message);
-        EXPECT_EQ(app.app().loginViewController, nullptr);
-        EXPECT_EQ(app.app().navController, nullptr);
+        EXPECT_EQ(app.app().loginScreen(), nullptr);
+        EXPECT_EQ(app.app().navigationController(), nullptr);
         EXPECT_EQ(fd::UserDefaults::standard().object("textosApp"), nullptr);
         // The loading view stays underneath, covered.
-        EXPECT_EQ(app.app().loadingFakeView->superview().get(), app.app().parentView.get());
+        EXPECT_EQ(app.find("loadingFakeView")->superview().get(), app.app().rootView().get());
     }
 }
 
@@ -360,11 +360,11 @@ TEST_F(StartUp, LosingTheNetworkWhileRunningClosesOverTheLogin) {
     ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
     EXPECT_TRUE(h.isVisible("closedView"));
     EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
-    EXPECT_EQ(h.app().closedView->superview().get(), h.window().coverLayer().get());
+    EXPECT_EQ(h.find("closedView")->superview().get(), h.window().coverLayer().get());
     // Covered: a touch in the middle of the screen reaches the closed view.
     auto hit = h.window().hitTest(ui::Point{160, 240});
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit == h.app().closedView || hit->isDescendantOf(h.app().closedView.get()));
+    EXPECT_TRUE(hit == h.find("closedView") || hit->isDescendantOf(h.find("closedView").get()));
 
     ConnectionMonitor::setStatus(NetworkStatus::ReachableViaWiFi);
     h.advance(3.0);
@@ -381,7 +381,7 @@ TEST_F(StartUp, LosingTheNetworkDuringTheLoadingViewKeepsTheClosedViewOnTop) {
     // The second stage was already due; whatever it makes stays underneath.
     auto hit = h.window().hitTest(ui::Point{160, 240});
     ASSERT_NE(hit, nullptr);
-    EXPECT_TRUE(hit == h.app().closedView || hit->isDescendantOf(h.app().closedView.get()));
+    EXPECT_TRUE(hit == h.find("closedView") || hit->isDescendantOf(h.find("closedView").get()));
     EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
 }
 
@@ -393,7 +393,7 @@ TEST(StartUpClosedView, ASecondMessageLeavesOneClosedViewWithTheNewerText) {
     ConnectionMonitor::setStatus(NetworkStatus::NotReachable);
     EXPECT_EQ(labelText(h.find("lblClosed")), kNoInternetEn);
     const auto& covers = h.window().coverLayer()->subviews();
-    EXPECT_EQ(std::count(covers.begin(), covers.end(), h.app().closedView), 1);
+    EXPECT_EQ(std::count(covers.begin(), covers.end(), h.find("closedView")), 1);
 }
 
 TEST_F(StartUp, AShakeThatEndsPostsOnceAndACancelledOneNothing) {

@@ -86,7 +86,7 @@ protected:
         h.app().attachCompactHeader();
         h.app().compactHeader().btnAtras2->setHidden(true);
         buscar = CPBuscarJugadoresViewController::make();
-        h.app().navController->push(buscar, false);
+        h.app().navigationController()->push(buscar, false);
         h.runUntilIdle();
     }
     // As a person gets there: from the squad-building screen, past its tips.
@@ -209,7 +209,7 @@ TEST_F(CPBuscar, OddRepliesShowNothingFalse) {
         // A picker with no rows selects nothing and opens.
         ASSERT_TRUE(h.selectSegment("scFiltro", 1));
         ASSERT_TRUE(h.tapBarItem("Done"));
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -373,7 +373,7 @@ TEST_F(CPBuscar, ARefusedSigningShowsTheTextAndKeepsTheRow) {
         ASSERT_TRUE(h.tapAlertButton("Accept"));
         EXPECT_EQ(buscar->tablaJugadores->numberOfRows(0), 3);
         EXPECT_EQ(common::SessionStore::text("disponible"), c.disponible);
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -429,7 +429,7 @@ TEST_F(CPBuscar, BackPopsAndALaterVisitKeepsTheResults) {
     open(searchReply(threeFound()));
     ASSERT_TRUE(h.tap("btnAtras"));
     EXPECT_NE(h.topScreen().get(), buscar.get());
-    h.app().navController->push(buscar, false);
+    h.app().navigationController()->push(buscar, false);
     h.runUntilIdle();
     EXPECT_EQ(h.requestsTo(kBuscar).size(), 1u);
     EXPECT_EQ(names().size(), 3u);

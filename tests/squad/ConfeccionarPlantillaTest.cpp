@@ -132,7 +132,7 @@ TEST_F(Confeccionar, ShowsTheFirstSquadByPositionUnderTheCompactHeader) {
     ASSERT_TRUE(open());
     // The tips of the section open on the first visit, over the screen.
     EXPECT_TRUE(h.app().tipsShown());
-    EXPECT_EQ(h.app().secConsejos, "plantilla_conf");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "plantilla_conf");
     ASSERT_TRUE(h.tap("cerrarConsejos"));
 
     auto load = h.lastRequestTo("plantilla_conf_iphone.php");
@@ -165,10 +165,10 @@ TEST_F(Confeccionar, ShowsTheFirstSquadByPositionUnderTheCompactHeader) {
     // The compact header in place of the club header, its buttons to hand.
     EXPECT_TRUE(h.isVisible("cabeceraNoData"));
     EXPECT_FALSE(h.isVisible("cabecera"));
-    EXPECT_EQ(h.app().lblPresupuesto2->text(), "5.000.000€");
-    EXPECT_EQ(h.app().lblNivel2->text(), "3");
-    EXPECT_EQ(h.app().lblEscudos2->text(), "12");
-    EXPECT_EQ(h.app().txtPresupuesto2->text(), "Budget");
+    EXPECT_EQ(h.app().compactHeader().lblPresupuesto2->text(), "5.000.000€");
+    EXPECT_EQ(h.app().compactHeader().lblNivel2->text(), "3");
+    EXPECT_EQ(h.app().compactHeader().lblEscudos2->text(), "12");
+    EXPECT_EQ(h.app().compactHeader().txtPresupuesto2->text(), "Budget");
     for (const char* b : {"\"Board\"", "\"More money\"", "\"Prizes\"", "btnInfo21", "btnConsejos",
                           "\"Find players\"", "\"Confirm squad\"", "btnWizard", "btnLogoff"}) {
         EXPECT_TRUE(h.isVisible(b)) << b;
@@ -223,7 +223,7 @@ TEST_F(Confeccionar, TheSessionIsReplacedOnlyByANonEmptySession) {
         EXPECT_EQ(storedSessionName(), c.nombre);
         EXPECT_EQ(counts(), (std::vector<std::string>{"2", "0", "3", "1"}));
     }
-    EXPECT_EQ(h.app().lblPresupuesto2->text(), "750.000€");
+    EXPECT_EQ(h.app().compactHeader().lblPresupuesto2->text(), "750.000€");
 }
 
 TEST_F(Confeccionar, HidingAGroupKeepsItsCountAndReappearingShowsItAgain) {
@@ -255,7 +255,7 @@ TEST_F(Confeccionar, TheSearchIsCreatedOnceAndPushedOnEveryVisit) {
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("\"Find players\""));
     EXPECT_EQ(h.topScreen<CPBuscarJugadoresViewController>(), search);
-    EXPECT_TRUE(h.app().navController->navigationBarHidden());
+    EXPECT_TRUE(h.app().navigationController()->navigationBarHidden());
 }
 
 TEST_F(Confeccionar, ARemovedPlayersRowSlidesOutAndTheServerIsTold) {
@@ -414,8 +414,8 @@ TEST_F(Confeccionar, ConfirmingStartsTheChampionshipAndEveryLaterAlertGoesHome) 
     EXPECT_EQ(h.topScreen<shell::RootViewController>(), h.app().rootController);
     // The desk shows its tips once, as after every first squad.
     EXPECT_TRUE(h.app().tipsShown());
-    EXPECT_EQ(h.app().secConsejos, "portada");
-    EXPECT_EQ(h.app().cabeceraNoData->superview(), nullptr);
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "portada");
+    EXPECT_EQ(h.app().compactHeader().cabeceraNoData->superview(), nullptr);
     EXPECT_TRUE(h.isVisible("cabecera"));
 
     // The kept screen again: dismissing any of its alerts starts the championship again.

@@ -58,11 +58,11 @@ protected:
         screen->setDictPlantilla(reply);
         screen->setCallEnt(psicologo ? 0 : 1);
         screen->setCallPsico(psicologo ? 1 : 0);
-        h.app().navController->push(screen, false);
+        h.app().navigationController()->push(screen, false);
         h.runUntilIdle();
     }
     void leave() {
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
     std::shared_ptr<TableCellEntrenamiento> row(int section, int r) {
@@ -206,8 +206,8 @@ TEST_F(Entrenamiento, ARowTapOnlyFlashesItsSelection) {
 TEST_F(Entrenamiento, HelpAndTipsUseThePhysicalSectionInBothModes) {
     open(true);
     ASSERT_TRUE(h.tap("btnConsejos"));
-    EXPECT_EQ(h.app().seccion, "ent_fisico");
-    EXPECT_EQ(h.app().secConsejos, "ent_fisico");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "ent_fisico");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "ent_fisico");
 }
 
 // ---- Treatments ------------------------------------------------------------------

@@ -139,7 +139,7 @@ TEST_F(Ficha, PositionShirtPortraitAndMoodFollowTheValues) {
         EXPECT_EQ(shown(info->icoRetrato), c.portrait);
         EXPECT_EQ(shown(info->icoSmile1), c.face);
         EXPECT_EQ(shown(cell(1)->icoSmile1), c.face);
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
     // At the lower threshold both fitness bars are red.
@@ -309,9 +309,9 @@ TEST_F(Ficha, ClosingASuccessSpendsTheEnergy) {
     EXPECT_FALSE(h.isVisible("EntrenamientoView"));
     EXPECT_EQ(cell(0)->lblConfianza->text(), "90%");
     // The values survive the card showing again.
-    h.app().navController->push(club::DirectivaViewController::make(), false);
+    h.app().navigationController()->push(club::DirectivaViewController::make(), false);
     h.runUntilIdle();
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
     EXPECT_EQ(cell(0)->lblEstFisico->text(), "60%");
 }

@@ -65,7 +65,7 @@ TEST_F(Plantilla, CountsTheSquadAgainstItsMaximum) {
             rows += plantilla->tablaJugadores->numberOfRows(s);
         }
         EXPECT_EQ(std::to_string(rows), c.total);
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -152,7 +152,7 @@ TEST_F(Plantilla, IncomingAndOutgoingRowsShowOnlyTheirText) {
                                                 r->icoCamiseta, r->icoPosicion, r->icoComExt}) {
             EXPECT_FALSE(v->hidden()) << v->name();
         }
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -232,7 +232,7 @@ TEST_F(Plantilla, BoardShopOffersForReSigningAndAnExtraPlace) {
     EXPECT_EQ(shop->opener.screen(), plantilla);
     EXPECT_EQ(h.lastRequestTo("junta_directiva_iphone.php")->field("misesion"),
               common::SessionStore::misesion());
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
 
     ASSERT_TRUE(h.tap("btnFichasDisp"));
@@ -262,7 +262,7 @@ TEST_F(Plantilla, HiddenGroupsComeBackWhenTheScreenShowsAgain) {
     h.server().reply("plantilla_ficha_jug_iphone.php", Json{{"datosJugador", Json::object()}});
     ASSERT_TRUE(h.tapRow("tablaJugadores", 0, 0));
     ASSERT_TRUE(h.topScreen<FichaJugadorViewController>());
-    h.app().navController->pop(false);
+    h.app().navigationController()->pop(false);
     h.runUntilIdle();
     EXPECT_EQ(plantilla->tablaJugadores->numberOfRows(3), 5);
     EXPECT_FALSE(plantilla->btnFW->selected());

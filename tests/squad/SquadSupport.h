@@ -107,7 +107,7 @@ protected:
     std::shared_ptr<PlantillaViewController> openSquad(const Json& reply) {
         plantilla = PlantillaViewController::make();
         plantilla->setDictPlantilla(reply);
-        h.app().navController->push(plantilla, false);
+        h.app().navigationController()->push(plantilla, false);
         h.runUntilIdle();
         return plantilla;
     }

@@ -195,6 +195,10 @@ ui::ViewPtr AppHarness::find(const std::string& target) const {
     return window_ ? platform::automation::findView(*window_, target) : nullptr;
 }
 
+ui::ViewPtr AppHarness::findAny(const std::string& target) const {
+    return window_ ? platform::automation::findAnyView(*window_, target) : nullptr;
+}
+
 AppHarness::ActionResult AppHarness::tap(const std::string& target) {
     return settled([&](ui::Window& w) { return automation::tap(w, target); });
 }
@@ -270,7 +274,7 @@ AppHarness::ActionResult AppHarness::tapBarItem(const std::string& title) {
 }
 
 ui::ViewControllerPtr AppHarness::topScreen() const {
-    const auto nav = delegate_ ? delegate_->navController : nullptr;
+    const auto nav = delegate_ ? delegate_->navigationController() : nullptr;
     if (!nav) {
         return nullptr;
     }

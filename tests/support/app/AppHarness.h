@@ -70,7 +70,21 @@ public:
 
     // Visible views only, by outlet name or by "\"quoted text\"".
     platform::ui::ViewPtr find(const std::string& target) const;
+    template <typename T> std::shared_ptr<T> find(const std::string& target) const {
+        return std::dynamic_pointer_cast<T>(find(target));
+    }
     bool isVisible(const std::string& target) const { return find(target) != nullptr; }
+    // Any view of the window by outlet name, shown or not: for what stays
+    // filled while hidden.
+    platform::ui::ViewPtr findAny(const std::string& target) const;
+    template <typename T> std::shared_ptr<T> findAny(const std::string& target) const {
+        return std::dynamic_pointer_cast<T>(findAny(target));
+    }
+    // What the visible target shows (a label's or a button's text), or "<not visible>".
+    std::string textOf(const std::string& target) const {
+        const auto view = find(target);
+        return view ? view->visibleText() : "<not visible>";
+    }
     // What a person does; each settles the run loop afterwards. They fail
     // (with the reason) where a person's attempt would.
     using ActionResult = platform::automation::ActionResult;

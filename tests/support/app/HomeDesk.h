@@ -78,7 +78,7 @@ inline void launchToDesk(AppHarness& h, const Json& rec = record()) {
 }
 
 inline void push(AppHarness& h, const platform::ui::ViewControllerPtr& screen) {
-    h.app().navController->push(screen, false);
+    h.app().navigationController()->push(screen, false);
     h.runUntilIdle();
 }
 
