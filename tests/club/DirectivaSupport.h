@@ -103,7 +103,7 @@ protected:
     std::shared_ptr<DirectivaViewController>
     open(const Json& reply, const std::function<void(DirectivaViewController&)>& setup = {},
          const platform::ui::ViewControllerPtr& openerScreen = nullptr) {
-        auto& nav = *h.app().navController;
+        auto& nav = *h.app().navigationController();
         if (openerScreen) {
             nav.push(openerScreen, false);
             h.runUntilIdle();

@@ -51,7 +51,7 @@ TEST_F(Directiva, OpensScrolledToTheLastRowOfItsOffer) {
         open(board(offers({2, 3, 4, 3, 5, 6})), [&](auto& s) { s.setIndScroll(c.indScroll); });
         h.advance(0.5); // the scroll is animated
         EXPECT_FLOAT_EQ(shop->tablaDirectiva->contentOffset().y, c.offset);
-        h.app().navController->pop(false);
+        h.app().navigationController()->pop(false);
         h.runUntilIdle();
     }
 }
@@ -137,8 +137,8 @@ TEST_F(Directiva, TheLastRowCanBeTheLevelThatUnlocksMore) {
 TEST_F(Directiva, HelpAndTipsAreTheBoards) {
     open(board(offers({2})));
     ASSERT_TRUE(h.tap("btnConsejos"));
-    EXPECT_EQ(h.app().seccion, "directiva");
-    EXPECT_EQ(h.app().secConsejos, "directiva");
+    EXPECT_EQ(h.app().helpAndTips().seccion(), "directiva");
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "directiva");
     // A row tap only flashes its selection.
     ASSERT_TRUE(h.tapRow("tablaDirectiva", 0, 0));
     EXPECT_TRUE(shop->tablaDirectiva->indexPathForSelectedRow());
@@ -197,7 +197,7 @@ TEST_F(Directiva, EveryPurchaseSendsItsForm) {
         EXPECT_EQ(boardRequests(), before + 1) << "the purchase alone, no list request";
         EXPECT_EQ(lastForm(c.script), c.form);
         EXPECT_EQ(h.lastRequestTo(c.script)->field("misesion"), common::SessionStore::misesion());
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }
@@ -265,7 +265,7 @@ TEST_F(Directiva, WhatThePlayerCannotAffordOpensThePanelAndSendsNothing) {
                 EXPECT_EQ(shown(shop->imgSinX), outcome);
             }
         }
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }
@@ -470,7 +470,7 @@ TEST_F(Directiva, OpenersOfStimuliAndEquipmentOpenOnTheirTab) {
         EXPECT_EQ(cell(0)->txtTitulo->text(), "Offer 70") << "the opener's list is never shown";
         EXPECT_EQ(shop->estimulos, c.estimulosAfter);
         EXPECT_EQ(shop->equipamiento, c.equipamientoAfter);
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }

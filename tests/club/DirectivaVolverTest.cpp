@@ -191,7 +191,7 @@ TEST_F(DirectivaVolver, EachOpenerGetsWhatItsRowSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ui::ViewControllerPtr opener = c.opener ? c.opener() : nullptr;
-        const std::size_t depth = h.app().navController->count();
+        const std::size_t depth = h.app().navigationController()->count();
         open(
             board(offers({2, 3})),
             [&](auto& s) {
@@ -221,10 +221,10 @@ TEST_F(DirectivaVolver, EachOpenerGetsWhatItsRowSays) {
                 EXPECT_TRUE(c.handed(*opener, fresh));
             }
         } else {
-            EXPECT_EQ(h.app().navController->count(), depth);
+            EXPECT_EQ(h.app().navigationController()->count(), depth);
         }
         h.server().clearRequests();
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }
@@ -246,15 +246,15 @@ TEST_F(DirectivaVolver, AHandOffReachesOnlyTheOpenerWhileItIsOnTheStack) {
     // An opener no longer on the stack gets nothing; the pop still happens.
     auto squad = squad::PlantillaViewController::make();
     auto other = BancoViewController::make();
-    h.app().navController->push(squad, false);
+    h.app().navigationController()->push(squad, false);
     h.runUntilIdle();
     shop = DirectivaViewController::make();
     shop->setDict(board(offers({13})));
     shop->setIndScroll(13);
     shop->setOpener(common::BoardShopOpener::of(*squad));
-    h.app().navController->popToRoot(false);
-    h.app().navController->push(other, false);
-    h.app().navController->push(shop, false);
+    h.app().navigationController()->popToRoot(false);
+    h.app().navigationController()->push(other, false);
+    h.app().navigationController()->push(shop, false);
     h.runUntilIdle();
     h.server().reply("plantilla_iphone.php", Json{{"porteros", Json::array()}});
     ASSERT_TRUE(h.tap("btnAtras"));
@@ -295,11 +295,11 @@ TEST_F(DirectivaVolver, WhatTheScreenDidMeanwhileDecidesTheWayBack) {
         h.advance(1.0);
         ASSERT_TRUE(h.tap("btnAtras"));
         EXPECT_EQ(h.topScreen(),
-                  c.home ? h.app().navController->controllerAt(0) : ui::ViewControllerPtr(squad));
+                  c.home ? h.app().navigationController()->controllerAt(0) : ui::ViewControllerPtr(squad));
         if (*c.notFetched) {
             EXPECT_TRUE(h.requestsTo(c.notFetched).empty());
         }
-        h.app().navController->popToRoot(false);
+        h.app().navigationController()->popToRoot(false);
         h.runUntilIdle();
     }
 }
@@ -338,7 +338,7 @@ TEST_F(DirectivaVolver, HomeLeavesWithoutFetching) {
     open(
         board(offers({13})), [](auto& s) { s.setIndScroll(13); }, squad);
     ASSERT_TRUE(h.tap("btnHome"));
-    EXPECT_EQ(h.topScreen(), h.app().navController->controllerAt(0));
+    EXPECT_EQ(h.topScreen(), h.app().navigationController()->controllerAt(0));
     EXPECT_TRUE(h.requestsTo("plantilla_iphone.php").empty());
 }
 

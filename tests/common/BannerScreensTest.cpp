@@ -67,7 +67,7 @@ TEST(BannerScreens, EachScreenPlacesTheBannerAndGivesWayByItsOwnNumbers) {
         auto screen = c.make();
         auto* host = dynamic_cast<BannerHost*>(screen.get());
         ASSERT_TRUE(host);
-        h.app().navController->push(screen, false);
+        h.app().navigationController()->push(screen, false);
         h.runUntilIdle();
         // A banner under the tips counts as not shown: the first squad's tips go first.
         if (h.isVisible("cerrarConsejos")) {

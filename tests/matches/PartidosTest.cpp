@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(platform::automation::tapView(h.window(), button)) << "row " << r;
         h.runUntilIdle();
     }
-    ui::NavigationController& nav() { return *h.app().navController; }
+    ui::NavigationController& nav() { return *h.app().navigationController(); }
 
     testing::AppHarness h;
     std::shared_ptr<PartidosViewController> partidos;
