@@ -217,11 +217,12 @@ TEST_F(Partidos, EnergyEqualToTheCostLaunchesOneLessOffersTheShop) {
 
 TEST_F(Partidos, TheStimuliButtonOpensTheShopOnItsTab) {
     open();
-    h.server().reply("junta_directiva_iphone.php", Json{{"salida", {{"error", 0}}}});
+    h.server().reply("junta_estimulos_iphone.php", Json{{"salida", {{"error", 0}}}});
     ASSERT_TRUE(h.tap("masEstimulos"));
     auto shop = h.topScreen<club::DirectivaViewController>();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(shop->estimulos, 1);
+    EXPECT_EQ(shop->scTienda->selectedSegmentIndex(), 2);
+    EXPECT_EQ(h.requestsTo("junta_estimulos_iphone.php").size(), 1u);
     EXPECT_EQ(shop->indScroll, 0);
 }
 
