@@ -15,6 +15,7 @@
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
+#include "market/Mercado2ViewController.h"
 #include "market/MercadoViewController.h"
 #include "market/NegociarViewController.h"
 #include "market/OfertasDetalleViewController.h"
@@ -249,6 +250,13 @@ const ScreenCase kScreens[] = {
          desk::launchToDesk(h);
          auto screen = zarvo::market::MercadoViewController::make();
          screen->setDict(demoReply("mercado_iphone.php+posicion=0"));
+         desk::push(h, screen);
+     }},
+    {"Mercado2ViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::market::Mercado2ViewController::make();
+         screen->setDict(demoReply("mercado_iphone.php"));
          desk::push(h, screen);
      }},
     {"NegociarViewController",

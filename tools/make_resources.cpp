@@ -1876,6 +1876,84 @@ bool drawAll(const std::string& dir) {
 } // namespace boardshop
 // ---- end of the board shop
 
+// ---- The player shop.
+namespace playershop {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::rounded;
+using squad::Rgba;
+using squad::save;
+
+const Rgba kGold{246, 190, 20};
+
+// A light player row, 108 high, with a band at the left and a rule at the
+// foot; limited editions get a gold band and a warmer ground.
+bool rowGround(const std::string& path, Rgba band, Rgba fillc) {
+    SDL_Surface* s = blank(320, 108);
+    box(s, 0, 0, 320, 108, fillc);
+    box(s, 0, 0, 5, 108, band);
+    box(s, 0, 107, 320, 1, Rgba{0, 0, 0, 50});
+    return save(s, path);
+}
+
+// The limited editions' section toggle: a gold pill with a star, or folded a
+// dark pill with the gold only as a rim, like the position toggles.
+bool limitedToggle(const std::string& path, bool folded) {
+    SDL_Surface* s = blank(64, 32);
+    rounded(s, 0, 0, 64, 32, 10, kGold);
+    if (folded) {
+        rounded(s, 2, 2, 60, 28, 8, Rgba{50, 56, 70});
+    }
+    centredText(s, "★", 22, 32, 16, folded ? Rgba{120, 126, 140} : Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// The refused purchase: a player's card with a red cross.
+bool refusal(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    rounded(s, 12, 4, 40, 52, 6, Rgba{244, 246, 250});
+    disc(s, 32, 22, 8, Rgba{160, 166, 176});
+    rounded(s, 20, 32, 24, 16, 7, Rgba{16, 40, 72});
+    disc(s, 48, 48, 13, Rgba{220, 50, 47});
+    centredText(s, "×", 20, 48, 47, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// A real team's placeholder for a player without a portrait: a head and a
+// shirt in the team's colour.
+bool teamPlaceholder(const std::string& path, Rgba shirt) {
+    SDL_Surface* s = blank(72, 72);
+    rounded(s, 0, 0, 72, 72, 8, Rgba{214, 220, 230});
+    disc(s, 36, 28, 14, Rgba{160, 166, 176});
+    rounded(s, 12, 46, 48, 30, 14, shirt);
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = rowGround(dir + "/celda_mercado.png", Rgba{16, 40, 72}, Rgba{244, 246, 250});
+    ok = rowGround(dir + "/celda_mercado_le.png", kGold, Rgba{252, 246, 226}) && ok;
+    ok = limitedToggle(dir + "/limited3.png", false) && ok;
+    ok = limitedToggle(dir + "/limited3_off.png", true) && ok;
+    ok = refusal(dir + "/fichaalert.png") && ok;
+    // The real teams of the demo world and of the tests, each in a colour of its own.
+    const Rgba colours[] = {{200, 30, 40},  {30, 90, 200},  {20, 140, 70},  {240, 180, 20},
+                            {120, 60, 160}, {230, 110, 30}, {20, 20, 20},   {0, 150, 170},
+                            {150, 20, 60},  {90, 110, 30},  {60, 60, 200}, {180, 180, 180}};
+    for (int team = 1; team <= 12; ++team) {
+        ok = teamPlaceholder(dir + "/default_" + std::to_string(team) + ".png",
+                             colours[team - 1]) &&
+             ok;
+    }
+    ok = teamPlaceholder(dir + "/default_22.png", Rgba{250, 250, 250}) && ok;
+    return ok;
+}
+
+} // namespace playershop
+// ---- end of the player shop
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1912,6 +1990,7 @@ int main(int argc, char** argv) {
     ok = challenges::drawAll(dir) && ok;
     ok = market::drawAll(dir) && ok;
     ok = boardshop::drawAll(dir) && ok;
+    ok = playershop::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;

@@ -1,6 +1,6 @@
 #include "market/Layouts.h"
 
-#include "common/PlaceholderScreen.h"
+#include "market/Mercado2ViewController.h"
 #include "market/MercadoViewController.h"
 #include "market/NegociarViewController.h"
 #include "market/OfertasDetalleViewController.h"
@@ -20,6 +20,8 @@ void buildTableCellNegociarLayout(NegociarViewController& owner, ui::Layout& lay
 void buildOfertasListaLayout(OfertasListaViewController& owner, ui::Layout& layout);
 void buildTableCellOfertaLayout(OfertasListaViewController& owner, ui::Layout& layout);
 void buildOfertasDetalleLayout(OfertasDetalleViewController& owner, ui::Layout& layout);
+void buildMercado2Layout(Mercado2ViewController& owner, ui::Layout& layout);
+void buildTableCellMercado2Layout(Mercado2ViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("Mercado", &buildMercadoLayout);
@@ -31,8 +33,8 @@ void registerLayouts() {
     ui::registerLayout("TableCellOferRea", &buildTableCellOfertaLayout);
     ui::registerLayout("TableCellOferRec", &buildTableCellOfertaLayout);
     ui::registerLayout("OfertasDetalle", &buildOfertasDetalleLayout);
-    // The player shop is not built yet: it has the stand-in layout.
-    ui::registerLayout("Mercado2", &common::buildPlaceholderLayout);
+    ui::registerLayout("Mercado2", &buildMercado2Layout);
+    ui::registerLayout("TableCellMercado2", &buildTableCellMercado2Layout);
 }
 
 } // namespace zarvo::market

@@ -604,6 +604,49 @@ TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) 
 }
 // ----
 
+// ---- A player bought in the player shop in a scripted run
+TEST(CommandLineDemo, APlayerIsBoughtInTheShopSellingOneOfTheSquad) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path shopShot = screenPicture("Mercado2Script.png");
+    const fs::path saleShot = screenPicture("Mercado2CompraScript.png");
+
+    // Gorka Iraizoz for 2.400.000 with Unai Lekue sold for 2.600.000: money
+    // back. Then a limited edition for crests the manager lacks.
+    const ClientRun run = runDemoScript(
+        world, "shop.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnMercado\nwait-for \"Xabier Etxeita\" 15\nexpect \"3 Unidades restantes\"\n"
+        "expect-text lblFichas \"18\"\nexpect-text lblFichasMax \"25\"\nexpect lblCuentaAtras\n"
+        "shot " +
+            shopShot.string() +
+            "\n"
+            "tap-row tablaJugadores 1 0\ntap btnComprarDinero\nwait-for PopupView 5\n"
+            "expect-text lblPopupNomJug \"Gorka Iraizoz\"\n"
+            "tap btnPopupDesplegable1\npick myPickerView 0 3\ntap \"Done\"\n"
+            "expect-text lblPopupPrecioFinal \"200.000 €*\"\nshot " +
+            saleShot.string() +
+            "\n"
+            "tap btnPopupAceptar\nwait-for FB_PubliView 15\n"
+            "expect-text txtPubli1 \"¡Nuevo fichaje!\"\ntap btnSkip2\nwait-gone FB_PubliView 5\n"
+            "expect-text lblFichas \"19\"\n"
+            "tap btnComprarEscudos\nsheet-tap \"Aceptar\"\nwait-for AlertView 15\n"
+            "tap btnAlertAceptar\nwait-for DescatalogedView 5\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(shopShot));
+    EXPECT_TRUE(fs::exists(saleShot));
+    const auto purchases = world.server().requestsTo("mercado_iphone.php");
+    ASSERT_EQ(purchases.size(), 3u);
+    EXPECT_FALSE(purchases[0].hasField("jugador")) << "the desk's catalogue";
+    EXPECT_EQ(purchases[1].field("jugador"), "1");
+    EXPECT_EQ(purchases[1].field("tipo"), "2");
+    EXPECT_EQ(purchases[1].field("venta1"), "20");
+    EXPECT_EQ(purchases[1].field("venta2"), "0");
+    EXPECT_EQ(purchases[2].field("jugador"), "14");
+    EXPECT_EQ(purchases[2].field("tipo"), "3");
+}
+// ----
+
 // ---- The drawing library, opened only when first needed
 // The libraries a run loaded, as the dynamic loader itself logs them
 // (LD_DEBUG=files in the client's environment): each line that loads one

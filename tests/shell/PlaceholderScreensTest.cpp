@@ -6,7 +6,6 @@
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
-#include "market/Mercado2ViewController.h"
 #include "matches/EnfrentamientoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/RankingViewController.h"
@@ -36,7 +35,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         {[] { return club::EntradasViewController::make(); }, "Tickets"},
         {[] { return club::SociosViewController::make(); }, "Members"},
         {[] { return club::PremiosViewController::make(); }, "Prizes"},
-        {[] { return market::Mercado2ViewController::make(); }, "Transfers"},
     };
     AppHarness h;
     desks::launchToDesk(h);
