@@ -10,7 +10,7 @@ void addPlayerShopTexts(Json& texts, bool spanish) {
                  {{"tit_reloj_i", "Nuevos jugadores dentro de"},
                   {"bt_reloj_i", "Cambiar ya"},
                   {"agregar_a", "¿Fichar a $$$ por escudos?"},
-                  {"vas_fichar_a", "Vas a fichar a $$$. Puedes vender hasta dos jugadores:"},
+                  {"vas_fichar_a", "Vas a fichar a $$$"},
                   {"ninguno", "Ninguno"},
                   {"precio_final", "Precio final de"},
                   {"fichar_asterisco",
@@ -25,7 +25,7 @@ void addPlayerShopTexts(Json& texts, bool spanish) {
              {{"tit_reloj_i", "New players in"},
               {"bt_reloj_i", "Change now"},
               {"agregar_a", "Sign $$$ for crests?"},
-              {"vas_fichar_a", "You are signing $$$. You may sell up to two players:"},
+              {"vas_fichar_a", "You are signing $$$"},
               {"ninguno", "None"},
               {"precio_final", "Final price of"},
               {"fichar_asterisco", "* You get this back: your sales are worth more than the "
