@@ -4,6 +4,7 @@
 #include "common/Banner.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
+#include "market/Mercado2ViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/MensajesDetalleViewController.h"
@@ -52,6 +53,7 @@ TEST(BannerScreens, EachScreenPlacesTheBannerAndGivesWayByItsOwnNumbers) {
         {"AjusteAlineacion", [] { return lineup::AjusteAlineacionViewController::make(); }, 89,
          248},
         {"AjusteBanquillo", [] { return lineup::AjusteBanquilloViewController::make(); }, 89, 248},
+        {"Mercado2", [] { return market::Mercado2ViewController::make(); }, 44, 244},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
