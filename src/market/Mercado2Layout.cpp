@@ -144,8 +144,9 @@ void buildMercado2Layout(Mercado2ViewController& owner, ui::Layout& layout) {
     const auto& content = owner.contentView;
 
     // Under the club header: the time to the next offer, and the paid change now.
-    owner.txtRecarga = layout.add(content, "txtRecarga",
-                                  look::label({8, 66, 180, 14}, look::caption(), look::secondaryText()));
+    owner.txtRecarga =
+        layout.add(content, "txtRecarga",
+                   look::label({8, 66, 180, 14}, look::caption(), look::secondaryText()));
     owner.lblCuentaAtras =
         layout.add(content, "lblCuentaAtras", look::label({8, 80, 180, 26}, look::bigNumber()));
     owner.btnRecarga =

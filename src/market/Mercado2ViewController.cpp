@@ -357,8 +357,9 @@ std::shared_ptr<ui::TableViewCell> Mercado2ViewController::cellForRow(ui::TableV
     }
     showImage(cell->icoPosicion, imgPosicion);
     const int extracom = fd::intValue(fd::find(row, "extracom"));
-    showImage(cell->icoExtraCom,
-              extracom == 1 ? "extracomunitario.png" : extracom == 0 ? "euro.png" : "");
+    showImage(cell->icoExtraCom, extracom == 1   ? "extracomunitario.png"
+                                 : extracom == 0 ? "euro.png"
+                                                 : "");
     const Retrato r = retratoDe(row, posicion == 1);
     imgRetrato = r.retrato;
     showImage(cell->icoRetrato, imgRetrato);
@@ -590,8 +591,7 @@ void Mercado2ViewController::didSelectRow(ui::PickerView& p, int row, int) {
         precioVariable -= *s->precioVenta;
         (*s->desplegable)->setTitle(fd::textValue(fd::find(candidato, "nombre")));
         (*s->icono)->setHidden(false);
-        if (const auto* pos =
-                common::positionFor(fd::intValue(fd::find(candidato, "posicion")))) {
+        if (const auto* pos = common::positionFor(fd::intValue(fd::find(candidato, "posicion")))) {
             (*s->icono)->setImage(ui::Image::named(pos->smallIcon));
         }
     } else {

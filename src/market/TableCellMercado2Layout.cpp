@@ -22,13 +22,11 @@ void buildTableCellMercado2Layout(Mercado2ViewController& owner, ui::Layout& lay
     cell->icoCamiseta = row::icon(layout, c, "icoCamiseta", {8, 72, 28, 28});
     cell->icoPosicion = row::icon(layout, c, "icoPosicion", {42, 74, 24, 24});
 
-    cell->lblNombre =
-        row::text(layout, c, "lblNombre", {76, 6, 236, 20}, ui::Font::boldSystem(14));
+    cell->lblNombre = row::text(layout, c, "lblNombre", {76, 6, 236, 20}, ui::Font::boldSystem(14));
     cell->lblEquipo = row::text(layout, c, "lblEquipo", {76, 26, 200, 16});
     cell->icoExtraCom = row::icon(layout, c, "icoExtraCom", {288, 26, 24, 16});
     row::icon(layout, c, "icoAtaque", {76, 45, 14, 14}, "ico_ataque.png");
-    cell->lblAtaque =
-        row::text(layout, c, "lblAtaque", {92, 43, 30, 18}, ui::Font::boldSystem(13));
+    cell->lblAtaque = row::text(layout, c, "lblAtaque", {92, 43, 30, 18}, ui::Font::boldSystem(13));
     row::icon(layout, c, "icoDefensa", {124, 45, 14, 14}, "ico_defensa.png");
     cell->lblDefensa =
         row::text(layout, c, "lblDefensa", {140, 43, 30, 18}, ui::Font::boldSystem(13));
@@ -48,8 +46,8 @@ void buildTableCellMercado2Layout(Mercado2ViewController& owner, ui::Layout& lay
         layout.connect(b, owner, "buttonMethod",
                        [&owner](ui::Control& sender) { owner.buttonMethod(sender); });
     }
-    cell->lblLimitedEdition = row::text(layout, c, "lblLimitedEdition", {198, 62, 114, 40},
-                                        ui::Font::boldSystem(13));
+    cell->lblLimitedEdition =
+        row::text(layout, c, "lblLimitedEdition", {198, 62, 114, 40}, ui::Font::boldSystem(13));
     cell->lblLimitedEdition->setTextAlignment(ui::TextAlignment::Center);
     cell->lblLimitedEdition->setNumberOfLines(2);
     owner.tblCell = cell;

@@ -24,17 +24,23 @@ constexpr const char* kScript = "mercado_iphone.php";
 Json candidatos() {
     return Json::array({
         {{"id_jugador", 0}, {"nombre", "Nobody"}, {"posicion", 0}, {"precio_venta", 0}},
-        {{"id_jugador", "6"}, {"nombre", "Gorka Ibar"}, {"posicion", "3"}, {"precio_venta", 2000000}},
-        {{"id_jugador", 17}, {"nombre", "Jon Arrieta"}, {"posicion", 2}, {"precio_venta", "850000"}},
+        {{"id_jugador", "6"},
+         {"nombre", "Gorka Ibar"},
+         {"posicion", "3"},
+         {"precio_venta", 2000000}},
+        {{"id_jugador", 17},
+         {"nombre", "Jon Arrieta"},
+         {"posicion", 2},
+         {"precio_venta", "850000"}},
     });
 }
 
 Json shopWith(Json plantilla) {
-    return catalogue(Json::array({row("14", "Xabier Etxeita", 2, {{"unidades", 3}})}),
-                     Json::array({row("3", "Gorka Iraizoz", "1",
-                                      {{"id_equipo", 2}, {"precio", "1500000"}})}),
-                     Json::array({row(5, "Mikel Balenziaga", 2, {{"precio", 0}})}), Json::array(),
-                     Json::array(), {{"plantilla", std::move(plantilla)}});
+    return catalogue(
+        Json::array({row("14", "Xabier Etxeita", 2, {{"unidades", 3}})}),
+        Json::array({row("3", "Gorka Iraizoz", "1", {{"id_equipo", 2}, {"precio", "1500000"}})}),
+        Json::array({row(5, "Mikel Balenziaga", 2, {{"precio", 0}})}), Json::array(), Json::array(),
+        {{"plantilla", std::move(plantilla)}});
 }
 
 class Mercado2Compra : public shop_test::ShopTest {

@@ -26,8 +26,8 @@ TEST_F(Mercado2, ShowsTheCatalogueInItsFiveSections) {
         Json::array({row("14", "Xabier Etxeita", 2, {{"unidades", "3"}, {"fecha_limited", 500}}),
                      row("19", "Kenji Aoyama", 3, {{"unidades", 0}, {"fecha_limited", "86400"}}),
                      row("21", "Iker Muniain", 4, {{"fecha_limited", 0}})}),
-        Json::array({row("3", "Gorka Iraizoz", "1", {{"id_equipo", 2}})}), nullptr,
-        "not a list", Json::array({row("11", "Aritz Aduriz", 4), row("12", "Iñaki Williams", 4)}),
+        Json::array({row("3", "Gorka Iraizoz", "1", {{"id_equipo", 2}})}), nullptr, "not a list",
+        Json::array({row("11", "Aritz Aduriz", 4), row("12", "Iñaki Williams", 4)}),
         {{"mercado_change", "3599"}}));
 
     EXPECT_EQ(labelText("txtTituloPantalla"), "Sign players");
@@ -84,8 +84,8 @@ TEST_F(Mercado2, PortraitShirtPositionAndOriginFollowTheRow) {
     };
     Json lista = Json::array();
     for (const Case& c : cases) {
-        lista.push_back(row(c.id, "P", c.posicion,
-                            {{"id_equipo", c.equipo}, {"extracom", c.extracom}}));
+        lista.push_back(
+            row(c.id, "P", c.posicion, {{"id_equipo", c.equipo}, {"extracom", c.extracom}}));
     }
     open(catalogue(Json::array(), lista, Json::array(), Json::array(), Json::array()));
     for (int r = 0; r < static_cast<int>(std::size(cases)); ++r) {
@@ -283,8 +283,10 @@ TEST_F(Mercado2, Screenshot) {
         Json::array({row("3", "Gorka Iraizoz", "1", {{"id_equipo", 2}, {"equipo", "Kalda"}})}),
         Json::array({row("5", "Mikel Balenziaga", 2)}), Json::array(), Json::array()));
     // Both rows are on show from the start.
-    auto le = std::dynamic_pointer_cast<TableCellMercado2>(shop->tablaJugadores->cellForRow({0, 0}));
-    auto gk = std::dynamic_pointer_cast<TableCellMercado2>(shop->tablaJugadores->cellForRow({1, 0}));
+    auto le =
+        std::dynamic_pointer_cast<TableCellMercado2>(shop->tablaJugadores->cellForRow({0, 0}));
+    auto gk =
+        std::dynamic_pointer_cast<TableCellMercado2>(shop->tablaJugadores->cellForRow({1, 0}));
     ASSERT_TRUE(le && gk);
     const auto path = h.screenshotOf("Mercado2ViewController");
     const testing::Picture pic(path);
