@@ -1,6 +1,7 @@
 #include "shell/LogoutAndDeletion.h"
 
 #include "common/FailureAlert.h"
+#include "common/ReplyEnvelope.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/Log.h"
@@ -91,9 +92,15 @@ void LogoutAndDeletion::bajaUsuarioAction() {
 void LogoutAndDeletion::bajaUsuAction(const common::Reply& reply) {
     // Bytes that are no reply say nothing of the deletion: the player stays.
     if (!reply) {
-        const Value comun = Texts::section("comun");
-        common::showFailureAlert(Texts::text(comun, "error_conexion"),
-                                 Texts::text(comun, "btn_aceptar"), this);
+        common::showReadFailureAlert(this);
+        return;
+    }
+    // Only an answer that says the game is gone forgets the player; anything
+    // else is a refusal, and the game is still there to play.
+    const Value* error = fd::find(common::envelope::salida(reply), "error");
+    if (!error || error->is_null() || fd::intValue(error) != 0) {
+        common::showRefusalAlert(common::envelope::salidaErrorTxt(reply),
+                                 Texts::text(Texts::section("comun"), "btn_aceptar"), this);
         return;
     }
     header_.stopCountdown();

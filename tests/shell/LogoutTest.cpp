@@ -19,8 +19,13 @@ using server::Json;
 using server::Reply;
 using testing::AppHarness;
 
-const Json kRecord = {{"user_vq", "812"}, {"id_fb", "0"},           {"idioma", "en"},
-                      {"energia", "8"},   {"energia_maxima", "10"}, {"countdown_energia", "100"}};
+const Json kRecord = {{"user_vq", "812"},
+                      {"id_fb", "0"},
+                      {"idioma", "en"},
+                      {"energia", "8"},
+                      {"energia_maxima", "10"},
+                      {"countdown_energia", "100"},
+                      {"config_iphone_abierto", "1"}};
 const char* const kIdentity[] = {"name",     "uid",      "name_fb", "id_fb",   "session",
                                  "email_fb", "FBUserId", "login_i", "login_fb"};
 
@@ -108,35 +113,64 @@ TEST(Logout, CancelThenAFailureAlertLeavesThePlayerLoggedIn) {
     EXPECT_EQ(h.server().countTo("logout_iphone.php"), 0u);
 }
 
-TEST(Deletion, AcceptAsksTheServerAndItsReplyLogsOut) {
-    AppHarness h;
-    launchLoggedIn(h);
-    h.server().reply("baja_iphone.php", Json::object());
-
-    h.app().bajaUsu();
-    ASSERT_TRUE(h.isVisible("BajaUserView"));
-    EXPECT_EQ(h.find<platform::ui::Label>("txtBaja")->text(),
-              "Do you really want to leave? You will lose your club.");
-    ASSERT_TRUE(h.tap("btnAceptarBaja"));
-    EXPECT_FALSE(h.isVisible("BajaUserView"));
-    auto sent = h.server().lastTo("baja_iphone.php");
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(Json::parse(sent->field("misesion")), Json::array({kRecord}));
-    expectLoggedOut(h);
-    EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
-}
-
-TEST(Deletion, AFailureOrAnUnreadableReplyClearsNothing) {
-    for (Reply reply : {Reply::closeConnection(), Reply::bytes("<html>", "text/html")}) {
+TEST(Deletion, AcceptAsksTheServerAndAnAnswerOfDoneLogsOut) {
+    // "error" as a number or as a text: both read as done.
+    for (const Json& done : {Json{{"salida", {{"error", 0}, {"error_txt", ""}}}},
+                             Json{{"salida", {{"error", "0"}}}}}) {
         AppHarness h;
         launchLoggedIn(h);
-        h.server().reply("baja_iphone.php", reply);
+        h.server().reply("baja_iphone.php", done);
+
+        h.app().bajaUsu();
+        ASSERT_TRUE(h.isVisible("BajaUserView"));
+        EXPECT_EQ(h.find<platform::ui::Label>("txtBaja")->text(),
+                  "Do you really want to leave? You will lose your club.");
+        ASSERT_TRUE(h.tap("btnAceptarBaja"));
+        EXPECT_FALSE(h.isVisible("BajaUserView"));
+        auto sent = h.server().lastTo("baja_iphone.php");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(Json::parse(sent->field("misesion")), Json::array({kRecord}));
+        expectLoggedOut(h);
+        EXPECT_EQ(h.topAlert(), nullptr);
+        EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
+    }
+}
+
+// Whatever does not say the game is gone keeps the player, with the alert
+// that says why.
+TEST(Deletion, ARefusalAFailureOrAnUnreadableReplyClearsNothing) {
+    const struct {
+        const char* what;
+        Reply reply;
+        const char* message;
+    } cases[] = {
+        {"refused",
+         Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Tienes una oferta abierta"}}}}),
+         "Tienes una oferta abierta"},
+        {"no salida", Reply::json(Json{{"error", 0}}), ""},
+        {"empty", Reply::json(Json::object()), ""},
+        {"salida without error", Reply::json(Json{{"salida", Json::object()}}), ""},
+        {"unreadable", Reply::bytes("<html>", "text/html"),
+         "The server's reply could not be read."},
+        {"no connection", Reply::closeConnection(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppHarness h;
+        launchLoggedIn(h);
+        h.server().reply("baja_iphone.php", c.reply);
         h.app().bajaUsu();
         ASSERT_TRUE(h.tap("btnAceptarBaja"));
         ASSERT_EQ(h.server().countTo("baja_iphone.php"), 1u);
-        ASSERT_NE(h.topAlert(), nullptr);
+        auto alert = h.topAlert();
+        ASSERT_NE(alert, nullptr);
+        if (c.message) {
+            EXPECT_EQ(alert->message(), c.message);
+        }
         ASSERT_TRUE(h.tap("\"Accept\""));
         expectLoggedIn(h);
+        EXPECT_TRUE(h.isVisible("cabecera"));
+        EXPECT_TRUE(h.app().clubHeader().countdownRunning());
         EXPECT_EQ(h.app().transitionImage()->superview(), nullptr);
     }
 }
