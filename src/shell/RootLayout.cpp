@@ -70,7 +70,7 @@ void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
     owner.btnAccion = layout.add(content, "btnAccion",
                                  deskButton(ui::Rect(8, 164, 304, 44), common::look::accent()));
     owner.btnAccion->setTitleFont(ui::Font::boldSystem(15));
-    // In the action button's place while the first squad is being built.
+    // Shares the action button's row while the first squad is being built.
     owner.btnConfeccionar = layout.add(
         content, "btnConfeccionar", deskButton(ui::Rect(8, 164, 304, 44), common::look::accent()));
     owner.btnConfeccionar->setTitleFont(ui::Font::boldSystem(15));

@@ -44,6 +44,14 @@ void wire(const ui::ButtonPtr& button, RootViewController& desk, const char* act
                       [&desk, handler](ui::Control& c) { (desk.*handler)(c); });
 }
 
+// The row under the match-day score: the action button alone, or beside the
+// squad building, whose title is the longer one.
+constexpr float kActionRowWidth = 304;
+constexpr float kSharedActionWidth = 132;
+constexpr float kActionRowGap = 8;
+constexpr float kActionRowFont = 15;
+constexpr float kSharedRowFont = 11;
+
 } // namespace
 
 void RootViewController::viewDidLoad() {
@@ -128,9 +136,8 @@ void RootViewController::viewWillAppear(bool) {
         jugando = fd::intValue(fd::find(record, "jugando"));
         usu_vq = fd::intValue(fd::find(record, "user_vq"));
         id_fb = fd::intValue(fd::find(record, "id_fb"));
-        // A record without the flag says nothing of maintenance.
-        const fd::Value* flag = fd::find(record, "config_iphone_abierto");
-        abierto = !flag || flag->is_null() || fd::intValue(flag) != 0;
+        // A record without the flag reads as closed: only the server opens the game.
+        abierto = fd::intValue(fd::find(record, "config_iphone_abierto")) != 0;
         const fd::Value* v = fd::find(record, "version_obsoleta");
         conObsoleta = v && !v->is_null();
         obsoleta = fd::doubleValue(v);
@@ -154,11 +161,7 @@ void RootViewController::viewWillAppear(bool) {
     } else if (jugando != 0) {
         app.detachCompactHeader();
     }
-    // A new manager builds the first squad before any match-day.
-    const bool building = !fd::textValue(fd::find(record, "disponible")).empty();
-    btnConfeccionar->setHidden(!building);
-    btnAccion->setHidden(building);
-    btnConfeccionar->setTitle(Texts::text(textosPortada, "confeccionar_plantilla"));
+    showSquadBuilding(!fd::textValue(fd::find(record, "disponible")).empty());
     // 5.
     wireLogoutButton(true);
     // 6.
@@ -263,6 +266,23 @@ void RootViewController::continuePlaying2(ui::Control*) {
         appDelegate->datosCabecera();
     }
     checkiAdReady();
+}
+
+void RootViewController::showSquadBuilding(bool building) {
+    // The action button is the only way to the call-up and the line-up, so it
+    // never goes: the squad building shares its row while the record still
+    // carries the first squad's budget ("0" too: all of it may be spent).
+    const ui::Rect row = btnAccion->frame();
+    const float accion = building ? kSharedActionWidth : kActionRowWidth;
+    btnAccion->setFrame({row.x(), row.y(), accion, row.height()});
+    btnConfeccionar->setFrame({row.x() + kSharedActionWidth + kActionRowGap, row.y(),
+                               kActionRowWidth - kSharedActionWidth - kActionRowGap, row.height()});
+    btnConfeccionar->setHidden(!building);
+    btnConfeccionar->setTitle(Texts::text(textosPortada, "confeccionar_plantilla"));
+    // Half a row holds the titles only in a smaller face.
+    const ui::Font font = ui::Font::boldSystem(building ? kSharedRowFont : kActionRowFont);
+    btnAccion->setTitleFont(font);
+    btnConfeccionar->setTitleFont(font);
 }
 
 void RootViewController::showHeaderRecord(const fd::Value& record) {

@@ -130,7 +130,8 @@ public:
         btnInstalaciones, btnPartidos;
     // What the header fill writes: the match-day score, the action button, badges.
     platform::ui::ButtonPtr btnEnfrentamiento, btnAccion, btnMensajes;
-    // Shown while the session record has money for a first squad ("disponible").
+    // Beside the action button while the session record carries the first
+    // squad's budget ("disponible").
     platform::ui::ButtonPtr btnConfeccionar;
     platform::ui::LabelPtr lblPuntosJornada, lblMsgSinLeer, lblInstSinRecoger;
     platform::ui::ImageViewPtr imgFlecha, imgMsgSinLeer, imgInstSinRecoger;
@@ -143,6 +144,7 @@ protected:
 private:
     // Exactly one of logoff and bajaUsu, by the kind of account.
     void wireLogoutButton(bool removeFirst);
+    void showSquadBuilding(bool building);
 
     platform::foundation::TimerHandle thetimer;
 

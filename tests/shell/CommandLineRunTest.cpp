@@ -404,14 +404,14 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
     const fs::path squadShot = screenPicture("ConfeccionarScript.png");
     const fs::path searchShot = screenPicture("CPBuscarJugadoresScript.png");
 
-    // The desk offers the squad building in place of the line-up; the tips
+    // The desk offers the squad building beside the line-up; the tips
     // open once; a goalkeeper is signed through the search, the wizard fills
     // the squad to 16 keeping him, one player is removed, the squad is
     // confirmed and the desk takes over with the club header.
     const ClientRun run = runDemoScript(
         world, "first-squad.zvs",
         "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
-        "wait-for btnClose 15\ntap btnClose\nexpect-not btnAccion\n"
+        "wait-for btnClose 15\ntap btnClose\nexpect btnAccion\n"
         "shot " +
             deskShot.string() +
             "\n"
@@ -716,9 +716,10 @@ TEST_F(CommandLineRun, AScreenshotOpensTheDrawingLibraryOnceAndDrawsAsTheLinkedR
     h.server().reply("url_iphone.php", server::Reply::json(server::Json{{"salida", "0"}}));
     const fs::path shot = h.dataDir() / "maintenance.png";
     auto args = base();
-    args.insert(args.end(), {"--script", writeScript("wait-for \"" + std::string(kMaintenance) +
-                                                     "\" 15\nshot " + shot.string() + "\n")
-                                             .string(),
+    args.insert(args.end(), {"--script",
+                             writeScript("wait-for \"" + std::string(kMaintenance) +
+                                         "\" 15\nshot " + shot.string() + "\n")
+                                 .string(),
                              "--screenshot", shot.string()});
 
     const ClientRun run = runLoggingLoads([&] { return runClient(h.dataDir(), args); });
@@ -767,8 +768,8 @@ TEST_F(CommandLineRun, AMissingDrawingLibraryIsNamedAndOnlyTheScreenshotFails) {
     const ClientRun run = runClient(h.dataDir(), args, alone.c_str());
 
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find("drawing: cannot load " + (alone.parent_path() / "libzarvo-render.so")
-                                                          .string()),
+    EXPECT_NE(run.err.find("drawing: cannot load " +
+                           (alone.parent_path() / "libzarvo-render.so").string()),
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("Could not write the screenshot"), std::string::npos) << run.err;

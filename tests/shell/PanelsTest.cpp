@@ -18,7 +18,8 @@ using testing::AppHarness;
 
 // The desk shown, the login gone, the panels laid on the desk.
 void launchToDesk(AppHarness& h) {
-    fd::UserDefaults::standard().set("session", Json::array({Json{{"idioma", "en"}}}));
+    fd::UserDefaults::standard().set(
+        "session", Json::array({Json{{"idioma", "en"}, {"config_iphone_abierto", "1"}}}));
     h.launchToLogin();
     h.app().rootController->dismissModal(false);
     h.runUntilIdle();

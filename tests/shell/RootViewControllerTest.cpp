@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace zarvo::shell {
 namespace {
@@ -99,8 +100,13 @@ TEST(HomeDeskGates, MaintenanceObsoleteVersionAndAFinishedGame) {
          false},
         {"older version", {{"version_obsoleta", "2.4"}}, "", "", true},
         {"finished game", {{"jugando", "0"}}, "", "", false},
-        // A record without the flag says nothing of maintenance.
-        {"no flag", Json::object(), "", "", true},
+        // Only the server opens the game: a record without the flag is closed.
+        {"no flag", Json::object(), "We are improving the game. Come back soon.", "", false},
+        {"empty flag",
+         {{"config_iphone_abierto", ""}},
+         "We are improving the game. Come back soon.",
+         "",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +129,55 @@ TEST(HomeDeskGates, MaintenanceObsoleteVersionAndAFinishedGame) {
         EXPECT_EQ(sent->field("escritorio"), "1");
         EXPECT_EQ(app.rootController->txtResUltJornada->text(), "Last match-day:");
         EXPECT_EQ(app.rootController->lblNombreUsu->text(), "Atlético Demo");
+    }
+}
+
+// Without a record nothing can close the game: neither gate applies.
+TEST(HomeDeskGates, NoRecordClosesNothing) {
+    for (const Json& session : {Json::array(), Json::array({Json::object()})}) {
+        AppHarness h;
+        fd::UserDefaults::standard().set("session", session);
+        h.launchToLogin();
+        h.app().rootController->dismissModal(false);
+        h.runUntilIdle();
+        EXPECT_FALSE(h.isVisible("closedView"));
+        EXPECT_EQ(h.app().lblClosed->text(), "");
+    }
+}
+
+// The squad building never takes the action button's place: an established
+// manager whose record still carries "disponible" reaches the call-up.
+TEST(HomeDeskSquadBuilding, ShowsBesideTheActionButtonWhileTheBudgetIsCarried) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> disponible;
+        bool building;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, false},
+        {"empty", "", false},
+        {"zero", "0", true},
+        {"an amount", "250000000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness h;
+        Json r = record({{"convo_realizada", "0"}});
+        if (c.disponible) {
+            r["disponible"] = *c.disponible;
+        }
+        launchToDesk(h, r);
+        auto& desk = *h.app().rootController;
+        EXPECT_EQ(h.isVisible("btnConfeccionar"), c.building);
+        ASSERT_TRUE(h.isVisible("btnAccion"));
+        // Side by side, neither over the other.
+        EXPECT_FALSE(desk.btnAccion->frame().intersects(desk.btnConfeccionar->frame()) &&
+                     c.building);
+        EXPECT_FLOAT_EQ(desk.btnAccion->frame().width(), c.building ? 132 : 304);
+
+        h.server().reply("convocatoria_iphone.php", Json{{"salida", Json::object()}});
+        ASSERT_TRUE(h.tap("btnAccion"));
+        EXPECT_EQ(h.server().countTo("convocatoria_iphone.php"), 1u);
     }
 }
 
