@@ -166,8 +166,8 @@ void MensajesDetalleViewController::requestFinished(const std::string& tag,
 }
 
 void MensajesDetalleViewController::showUnreadable() {
-    common::showFailureAlert(Texts::text(textosComun, "error_conexion"),
-                             Texts::text(textosComun, "btn_aceptar"), this);
+    // The server did answer: the alert says its reply could not be read.
+    common::showReadFailureAlert(this);
 }
 
 void MensajesDetalleViewController::clickedButton(ui::AlertView&, int index) {

@@ -150,7 +150,7 @@ void MiCuentaViewController::moveView(float by) {
 
 void MiCuentaViewController::operarAction(const common::Reply& reply) {
     if (!reply) {
-        alert(Texts::text(textosComun, "error_conexion"));
+        common::showReadFailureAlert(this);
         return;
     }
     alert(common::envelope::salidaErrorTxt(reply));
@@ -177,7 +177,7 @@ void MiCuentaViewController::createPicker(ui::Control&) {
     aac = sheet.sheet;
     pickerDateToolbar = sheet.toolbar;
     myPickerView = sheet.picker;
-    id_idioma_sel = 0;
+    // The last choice stays: Done on a reopened picker sends it again.
     if (numberOfRows(*myPickerView, 0) > 0) {
         myPickerView->selectRow(0, 0);
     }

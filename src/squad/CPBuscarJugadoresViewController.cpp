@@ -118,17 +118,15 @@ void CPBuscarJugadoresViewController::requestFinished(const std::string& tag,
 }
 
 void CPBuscarJugadoresViewController::filtrarBusquedaAction(const common::Reply& reply) {
-    if (!reply) {
-        // Nothing to show: the results and filters stay, and the player is told.
-        tablaJugadores->reloadData();
-        common::showReadFailureAlert(this);
-        return;
+    // A reply that cannot be read takes nothing for a result: the results and
+    // choice lists stay as they were.
+    if (reply) {
+        jugadores =
+            common::readPlayerList(fd::find(*reply, "jugadores")).value_or(common::PlayerList{});
+        arrayPosicion = common::pickerTitles(fd::find(*reply, "posiciones"));
+        arrayEquipo = common::pickerTitles(fd::find(*reply, "equipos"));
+        arrayCoste = common::pickerTitles(fd::find(*reply, "costes"));
     }
-    jugadores =
-        common::readPlayerList(fd::find(*reply, "jugadores")).value_or(common::PlayerList{});
-    arrayPosicion = common::pickerTitles(fd::find(*reply, "posiciones"));
-    arrayEquipo = common::pickerTitles(fd::find(*reply, "equipos"));
-    arrayCoste = common::pickerTitles(fd::find(*reply, "costes"));
     if (inicio == 1) {
         lblPosicion->setTextColor(common::choiceColor(1));
         lblPosicion->setText(common::titleAt(arrayPosicion, postPosicion));

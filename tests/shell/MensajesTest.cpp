@@ -365,7 +365,8 @@ TEST_F(Detail, ARefusedOrUnreadableDeletionStays) {
         const char* alert;
     } cases[] = {
         {Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Not yours"}}}}), "Not yours"},
-        {Reply::bytes("{not json"), "No connection"},
+        // The server did answer: no word of the connection.
+        {Reply::bytes("{not json"), "The server's reply could not be read."},
     };
     for (const auto& c : cases) {
         read(message("2", 1));
@@ -414,15 +415,25 @@ TEST_F(Detail, TheMatchShowsInFullAndBackBringsTheMessageAgain) {
     EXPECT_EQ(detail->dict, again);
 }
 
-TEST_F(Detail, AMatchResultWithAnErrorStays) {
-    read(message("3", 3, "partido", 17));
-    h.server().reply("partidos_resultado_iphone.php",
-                     Json{{"salida", {{"error", 1}, {"error_txt", "Gone"}}}});
-    ASSERT_TRUE(h.tap("btnVerPartido"));
-    ASSERT_TRUE(h.topAlert());
-    EXPECT_EQ(h.topAlert()->message(), "Gone");
-    ASSERT_TRUE(h.tapAlertButton("Accept"));
-    EXPECT_EQ(h.topScreen(), detail);
+TEST_F(Detail, AMatchResultWithAnErrorOrUnreadableStays) {
+    struct Case {
+        Reply reply;
+        const char* alert;
+    } cases[] = {
+        {Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Gone"}}}}), "Gone"},
+        {Reply::bytes("<html>", "text/html"), "The server's reply could not be read."},
+    };
+    for (const auto& c : cases) {
+        read(message("3", 3, "partido", 17));
+        h.server().reply("partidos_resultado_iphone.php", c.reply);
+        ASSERT_TRUE(h.tap("btnVerPartido"));
+        ASSERT_TRUE(h.topAlert());
+        EXPECT_EQ(h.topAlert()->message(), c.alert);
+        ASSERT_TRUE(h.tapAlertButton("Accept"));
+        EXPECT_EQ(h.topScreen(), detail);
+        h.app().goHome();
+        h.runUntilIdle();
+    }
 }
 
 TEST_F(Detail, WithTheBannerShownBothButtonsStayInReach) {

@@ -2,6 +2,7 @@
 // language change with its new texts.
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
+#include "platform/ui/AlertView.h"
 #include "shell/MensajesViewController.h"
 #include "shell/MiCuentaViewController.h"
 #include "tests/shell/MessagesSupport.h"
@@ -109,7 +110,7 @@ TEST_F(Account, ARenameWithoutTheStoredNameOrRefusedKeepsTheOldName) {
              Json{{"salida", {{"error", 0}, {"error_txt", "Done"}, {"new_name", nullptr}}}}),
          "Done"},
         {Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Taken"}}}}), "Taken"},
-        {Reply::bytes("oops"), "No connection"},
+        {Reply::bytes("oops"), "The server's reply could not be read."},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(h.tap("btnMod1"));
@@ -181,6 +182,11 @@ TEST_F(Account, ALanguageChangeStoresTheCodeSentAndLaterScreensShowItsTexts) {
 
 TEST_F(Account, LanguageRepliesOtherThanTwoAndDoneWithoutAChoiceChangeNothing) {
     open();
+    ASSERT_TRUE(h.tap("btnMod2"));
+    ASSERT_TRUE(h.tapBarItem("Done"));
+    EXPECT_EQ(alertText(), "Choose a language");
+    accept();
+    EXPECT_EQ(h.requestsTo("mi_cuenta_iphone.php").size(), 0u);
     struct Case {
         int error;
         const char* alert;
@@ -197,11 +203,47 @@ TEST_F(Account, LanguageRepliesOtherThanTwoAndDoneWithoutAChoiceChangeNothing) {
         }
         EXPECT_EQ(SessionStore::text("idioma"), "en");
     }
+    // Reopened, the picker keeps the last choice: Done sends it again.
     h.server().clearRequests();
+    h.server().reply("mi_cuenta_iphone.php", Json{{"salida", {{"error", 0}}}});
     ASSERT_TRUE(h.tap("btnMod2"));
     ASSERT_TRUE(h.tapBarItem("Done"));
-    EXPECT_EQ(alertText(), "Choose a language");
-    EXPECT_EQ(h.requestsTo("mi_cuenta_iphone.php").size(), 0u);
+    EXPECT_EQ(alertText(), "(none)");
+    const auto sent = h.lastRequestTo("mi_cuenta_iphone.php");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->field("new_idioma"), "es");
+}
+
+// Every load rewires the last row: one target, so one tap asks one question.
+TEST_F(Account, TheLastRowFiresOnceAfterTheDataLoadedTwice) {
+    for (const char* idFb : {"3", "0"}) {
+        SCOPED_TRACE(idFb);
+        AppHarness fresh;
+        launchToDesk(fresh, record(idFb, "52"));
+        auto s = MiCuentaViewController::make();
+        s->setDict(account());
+        push(fresh, s);
+        // A rename loads the data again half a second after its reply.
+        ASSERT_TRUE(fresh.tap("btnMod1"));
+        ASSERT_TRUE(fresh.type("txtNewNombre", "Casi"));
+        fresh.server().reply("mi_cuenta_iphone.php",
+                             Json{{"salida", {{"error", 0}, {"new_name", "Casi"}}}});
+        ASSERT_TRUE(fresh.tap("btnMod1"));
+        ASSERT_TRUE(fresh.tapAlertButton("Accept"));
+        fresh.advance(0.5);
+        EXPECT_EQ(s->lblNombre->text(), "Casi");
+        EXPECT_EQ(s->btnMod3->targetCount(ui::ControlEvent::TouchUpInside), 1u);
+        ASSERT_TRUE(fresh.tap("btnMod3"));
+        if (std::string(idFb) == "3") {
+            EXPECT_EQ(ui::AlertView::visibleAlerts().size(), 1u);
+        } else {
+            EXPECT_FALSE(fresh.topAlert());
+            EXPECT_TRUE(fresh.isVisible("BajaUserView"));
+            fresh.server().reply("baja_iphone.php", Json{{"salida", {{"error", 0}}}});
+            ASSERT_TRUE(fresh.tap("btnAceptarBaja"));
+            EXPECT_EQ(fresh.requestsTo("baja_iphone.php").size(), 1u);
+        }
+    }
 }
 
 TEST_F(Account, AnEmptyOrMissingLanguageListOffersNothingToChoose) {

@@ -80,8 +80,9 @@ protected:
     void SetUp() override { h.launchToHomeWithTexts(texts(), record()); }
 
     // As the squad-building screen opens it: the compact header over the screen.
-    void open(const Json& reply) {
-        h.server().reply(kBuscar, reply);
+    void open(const Json& reply) { open(server::Reply::json(reply)); }
+    void open(server::Reply reply) {
+        h.server().reply(kBuscar, std::move(reply));
         h.app().hideClubHeader();
         h.app().attachCompactHeader();
         h.app().compactHeader().btnAtras2->setHidden(true);
@@ -399,30 +400,52 @@ TEST_F(CPBuscar, AnUnreadableSigningReplyIsNoSuccess) {
     EXPECT_FALSE(h.isVisible("imgTransicion"));
 }
 
+// An unreadable reply is no result: the lists stay, silently; a failed
+// connection says so.
 TEST_F(CPBuscar, AFailedSearchKeepsTheResultsAndFilters) {
     open(searchReply(threeFound()));
     struct Case {
         const char* what;
         server::Reply reply;
+        bool alert;
     } cases[] = {
-        {"unreadable", server::Reply::bytes("not json")},
-        {"no connection", server::Reply::closeConnection()},
+        {"unreadable", server::Reply::bytes("not json"), false},
+        {"no connection", server::Reply::closeConnection(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         h.server().reply(kBuscar, c.reply);
         ASSERT_TRUE(h.toggleSwitch("switchBloqueados", false));
-        ASSERT_TRUE(h.topAlert());
-        ASSERT_TRUE(h.tapAlertButton("Accept"));
+        EXPECT_EQ(h.requestsTo(kBuscar).back().field("bloqueados"), "0");
+        EXPECT_EQ(h.topAlert() != nullptr, c.alert);
+        if (c.alert) {
+            ASSERT_TRUE(h.tapAlertButton("Accept"));
+        }
         EXPECT_EQ(buscar->tablaJugadores->numberOfRows(0), 3);
         EXPECT_EQ(buscar->lblPosicion->text(), "Goalkeepers");
         ASSERT_TRUE(h.selectSegment("scFiltro", 1));
         EXPECT_EQ(buscar->myPickerView->numberOfRows(0), 3);
         ASSERT_TRUE(h.tapBarItem("Done"));
-        ASSERT_TRUE(h.tapAlertButton("Accept"));
+        if (c.alert) {
+            ASSERT_TRUE(h.tapAlertButton("Accept"));
+        }
         ASSERT_TRUE(h.toggleSwitch("switchBloqueados", true));
-        ASSERT_TRUE(h.tapAlertButton("Accept"));
+        if (c.alert) {
+            ASSERT_TRUE(h.tapAlertButton("Accept"));
+        }
+        EXPECT_FALSE(h.topAlert());
     }
+}
+
+// Even unread, the first reply is the first: the filter labels are filled.
+TEST_F(CPBuscar, AnUnreadableFirstReplyStillFillsTheFilterLabels) {
+    open(server::Reply::bytes("<html>busy</html>", "text/html"));
+    EXPECT_FALSE(h.topAlert());
+    EXPECT_EQ(buscar->inicio, 0);
+    EXPECT_EQ(buscar->lblCoste->text(), "Any");
+    EXPECT_EQ(buscar->lblPosicion->text(), "");
+    EXPECT_EQ(buscar->tablaJugadores->numberOfRows(0), 0);
+    EXPECT_FALSE(h.isVisible("imgTransicion"));
 }
 
 TEST_F(CPBuscar, BackPopsAndALaterVisitKeepsTheResults) {
