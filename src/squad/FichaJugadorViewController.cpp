@@ -46,6 +46,15 @@ ui::ImagePtr configImage(std::string_view key) {
     return name ? ui::Image::named(*name) : nullptr;
 }
 
+// The failure alert is shown by requestFailed, after a training's animation is gone.
+common::RequestOptions requestOptions() {
+    common::RequestOptions options;
+    options.overlay = common::OverlayPolicy::AllButTags;
+    options.overlayTags = {std::string(fisico().tag)};
+    options.failureAlert = false;
+    return options;
+}
+
 } // namespace
 
 std::shared_ptr<FichaJugadorViewController> FichaJugadorViewController::make() {
@@ -53,9 +62,8 @@ std::shared_ptr<FichaJugadorViewController> FichaJugadorViewController::make() {
 }
 
 FichaJugadorViewController::FichaJugadorViewController()
-    : Screen("FichaJugador",
-             common::RequestOptions{common::OverlayPolicy::AllButTags, {"ent_fisico"}}),
-      BannerHost(*this, {44, 342}), TreatmentPanels(*this, kVolverAFicha) {}
+    : Screen("FichaJugador", requestOptions()), BannerHost(*this, {44, 342}),
+      TreatmentPanels(*this, kVolverAFicha) {}
 
 void FichaJugadorViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaOperaciones, *this);
@@ -276,11 +284,12 @@ void FichaJugadorViewController::requestFinished(const std::string& tag,
     }
 }
 
-void FichaJugadorViewController::requestFailed(const std::string& tag, const common::Error&) {
-    // The animation must not stay over the card after a failed training.
-    if (tag == "ent_fisico") {
+void FichaJugadorViewController::requestFailed(const std::string& tag, const common::Error& error) {
+    // The animation goes first, so the alert is not shown under it.
+    if (tag == fisico().tag) {
         removeAnimation();
     }
+    common::showFailureAlert(error.localizedDescription, requestAcceptTitle(), this);
 }
 
 // ---- Training -----------------------------------------------------------------

@@ -82,8 +82,17 @@ bool TreatmentPanels::checkEnergy(ui::View& screen, const TreatmentKind& kind) {
 
 void TreatmentPanels::doEntrenamiento(ui::View& screen, const TreatmentKind& kind) {
     removeAnimation();
-    imgTransicion = ui::ImageView::make(screen.bounds(), ui::Image::named("transicion.png"));
+    // The app's own transition image, as its loading overlay shows it; a
+    // screen shown without the app makes one of its own.
+    common::AppContext* app = common::AppContext::current();
+    imgTransicion = app ? app->transitionImage() : nullptr;
+    if (!imgTransicion) {
+        imgTransicion = ui::ImageView::make(screen.bounds(), ui::Image::named("transicion.png"));
+        imgTransicion->setName("imgTransicion");
+    }
+    imgTransicion->setTransform(ui::AffineTransform::identity());
     screen.addSubview(imgTransicion);
+    animationHost_ = &screen;
     box_black = ui::ImageView::make({14, 20, 293, 416}, ui::Image::named("box_black.png"));
     screen.addSubview(box_black);
     imgAnimacion = ui::ImageView::make({81, 52, 160, 160}, ui::Image::named(str(kind.stillImage)));
@@ -99,7 +108,12 @@ void TreatmentPanels::doEntrenamiento(ui::View& screen, const TreatmentKind& kin
 }
 
 void TreatmentPanels::removeAnimation() {
-    removeView(imgTransicion);
+    // The transition image is shared: it goes only from where this animation put it.
+    if (imgTransicion && imgTransicion->superview().get() == animationHost_) {
+        imgTransicion->removeFromSuperview();
+    }
+    imgTransicion.reset();
+    animationHost_ = nullptr;
     removeView(box_black);
     removeView(imgAnimacion);
 }

@@ -65,7 +65,7 @@ public:
     platform::ui::ViewPtr EntrenamientoView;
     platform::ui::ImageViewPtr imgOk_wrong, imgEF, imgCO;
     platform::ui::LabelPtr txtOk_wrong, lblEnergia, lblEfCo, lblExperiencia;
-    // The animation, made anew each time.
+    // The animation: the app's transition image under a box and frames made anew each time.
     platform::ui::ImageViewPtr imgTransicion, box_black, imgAnimacion;
     // "estado" of the last reply; 0: not done.
     int estado_ret = 0;
@@ -100,6 +100,8 @@ protected:
 private:
     common::Screen& screen_;
     int volver_;
+    // The view the running animation was laid on.
+    const platform::ui::View* animationHost_ = nullptr;
 
     friend TreatmentPanelButtons addTreatmentPanels(platform::ui::Layout& layout,
                                                     TreatmentPanels& owner,

@@ -240,7 +240,8 @@ TEST_F(Entrenamiento, ShortOfEnergyOffersTheBoardShopWithoutOverlay) {
     h.server().reply("junta_directiva_iphone.php", salida({{"error", 0}}));
     ASSERT_TRUE(platform::automation::tap(h.window(), "btnAceptarJD"));
     h.runUntilIdle(0.5);
-    EXPECT_FALSE(h.isVisible("loadingView"));
+    EXPECT_FALSE(h.isVisible("imgTransicion"));
+    EXPECT_FALSE(h.isVisible("spinner"));
     EXPECT_TRUE(h.isVisible("SinEnergiaView"));
     h.server().release("junta_directiva_iphone.php");
     h.runUntilIdle();
@@ -294,7 +295,10 @@ TEST_F(Entrenamiento, PhysicalTrainingAnimatesHoldsAndBringsFitnessTo100OnClosin
     EXPECT_TRUE(screen->imgAnimacion->isAnimating());
     EXPECT_EQ(screen->box_black->frame(), ui::Rect(14, 20, 293, 416));
     EXPECT_EQ(screen->imgAnimacion->frame(), ui::Rect(81, 52, 160, 160));
-    EXPECT_FALSE(h.isVisible("loadingView"));
+    // Behind it the app's own transition image, without the overlay's spinner.
+    EXPECT_EQ(screen->imgTransicion, h.app().transitionImage());
+    EXPECT_EQ(h.app().transitionImage()->superview(), screen->view());
+    EXPECT_FALSE(h.isVisible("spinner"));
 
     const double before = h.clock().now();
     h.server().release("entrenamiento_iphone.php");

@@ -270,7 +270,10 @@ TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {
     EXPECT_DOUBLE_EQ(ficha->imgAnimacion->animationDuration(), 1.2);
     EXPECT_TRUE(ficha->imgAnimacion->isAnimating());
     EXPECT_EQ(ficha->box_black->frame(), ui::Rect(14, 20, 293, 416));
-    EXPECT_FALSE(h.isVisible("loadingView"));
+    // Behind it the app's own transition image, without the overlay's spinner.
+    EXPECT_EQ(ficha->imgTransicion, h.app().transitionImage());
+    EXPECT_EQ(h.app().transitionImage()->superview(), ficha->view());
+    EXPECT_FALSE(h.isVisible("spinner"));
 
     const double before = h.clock().now();
     h.server().release("entrenamiento_iphone.php");
@@ -278,6 +281,7 @@ TEST_F(Ficha, TrainingPlaysTheAnimationHoldsThenShowsTheResult) {
     EXPECT_GE(h.clock().now() - before, 2.0);
     EXPECT_TRUE(h.isVisible("EntrenamientoView"));
     EXPECT_FALSE(ficha->imgAnimacion);
+    EXPECT_FALSE(h.isVisible("imgTransicion"));
     EXPECT_EQ(shown(ficha->imgOk_wrong), "ef12.gif");
     EXPECT_EQ(ficha->txtOk_wrong->text(), "Well done");
     EXPECT_EQ(ficha->lblEnergia->text(), "- 3");
@@ -355,8 +359,10 @@ TEST_F(Ficha, AFailedTrainingConnectionTakesTheAnimationAway) {
     h.server().reply("entrenamiento_iphone.php", Reply::closeConnection());
     ASSERT_TRUE(h.tap("btnEntrenar"));
     ASSERT_TRUE(h.topAlert());
+    EXPECT_EQ(h.topAlert()->buttonTitles(), std::vector<std::string>{"Accept"});
     EXPECT_FALSE(ficha->imgAnimacion);
     EXPECT_FALSE(ficha->box_black);
+    EXPECT_FALSE(h.isVisible("imgTransicion"));
     EXPECT_FALSE(h.isVisible("EntrenamientoView"));
     ASSERT_TRUE(h.tapAlertButton("Accept"));
     EXPECT_EQ(common::SessionStore::record(), before);
