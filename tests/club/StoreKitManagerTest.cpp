@@ -191,5 +191,25 @@ TEST_F(StoreKitManagerTest, SeveralTransactionsInOneUpdateLastOneDecides) {
     EXPECT_TRUE(logged("StoreKitManager: Restoring transaction failed: no"));
 }
 
+// A restore that fails while a payment is still purchasing ends the wait: the
+// next purchase may be queued, and the state is the purchasing one.
+TEST_F(StoreKitManagerTest, AFailedRestoreDuringAPurchaseLetsTheNextOneStart) {
+    catalogue();
+    backend.scriptPayment("zarvo.10escudos", {up(State::Purchasing)});
+    ASSERT_TRUE(store().purchaseProductWithID("zarvo.10escudos"));
+    settle();
+    ASSERT_TRUE(store().isPurchaseInProgress());
+    EXPECT_FALSE(store().purchaseProductWithID("zarvo.4escudos"));
+
+    backend.failNextRestore(fd::Error::make(fd::Error::Kind::Other, "offline"));
+    services::PaymentQueue::defaultQueue().restoreCompletedTransactions();
+    settle();
+    EXPECT_FALSE(store().isPurchaseInProgress());
+    EXPECT_EQ(store().wpurchaseState(), "KO");
+    EXPECT_TRUE(logged("StoreKitManager: Restoring transaction failed: offline"));
+    EXPECT_TRUE(store().purchaseProductWithID("zarvo.4escudos"));
+    EXPECT_THAT(backend.payments(), ElementsAre("zarvo.10escudos", "zarvo.4escudos"));
+}
+
 } // namespace
 } // namespace zarvo::club

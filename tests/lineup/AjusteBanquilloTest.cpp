@@ -117,11 +117,8 @@ TEST_F(AjusteBanquillo, ARowShowsThePlayerByHisOwnPosition) {
         EXPECT_EQ(imageOf(cell->icoPosicion), c.icon);
         EXPECT_EQ(imageOf(cell->icoCamiseta), c.shirt);
         EXPECT_EQ(imageOf(cell->icoSmile1), c.face);
-        const std::string portrait = imageOf(cell->icoRetrato);
-        EXPECT_TRUE(portrait == c.portrait || portrait == "gris.png") << portrait;
-        if (std::string(c.portrait) == "gris.png") {
-            EXPECT_EQ(portrait, "gris.png");
-        }
+        // The portrait for a team the rule accepts, the placeholder otherwise.
+        EXPECT_EQ(imageOf(cell->icoRetrato), c.portrait);
     }
 }
 

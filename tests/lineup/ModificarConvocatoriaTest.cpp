@@ -94,7 +94,10 @@ TEST_F(ModificarConvocatoria, SendsTheTickedIdsInOrderAndInTheirJsonTypes) {
     EXPECT_EQ(editor->tablaJugadores->numberOfRows(1), 0);
     EXPECT_EQ(editor->tablaJugadores->numberOfRows(3), 0);
     EXPECT_EQ(counters(), (std::vector<std::string>{"1", "3", "2", "2", "8"}));
-    EXPECT_EQ(accept(), R"(["1","3","4","5",9,"10","16","17"])");
+    // A tick while groups are hidden counts them all again, hidden ones too.
+    ASSERT_TRUE(h.tapRow("tablaJugadores", 2, 2)); // tick Peio Garate
+    EXPECT_EQ(counters(), (std::vector<std::string>{"1", "3", "3", "2", "9"}));
+    EXPECT_EQ(accept(), R"(["1","3","4","5",9,"10","11","16","17"])");
     const auto sent = h.lastRequestTo("convocatoria_mod_iphone.php");
     ASSERT_EQ(sent->form.size(), 2u);
     EXPECT_EQ(sent->form[0].first, "misesion");

@@ -313,6 +313,44 @@ TEST_F(LoginSocial, AGameOverLogsTheSocialClientOut) {
     EXPECT_TRUE(h.app().myList.empty());
 }
 
+// A device without an account: the person taps the social button, logs in
+// through the dialog, and taps it again to log the social client out.
+TEST(LoginSocialButton, LogsInThroughTheDialogAndOutAgain) {
+    AppHarness h;
+    SocialBackend& social = SocialBackend::shared();
+    h.server().reply(kIndex, sessionReply({row({{"login_i", 0}})}));
+    h.launchToLogin();
+    ASSERT_TRUE(buttonsShown(h));
+    const auto button = h.app().loginScreen()->buttonFB;
+    EXPECT_FALSE(button->isLoggedIn());
+
+    // The profile logs in; this account has no game on the server either.
+    social.setNextDialogOutcome(SocialBackend::DialogOutcome::Completed);
+    social.setResult("me", Json{{"id", "5551"}, {"name", "Ana Gol"}, {"email", "ana@x.es"}});
+    h.server().reply(kIndex, sessionReply({row({{"login_i", 0}})}));
+    ASSERT_TRUE(h.tap("buttonFB"));
+    h.advance(1.0);
+    EXPECT_EQ(social.permissionsAsked().back(),
+              (std::vector<std::string>{"read_stream", "offline_access"}));
+    auto sent = h.server().lastTo(kIndex);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->field("user_fb"), "5551");
+    EXPECT_EQ(defaults().integer("inicioFB"), 1);
+    EXPECT_TRUE(button->isLoggedIn());
+    EXPECT_EQ(h.app().loginScreen()->_label->text(), "logged in");
+    ASSERT_TRUE(buttonsShown(h));
+
+    const auto sentBefore = h.server().countTo(kIndex);
+    ASSERT_TRUE(h.tap("buttonFB"));
+    h.advance(1.0);
+    EXPECT_EQ(social.logouts(), 1);
+    EXPECT_FALSE(button->isLoggedIn());
+    EXPECT_EQ(h.app().loginScreen()->_label->text(), "Please log in");
+    EXPECT_EQ(defaults().object("inicioFB"), nullptr);
+    EXPECT_TRUE(buttonsShown(h));
+    EXPECT_EQ(h.server().countTo(kIndex), sentBefore);
+}
+
 TEST_F(LoginSocial, ACancelledDialogOrAFailedProfileShowsTheButtons) {
     {
         social.setNextDialogOutcome(SocialBackend::DialogOutcome::Cancelled);

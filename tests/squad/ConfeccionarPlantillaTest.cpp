@@ -429,6 +429,51 @@ TEST_F(Confeccionar, ConfirmingStartsTheChampionshipAndEveryLaterAlertGoesHome) 
     ASSERT_TRUE(h.tapAlertButton(0));
     h.advance(1.0);
     EXPECT_EQ(h.topScreen<shell::RootViewController>(), h.app().rootController);
+
+    // A failed connection's alert does the same; the desk shows its tips again.
+    ASSERT_TRUE(h.tap("cerrarConsejos"));
+    h.server().reply("plantilla_conf_iphone.php", Reply::closeConnection());
+    open();
+    ASSERT_TRUE(h.topAlert());
+    ASSERT_TRUE(h.tapAlertButton("Accept"));
+    h.advance(1.0);
+    EXPECT_EQ(h.topScreen<shell::RootViewController>(), h.app().rootController);
+    EXPECT_TRUE(h.app().tipsShown());
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "portada");
+}
+
+// A social-network account may post the squad on its wall before it plays.
+TEST_F(Confeccionar, ASocialAccountsConfirmationOffersTheWallPost) {
+    common::SessionStore::patch({{"id_fb", "7"}});
+    openPastTips();
+    h.server().reply("plantilla_conf_confirmar_iphone.php",
+                     Json{{"error", 0},
+                          {"texto", "Squad ready"},
+                          {"titulo_fb", "Your squad is ready!"},
+                          {"msg_fb", "The championship starts now."},
+                          {"imagen_fb", "plantilla.png"}});
+    ASSERT_TRUE(h.tap("\"Confirm squad\""));
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    EXPECT_TRUE(h.isVisible("btnPublicar"));
+    EXPECT_EQ(screen->publi.btnPublicar->currentTitle(), "Publish");
+    EXPECT_TRUE(h.isVisible("\"Skip\""));
+    EXPECT_FALSE(h.isVisible("btnSkip2"));
+
+    // Publishing hands the post over and leaves the panel up.
+    ASSERT_TRUE(h.tap("btnPublicar"));
+    const auto post = h.app().wallPost();
+    EXPECT_EQ(post.fb_titulo, "My squad is ready");
+    EXPECT_EQ(post.fb_caption, "Squad ready");
+    EXPECT_EQ(post.fb_imagen, "plantilla.png");
+    EXPECT_TRUE(h.isVisible("FB_PubliView"));
+    EXPECT_EQ(h.topScreen(), screen);
+
+    ASSERT_TRUE(h.tap("\"Skip\""));
+    h.advance(1.0);
+    EXPECT_FALSE(h.isVisible("FB_PubliView"));
+    EXPECT_EQ(h.topScreen<shell::RootViewController>(), h.app().rootController);
+    EXPECT_TRUE(h.app().tipsShown());
+    EXPECT_EQ(h.app().helpAndTips().secConsejos(), "portada");
 }
 
 TEST_F(Confeccionar, ARefusedOrUnreadableConfirmationLeavesTheSquadUnconfirmed) {
