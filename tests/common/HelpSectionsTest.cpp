@@ -7,6 +7,7 @@
 #include "lineup/AlineacionViewController.h"
 #include "lineup/ConvocatoriaViewController.h"
 #include "lineup/ModificarConvocatoriaViewController.h"
+#include "market/Mercado2ViewController.h"
 #include "market/MercadoViewController.h"
 #include "market/NegociarViewController.h"
 #include "market/OfertasDetalleViewController.h"
@@ -82,6 +83,7 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
         {"Directiva", [] { return club::DirectivaViewController::make(); }, "directiva",
          "directiva"},
         {"Mercado", [] { return market::MercadoViewController::make(); }, "mercado", "mercado"},
+        {"Mercado2", [] { return market::Mercado2ViewController::make(); }, "mercado", "mercado"},
         {"Negociar", [] { return market::NegociarViewController::make(); }, "mercado_fichaje",
          "mercado"},
         {"OfertasRealizadas", [] { return market::OfertasRealizadasViewController::make(); },
