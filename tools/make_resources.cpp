@@ -1954,6 +1954,236 @@ bool drawAll(const std::string& dir) {
 } // namespace playershop
 // ---- end of the player shop
 
+// ---- The match-day result, the score history and the rankings: the club's
+// two shirts with their leaving marks, the bench's coming-on mark, the points
+// bar and the steppers; the months' pictures and the home marker; the ranking
+// rows, the kinds' headers, the country button's two grounds, the trend
+// arrows and the countries' flags (GIF).
+namespace results {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+const Rgba kNavy{20, 60, 140};
+const Rgba kGold{246, 190, 20};
+const Rgba kGreen{52, 168, 83};
+const Rgba kRed{220, 50, 47};
+const Rgba kAccent{0, 122, 255};
+const Rgba kWhite{255, 255, 255};
+const Rgba kInk{20, 24, 36};
+
+// A small arrow in a disc: up for a player who came on or a climb, down for a drop.
+bool arrowBadge(const std::string& path, int size, Rgba c, bool up) {
+    SDL_Surface* s = blank(size, size);
+    const double m = size / 2.0, u = size / 16.0;
+    disc(s, m, m, m - 0.5, kWhite);
+    disc(s, m, m, m - 1.5, c);
+    const double tip = up ? 3.5 * u : size - 3.5 * u, tail = up ? size - 3.5 * u : 3.5 * u;
+    line(s, m, tail, m, tip, 1.8 * u, kWhite);
+    line(s, m - 3.5 * u, tip + (up ? 3.5 : -3.5) * u, m, tip, 1.8 * u, kWhite);
+    line(s, m + 3.5 * u, tip + (up ? 3.5 : -3.5) * u, m, tip, 1.8 * u, kWhite);
+    return save(s, path);
+}
+
+// No change in the ranking: a grey bar.
+bool level(const std::string& path) {
+    SDL_Surface* s = blank(16, 16);
+    disc(s, 8, 8, 7.5, Rgba{150, 156, 166});
+    line(s, 4, 8, 12, 8, 2, kWhite);
+    return save(s, path);
+}
+
+// The black strip the team's points stand on.
+bool pointsBar(const std::string& path) {
+    SDL_Surface* s = blank(320, 38);
+    for (int y = 0; y < 38; ++y) {
+        const Uint8 v = static_cast<Uint8>(34 - y * 24 / 38);
+        box(s, 0, y, 320, 1, Rgba{v, v, v});
+    }
+    box(s, 0, 0, 320, 1, Rgba{255, 255, 255, 60});
+    return save(s, path);
+}
+
+// A stepper of the foot bar: the accent square with a triangle.
+bool stepper(const std::string& path, bool next) {
+    SDL_Surface* s = blank(44, 44);
+    rounded(s, 4, 4, 36, 36, 6, kAccent);
+    const double tipX = next ? 28 : 16, backX = next ? 17 : 27;
+    for (int y = 13; y <= 31; ++y) {
+        const double half = 9 - std::abs(y - 22.0);
+        const double x0 = std::min(backX, backX + (tipX - backX) * half / 9);
+        const double x1 = std::max(backX, backX + (tipX - backX) * half / 9);
+        line(s, x0, y, x1, y, 1, kWhite);
+    }
+    return save(s, path);
+}
+
+// The receipts' flip: a ticket on the accent ground.
+bool ticketButton(const std::string& path) {
+    SDL_Surface* s = blank(44, 26);
+    rounded(s, 1, 1, 42, 24, 6, kAccent);
+    rounded(s, 10, 6, 24, 14, 2, kWhite);
+    disc(s, 10, 13, 3, kAccent);
+    disc(s, 34, 13, 3, kAccent);
+    centredText(s, "€", 11, 22, 13, kAccent);
+    return save(s, path);
+}
+
+// A month: a calendar leaf with the month's number.
+bool month(const std::string& path, int m) {
+    SDL_Surface* s = blank(40, 40);
+    rounded(s, 2, 4, 36, 34, 5, kWhite);
+    rounded(s, 2, 4, 36, 11, 5, kRed);
+    box(s, 2, 10, 36, 5, kRed);
+    disc(s, 12, 5, 2.2, kInk);
+    disc(s, 28, 5, 2.2, kInk);
+    centredText(s, std::to_string(m), 15, 20, 26, kInk);
+    return save(s, path);
+}
+
+// A home match: a small house.
+bool house(const std::string& path) {
+    SDL_Surface* s = blank(20, 20);
+    for (int y = 0; y < 8; ++y) {
+        line(s, 10 - y - 1, 3 + y, 10 + y + 1, 3 + y, 1, kGreen);
+    }
+    box(s, 4, 10, 12, 8, kGreen);
+    box(s, 8, 13, 4, 5, kWhite);
+    return save(s, path);
+}
+
+// The played match-day's more marker: an accent chevron.
+bool more(const std::string& path) {
+    SDL_Surface* s = blank(22, 22);
+    disc(s, 11, 11, 10.5, kAccent);
+    line(s, 9, 6, 14, 11, 2.6, kWhite);
+    line(s, 14, 11, 9, 16, 2.6, kWhite);
+    return save(s, path);
+}
+
+// A ranking row 320 x 60; the player's own one in the accent's light tint.
+bool rankRow(const std::string& path, bool own) {
+    SDL_Surface* s = blank(320, 60);
+    box(s, 0, 0, 320, 60, own ? Rgba{214, 232, 255} : Rgba{255, 255, 255});
+    if (own) {
+        box(s, 0, 0, 5, 60, kAccent);
+    }
+    box(s, 0, 59, 320, 1, Rgba{210, 214, 222});
+    return save(s, path);
+}
+
+// The heading of a ranking kind: the header's blue with the kind's emblem.
+bool kindHeader(const std::string& path, int kind) {
+    SDL_Surface* s = blank(320, 34);
+    box(s, 0, 0, 320, 34, squad::kHeader);
+    box(s, 0, 32, 320, 2, kAccent);
+    const double cx = 300, cy = 17;
+    if (kind == 1) { // the world: a globe
+        disc(s, cx, cy, 11, kAccent);
+        disc(s, cx, cy, 11, kWhite, 1.5);
+        line(s, cx - 11, cy, cx + 11, cy, 1.2, kWhite);
+        line(s, cx, cy - 11, cx, cy + 11, 1.2, kWhite);
+    } else if (kind == 2) { // friends: two heads
+        disc(s, cx - 6, cy - 3, 5, kWhite);
+        rounded(s, cx - 14, cy + 3, 16, 9, 4, kWhite);
+        disc(s, cx + 6, cy - 3, 5, kGold);
+        rounded(s, cx - 2, cy + 3, 16, 9, 4, kGold);
+    } else if (kind == 3) { // a star
+        for (int k = 0; k < 5; ++k) {
+            const double a = -M_PI / 2 + k * 4 * M_PI / 5, b = -M_PI / 2 + (k + 1) * 4 * M_PI / 5;
+            line(s, cx + 11 * std::cos(a), cy + 11 * std::sin(a), cx + 11 * std::cos(b),
+                 cy + 11 * std::sin(b), 2.4, kGold);
+        }
+    } else { // a cup
+        rounded(s, cx - 8, cy - 11, 16, 13, 6, kGold);
+        box(s, static_cast<int>(cx) - 2, static_cast<int>(cy) + 2, 4, 5, kGold);
+        rounded(s, cx - 7, cy + 7, 14, 4, 1, kGold);
+    }
+    return save(s, path);
+}
+
+// The country button: a light drop-down with a dark triangle, or the
+// accent's call to get a country with a plus.
+bool countryButton(const std::string& path, bool dropDown) {
+    SDL_Surface* s = blank(148, 32);
+    if (dropDown) {
+        rounded(s, 1, 1, 146, 30, 6, Rgba{236, 238, 242});
+        for (int i = 0; i < 6; ++i) {
+            line(s, 128 + i, 13 + i, 140 - i, 13 + i, 1, kInk);
+        }
+    } else {
+        rounded(s, 1, 1, 146, 30, 6, kAccent);
+        line(s, 134, 10, 134, 22, 2.4, kWhite);
+        line(s, 128, 16, 140, 16, 2.4, kWhite);
+    }
+    return save(s, path);
+}
+
+// A country's flag, three bands.
+bool flag(const std::string& path, Rgba a, Rgba b, Rgba c, bool vertical) {
+    SDL_Surface* s = blank(24, 16);
+    for (int i = 0; i < 3; ++i) {
+        const Rgba band = i == 0 ? a : i == 1 ? b : c;
+        if (vertical) {
+            box(s, i * 8, 0, 8, 16, band);
+        } else {
+            box(s, 0, i * 16 / 3, 24, i == 2 ? 6 : 5, band);
+        }
+    }
+    return squadcard::saveGif(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = challenges::shirt(dir + "/norvia_shirt1.png", kNavy, kWhite, 0);
+    ok = challenges::shirt(dir + "/norvia_shirt2.png", kGold, kNavy, 0) && ok;
+    ok = challenges::shirt(dir + "/jugador_sale.png", kNavy, kWhite, -1) && ok;
+    ok = challenges::shirt(dir + "/portero_sale.png", kGold, kNavy, -1) && ok;
+    ok = arrowBadge(dir + "/entra.png", 16, kGreen, true) && ok;
+    ok = pointsBar(dir + "/barra_negra.png") && ok;
+    ok = stepper(dir + "/boton_jornada_menos.png", false) && ok;
+    ok = stepper(dir + "/boton_jornada_mas.png", true) && ok;
+    ok = ticketButton(dir + "/boton_taquilla.png") && ok;
+    for (int m = 1; m <= 12; ++m) {
+        ok = month(dir + (m < 10 ? "/mes_0" : "/mes_") + std::to_string(m) + ".png", m) && ok;
+    }
+    ok = house(dir + "/ico_casa.png") && ok;
+    ok = more(dir + "/boton_mas_jornada.png") && ok;
+    ok = rankRow(dir + "/fondo_celda_rk60.png", false) && ok;
+    ok = rankRow(dir + "/fondo_celda_rk60_on.png", true) && ok;
+    for (int kind = 1; kind <= 4; ++kind) {
+        ok = kindHeader(dir + "/cabecera_" + std::to_string(kind) + ".png", kind) && ok;
+    }
+    ok = countryButton(dir + "/desplegable.png", true) && ok;
+    ok = countryButton(dir + "/boton_mas.png", false) && ok;
+    ok = arrowBadge(dir + "/rk_sube.png", 16, kGreen, true) && ok;
+    ok = arrowBadge(dir + "/rk_baja.png", 16, kRed, false) && ok;
+    ok = level(dir + "/rk_igual.png") && ok;
+    // The demo world's countries.
+    ok = flag(dir + "/es.gif", kRed, kGold, kRed, false) && ok;
+    ok = flag(dir + "/fr.gif", Rgba{0, 85, 164}, kWhite, Rgba{239, 65, 53}, true) && ok;
+    ok = flag(dir + "/it.gif", Rgba{0, 146, 70}, kWhite, Rgba{206, 43, 55}, true) && ok;
+    ok = flag(dir + "/de.gif", kInk, kRed, kGold, false) && ok;
+    return ok;
+}
+
+// The demo world's friends' pictures, as the social network would serve them.
+bool drawWorld(const std::string& dir) {
+    bool ok = true;
+    for (int id = 2101; id <= 2104; ++id) {
+        ok = squadcard::portrait(dir + "/amigo_" + std::to_string(id) + ".png", id) && ok;
+    }
+    return ok;
+}
+
+} // namespace results
+// ---- end of the match-day result, the score history and the rankings
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -1991,9 +2221,11 @@ int main(int argc, char** argv) {
     ok = market::drawAll(dir) && ok;
     ok = boardshop::drawAll(dir) && ok;
     ok = playershop::drawAll(dir) && ok;
+    ok = results::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;
+        ok = results::drawWorld(argv[2]) && ok;
     }
     TTF_Quit();
     return ok ? 0 : 1;

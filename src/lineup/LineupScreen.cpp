@@ -4,7 +4,7 @@ namespace zarvo::lineup {
 
 namespace {
 
-common::RequestOptions withOverlay(std::shared_ptr<LineupLoadingOverlay> overlay) {
+common::RequestOptions withOverlay(std::shared_ptr<common::ZoomLoadingOverlay> overlay) {
     common::RequestOptions options;
     options.ownOverlay = std::move(overlay);
     return options;
@@ -13,9 +13,9 @@ common::RequestOptions withOverlay(std::shared_ptr<LineupLoadingOverlay> overlay
 } // namespace
 
 LineupScreen::LineupScreen(std::string layoutName)
-    : LineupScreen(std::move(layoutName), LineupLoadingOverlay::make()) {}
+    : LineupScreen(std::move(layoutName), common::ZoomLoadingOverlay::make()) {}
 
-LineupScreen::LineupScreen(std::string layoutName, std::shared_ptr<LineupLoadingOverlay> overlay)
+LineupScreen::LineupScreen(std::string layoutName, std::shared_ptr<common::ZoomLoadingOverlay> overlay)
     : Screen(std::move(layoutName), withOverlay(overlay)), overlay_(std::move(overlay)) {}
 
 void LineupScreen::showLoadingView() {

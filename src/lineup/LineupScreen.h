@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Screen.h"
-#include "lineup/LineupLoadingOverlay.h"
+#include "common/ZoomLoadingOverlay.h"
 
 #include <memory>
 #include <string>
@@ -9,12 +9,12 @@
 namespace zarvo::lineup {
 
 // A screen of the line-up editing: its requests lay its own loading overlay
-// (LineupLoadingOverlay) instead of the app delegate's.
+// (common::ZoomLoadingOverlay) instead of the app delegate's.
 class LineupScreen : public common::Screen {
 public:
     void showLoadingView();
     void stopLoadingView();
-    LineupLoadingOverlay& loadingOverlay() { return *overlay_; }
+    common::ZoomLoadingOverlay& loadingOverlay() { return *overlay_; }
 
 protected:
     // Every line-up screen's tips button opens the tips of the line-up.
@@ -23,9 +23,9 @@ protected:
     explicit LineupScreen(std::string layoutName);
 
 private:
-    LineupScreen(std::string layoutName, std::shared_ptr<LineupLoadingOverlay> overlay);
+    LineupScreen(std::string layoutName, std::shared_ptr<common::ZoomLoadingOverlay> overlay);
 
-    std::shared_ptr<LineupLoadingOverlay> overlay_;
+    std::shared_ptr<common::ZoomLoadingOverlay> overlay_;
 };
 
 } // namespace zarvo::lineup

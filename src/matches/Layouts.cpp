@@ -1,6 +1,7 @@
 #include "matches/Layouts.h"
 
 #include "common/PlaceholderScreen.h"
+#include "matches/EnfrentamientoViewController.h"
 #include "matches/FichaEquipoViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "matches/PartidosViewController.h"
@@ -21,6 +22,13 @@ void buildTableCellFichaEquipoVGLayout(FichaEquipoViewController& owner, ui::Lay
 void buildTableCellFichaEquipoLayout(FichaEquipoViewController& owner, ui::Layout& layout);
 void buildPartidosLayout(PartidosViewController& owner, ui::Layout& layout);
 void buildTableCellPartidosLayout(PartidosViewController& owner, ui::Layout& layout);
+void buildEnfrentamientoLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildTableCellEnfrentamientoLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildTableCellEnfrentamientoBottomLayout(EnfrentamientoViewController& owner,
+                                              ui::Layout& layout);
+void buildTableCellRecaTopLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildTableCellRecaudacionesLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildTableCellRecaTotalLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
@@ -33,9 +41,14 @@ void registerLayouts() {
     ui::registerLayout("TableCellFichaEquipo", &buildTableCellFichaEquipoLayout);
     ui::registerLayout("Partidos", &buildPartidosLayout);
     ui::registerLayout("TableCellPartidos", &buildTableCellPartidosLayout);
+    ui::registerLayout("Enfrentamiento", &buildEnfrentamientoLayout);
+    ui::registerLayout("TableCellEnfrentamiento", &buildTableCellEnfrentamientoLayout);
+    ui::registerLayout("TableCellEnfrentamientoBottom", &buildTableCellEnfrentamientoBottomLayout);
+    ui::registerLayout("TableCellRecaTop", &buildTableCellRecaTopLayout);
+    ui::registerLayout("TableCellRecaudaciones", &buildTableCellRecaudacionesLayout);
+    ui::registerLayout("TableCellRecaTotal", &buildTableCellRecaTotalLayout);
     // The screens not built yet share the stand-in layout.
     ui::registerLayout("HcoPuntuaciones", &common::buildPlaceholderLayout);
-    ui::registerLayout("Enfrentamiento", &common::buildPlaceholderLayout);
     ui::registerLayout("Ranking", &common::buildPlaceholderLayout);
 }
 

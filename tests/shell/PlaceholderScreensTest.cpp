@@ -6,7 +6,6 @@
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
-#include "matches/EnfrentamientoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/RankingViewController.h"
 #include "platform/ui/NavigationController.h"
@@ -27,7 +26,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
     };
     const Case cases[] = {
         {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
-        {[] { return matches::EnfrentamientoViewController::make(); }, "Last match-day"},
         {[] { return matches::RankingViewController::make(); }, "Rankings"},
         {[] { return club::TrabajosViewController::make(); }, "Jobs"},
         {[] { return club::InstalacionesViewController::make(); }, "Facilities"},
@@ -52,18 +50,12 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         EXPECT_EQ(nav.count(), 1u);
     }
 
-    // Back pops one screen; the match-day result opened from the calendar
-    // entry of the second desk does so too, else it goes home.
+    // Back pops one screen.
     nav.push(club::BancoViewController::make(), false);
     nav.push(club::SociosViewController::make(), false);
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("btnAtras"));
     EXPECT_EQ(nav.count(), 2u);
-    auto enfrentamiento = matches::EnfrentamientoViewController::make();
-    nav.push(enfrentamiento, false);
-    h.runUntilIdle();
-    ASSERT_TRUE(h.tap("btnAtras"));
-    EXPECT_EQ(nav.count(), 1u);
 }
 
 } // namespace

@@ -7,16 +7,16 @@
 
 #include <memory>
 
-namespace zarvo::lineup {
+namespace zarvo::common {
 
-// The loading overlay the line-up screens draw themselves: the app's
-// transition image zooms from 3.0 to 1.0 in 1.0 s under a large white spinner
-// at (160, 200), and the screen takes no touches meanwhile. One object per
-// screen: a show while it is up lays it again on the view, a stop takes the
-// image and the spinner out of the view.
-class LineupLoadingOverlay final : public common::OwnLoadingOverlay {
+// The loading overlay some screens draw themselves (the line-up screens, the
+// match-day result): the app's transition image zooms from 3.0 to 1.0 in 1.0 s
+// under a large white spinner at (160, 200), and the screen takes no touches
+// meanwhile. One object per screen: a show while it is up lays it again on the
+// view, a stop takes the image and the spinner out of the view.
+class ZoomLoadingOverlay final : public OwnLoadingOverlay {
 public:
-    static std::shared_ptr<LineupLoadingOverlay> make();
+    static std::shared_ptr<ZoomLoadingOverlay> make();
 
     void show(const std::shared_ptr<platform::ui::View>& view) override;
     void stop() override;
@@ -28,7 +28,7 @@ public:
     platform::ui::ImageViewPtr image() const { return image_.lock(); }
 
 protected:
-    LineupLoadingOverlay() = default;
+    ZoomLoadingOverlay() = default;
 
 private:
     platform::ui::ActivityIndicatorPtr spinner_;
@@ -37,4 +37,4 @@ private:
     platform::ui::ImageViewPtr ownImage_;
 };
 
-} // namespace zarvo::lineup
+} // namespace zarvo::common

@@ -1,7 +1,7 @@
-// The line-up screens' own loading overlay under the request machinery: laid
+// A screen's own loading overlay under the request machinery: laid
 // on the screen's view instead of the app's, one object however often shown,
 // taken away by the reply, a failure or the screen's going.
-#include "lineup/LineupLoadingOverlay.h"
+#include "common/ZoomLoadingOverlay.h"
 #include "common/RequestStubs.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace zarvo::lineup {
+namespace zarvo::common {
 namespace {
 
 namespace ui = platform::ui;
@@ -22,19 +22,19 @@ long countOf(const ui::View& view, const ui::ViewPtr& sub) {
     return std::count(view.subviews().begin(), view.subviews().end(), sub);
 }
 
-common::RequestOptions ownOverlay(const std::shared_ptr<LineupLoadingOverlay>& overlay) {
+common::RequestOptions ownOverlay(const std::shared_ptr<ZoomLoadingOverlay>& overlay) {
     common::RequestOptions options;
     options.ownOverlay = overlay;
     return options;
 }
 
-class LineupLoadingOverlayTest : public ::testing::Test {
+class ZoomLoadingOverlayTest : public ::testing::Test {
 protected:
     RequestHarness h;
-    std::shared_ptr<LineupLoadingOverlay> overlay = LineupLoadingOverlay::make();
+    std::shared_ptr<ZoomLoadingOverlay> overlay = ZoomLoadingOverlay::make();
 };
 
-TEST_F(LineupLoadingOverlayTest, LaidOnTheScreensViewWhileTheRequestRunsThenTakenAway) {
+TEST_F(ZoomLoadingOverlayTest, LaidOnTheScreensViewWhileTheRequestRunsThenTakenAway) {
     h.server().reply("alineacion_jug_iphone.php", Json::object());
     TestScreen screen(ownOverlay(overlay));
     h.window.contentView()->addSubview(screen.view);
@@ -65,7 +65,7 @@ TEST_F(LineupLoadingOverlayTest, LaidOnTheScreensViewWhileTheRequestRunsThenTake
     EXPECT_EQ(h.app.stops, 0);
 }
 
-TEST_F(LineupLoadingOverlayTest, ShownTwiceItIsStillOneImageAndOneSpinner) {
+TEST_F(ZoomLoadingOverlayTest, ShownTwiceItIsStillOneImageAndOneSpinner) {
     auto view = ui::View::make(ui::Rect(0, 0, 320, 460));
     overlay->show(view);
     const auto spinner = overlay->spinner();
@@ -78,7 +78,7 @@ TEST_F(LineupLoadingOverlayTest, ShownTwiceItIsStillOneImageAndOneSpinner) {
     EXPECT_TRUE(view->userInteractionEnabled());
 }
 
-TEST_F(LineupLoadingOverlayTest, AFailedConnectionOrTheScreensGoingTakesItAway) {
+TEST_F(ZoomLoadingOverlayTest, AFailedConnectionOrTheScreensGoingTakesItAway) {
     h.server().reply("alineacion_jug_iphone.php", server::Reply::closeConnection());
     {
         TestScreen screen(ownOverlay(overlay));
@@ -103,4 +103,4 @@ TEST_F(LineupLoadingOverlayTest, AFailedConnectionOrTheScreensGoingTakesItAway) 
 }
 
 } // namespace
-} // namespace zarvo::lineup
+} // namespace zarvo::common

@@ -1,18 +1,18 @@
-#include "lineup/LineupLoadingOverlay.h"
+#include "common/ZoomLoadingOverlay.h"
 
 #include "common/AppContext.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 
-namespace zarvo::lineup {
+namespace zarvo::common {
 
 namespace ui = platform::ui;
 
-std::shared_ptr<LineupLoadingOverlay> LineupLoadingOverlay::make() {
-    return std::shared_ptr<LineupLoadingOverlay>(new LineupLoadingOverlay());
+std::shared_ptr<ZoomLoadingOverlay> ZoomLoadingOverlay::make() {
+    return std::shared_ptr<ZoomLoadingOverlay>(new ZoomLoadingOverlay());
 }
 
-void LineupLoadingOverlay::show(const ui::ViewPtr& view) {
+void ZoomLoadingOverlay::show(const ui::ViewPtr& view) {
     if (!view) {
         return;
     }
@@ -23,7 +23,7 @@ void LineupLoadingOverlay::show(const ui::ViewPtr& view) {
     view->setUserInteractionEnabled(false);
 
     ui::ImageViewPtr image;
-    if (common::AppContext* app = common::AppContext::current()) {
+    if (AppContext* app = AppContext::current()) {
         image = app->transitionImage();
     }
     if (!image) {
@@ -48,7 +48,7 @@ void LineupLoadingOverlay::show(const ui::ViewPtr& view) {
     ui::Animation::animate(1.0, [image] { image->setTransform(ui::AffineTransform::identity()); });
 }
 
-void LineupLoadingOverlay::stop() {
+void ZoomLoadingOverlay::stop() {
     if (auto view = view_.lock()) {
         view->setUserInteractionEnabled(true);
     }
@@ -62,8 +62,8 @@ void LineupLoadingOverlay::stop() {
     }
 }
 
-bool LineupLoadingOverlay::isShown() const {
+bool ZoomLoadingOverlay::isShown() const {
     return spinner_ && spinner_->superview() != nullptr;
 }
 
-} // namespace zarvo::lineup
+} // namespace zarvo::common
