@@ -3,6 +3,7 @@
 #include "common/PlaceholderScreen.h"
 #include "matches/EnfrentamientoViewController.h"
 #include "matches/FichaEquipoViewController.h"
+#include "matches/HcoPuntuacionesViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "matches/PartidosViewController.h"
 #include "platform/ui/Layout.h"
@@ -29,6 +30,9 @@ void buildTableCellEnfrentamientoBottomLayout(EnfrentamientoViewController& owne
 void buildTableCellRecaTopLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
 void buildTableCellRecaudacionesLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
 void buildTableCellRecaTotalLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout& layout);
+void buildTableCellHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner,
+                                         ui::Layout& layout);
 
 void registerLayouts() {
     ui::registerLayout("LanzarReto", &buildLanzarRetoLayout);
@@ -47,8 +51,9 @@ void registerLayouts() {
     ui::registerLayout("TableCellRecaTop", &buildTableCellRecaTopLayout);
     ui::registerLayout("TableCellRecaudaciones", &buildTableCellRecaudacionesLayout);
     ui::registerLayout("TableCellRecaTotal", &buildTableCellRecaTotalLayout);
+    ui::registerLayout("HcoPuntuaciones", &buildHcoPuntuacionesLayout);
+    ui::registerLayout("TableCellHcoPuntuaciones", &buildTableCellHcoPuntuacionesLayout);
     // The screens not built yet share the stand-in layout.
-    ui::registerLayout("HcoPuntuaciones", &common::buildPlaceholderLayout);
     ui::registerLayout("Ranking", &common::buildPlaceholderLayout);
 }
 

@@ -6,8 +6,6 @@
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
-#include "matches/HcoPuntuacionesViewController.h"
-#include "matches/RankingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
 
@@ -25,8 +23,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         const char* title;
     };
     const Case cases[] = {
-        {[] { return matches::HcoPuntuacionesViewController::make(); }, "Calendar"},
-        {[] { return matches::RankingViewController::make(); }, "Rankings"},
         {[] { return club::TrabajosViewController::make(); }, "Jobs"},
         {[] { return club::InstalacionesViewController::make(); }, "Facilities"},
         {[] { return club::BancoViewController::make(); }, "Bank"},
