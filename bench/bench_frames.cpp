@@ -21,8 +21,11 @@
 #include "market/OfertasDetalleViewController.h"
 #include "market/OfertasRealizadasViewController.h"
 #include "market/OfertasRecibidasViewController.h"
+#include "matches/EnfrentamientoViewController.h"
 #include "matches/FichaEquipoViewController.h"
+#include "matches/HcoPuntuacionesViewController.h"
 #include "matches/LanzarRetoViewController.h"
+#include "matches/RankingViewController.h"
 #include "matches/PartidosViewController.h"
 #include "platform/foundation/Lifetime.h"
 #include "platform/render/Renderer.h"
@@ -220,6 +223,28 @@ const ScreenCase kScreens[] = {
          desk::launchToDesk(h);
          auto screen = zarvo::matches::FichaEquipoViewController::make();
          screen->setDict(demoReply("ficha_equipo_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"EnfrentamientoViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::EnfrentamientoViewController::make();
+         screen->setCallCalendario(1);
+         screen->setDictAlineacion(demoReply("enfrentamiento_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"HcoPuntuacionesViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::HcoPuntuacionesViewController::make();
+         screen->setDictJornadas(demoReply("historico_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"RankingViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::matches::RankingViewController::make();
+         screen->setDictRanking(demoReply("ranking_iphone.php"));
          desk::push(h, screen);
      }},
     {"AjusteAlineacionViewController",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CompactHeader.h"
+#include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -87,6 +88,12 @@ public:
     virtual void muestraConsejo() {}
     // Whether the tips panel is on a screen.
     virtual bool tipsShown() const { return false; }
+
+    // The player's social-network friends as the login fetched them (the
+    // app delegate's myList); an empty list without a social login.
+    virtual platform::foundation::Value friendsList() const {
+        return platform::foundation::Value::array();
+    }
 
     // The language of the app's own messages ("es", "en", ...).
     virtual std::string language() const { return "en"; }

@@ -1,11 +1,11 @@
 #include "matches/Layouts.h"
 
-#include "common/PlaceholderScreen.h"
 #include "matches/EnfrentamientoViewController.h"
 #include "matches/FichaEquipoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "matches/PartidosViewController.h"
+#include "matches/RankingViewController.h"
 #include "platform/ui/Layout.h"
 
 namespace zarvo::matches {
@@ -30,6 +30,8 @@ void buildTableCellEnfrentamientoBottomLayout(EnfrentamientoViewController& owne
 void buildTableCellRecaTopLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
 void buildTableCellRecaudacionesLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
 void buildTableCellRecaTotalLayout(EnfrentamientoViewController& owner, ui::Layout& layout);
+void buildRankingLayout(RankingViewController& owner, ui::Layout& layout);
+void buildTableCellRankingLayout(RankingViewController& owner, ui::Layout& layout);
 void buildHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout& layout);
 void buildTableCellHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner,
                                          ui::Layout& layout);
@@ -53,8 +55,8 @@ void registerLayouts() {
     ui::registerLayout("TableCellRecaTotal", &buildTableCellRecaTotalLayout);
     ui::registerLayout("HcoPuntuaciones", &buildHcoPuntuacionesLayout);
     ui::registerLayout("TableCellHcoPuntuaciones", &buildTableCellHcoPuntuacionesLayout);
-    // The screens not built yet share the stand-in layout.
-    ui::registerLayout("Ranking", &common::buildPlaceholderLayout);
+    ui::registerLayout("Ranking", &buildRankingLayout);
+    ui::registerLayout("TableCellRanking", &buildTableCellRankingLayout);
 }
 
 } // namespace zarvo::matches

@@ -141,6 +141,7 @@ public:
     void setWallPost(const std::string& titulo, const std::string& caption,
                      const std::string& imagen) override;
     std::string language() const override { return currentLanguage; }
+    Value friendsList() const override { return myList; }
     platform::ui::ImagePtr getImageNaty(std::string_view name, std::string_view ext) override;
     platform::ui::ImagePtr getCachedImage(const std::string& url,
                                           std::string_view fileName) override;

@@ -834,6 +834,64 @@ TEST(CommandLineDemo, AChallengeIsPlayedFromTheRivalsListAndFromARivalsCard) {
 }
 // ----
 
+// ---- The match-day result, the score history and the rankings in a scripted run
+// From the second desk: the last match-day, a step back and its receipts; the
+// score history's November with a played match-day opened; the rankings, the
+// friends kind, the next page and a manager's card.
+TEST(CommandLineDemo, TheResultsTheHistoryAndTheRankingsOpenFromTheSecondDesk) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path resultShot = screenPicture("EnfrentamientoScript.png");
+    const fs::path historyShot = screenPicture("HcoPuntuacionesScript.png");
+    const fs::path rankingShot = screenPicture("RankingScript.png");
+
+    const ClientRun run = runDemoScript(
+        world, "results.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnEquipo\nwait-for equipoView 3\n"
+        "tap btnUltJornada\nwait-for mainView 15\nexpect \"37 puntos\"\nshot " +
+            resultShot.string() +
+            "\n"
+            "tap btnJornadaMenos\nwait-for \"42 puntos\" 15\nexpect btnJornadaMas\n"
+            "tap btnMasReca\nwait-for tablaRecaudaciones 3\ntap btnMenosReca\nwait 1\n"
+            "tap btnAtras\nwait-for equipoView 3\n"
+            "tap btnCalendario\nwait-for svTablas 15\nexpect-text lblPtsTotales \"134 Pts.\"\n"
+            "scroll svTablas 960 0\nwait 1\nexpect \"Noviembre\"\nshot " +
+            historyShot.string() +
+            "\n"
+            "tap-row tablaDatos2 0 0\nwait-for mainView 15\nexpect \"24 puntos\"\n"
+            "tap btnAtras\nwait-for svTablas 15\nexpect \"Noviembre\"\n"
+            "tap btnAtras\nwait-for equipoView 3\ntap btnAtras\nwait-for btnClub 3\n"
+            "tap btnClub\nwait-for clubView 3\n"
+            "tap btnRanking\nwait-for tablaJugadores 15\nexpect \"Txuri Urdin FC\"\nshot " +
+            rankingShot.string() +
+            "\n"
+            "segment scRanking 1\nwait-for \"Ane Etxeberria\" 15\n"
+            "segment scRanking 0\nwait-for \"Txuri Urdin FC\" 15\n"
+            "tap btnNext\nwait-for \"Zarvo Club\" 15\n"
+            "tap btnBack\nwait-for \"Txuri Urdin FC\" 15\n"
+            "tap-row tablaJugadores 0 0\nwait-for tablaFE 15\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& shot : {resultShot, historyShot, rankingShot}) {
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    }
+    const auto matchDays = world.server().requestsTo("enfrentamiento_iphone.php");
+    ASSERT_EQ(matchDays.size(), 3u);
+    EXPECT_FALSE(matchDays[0].hasField("jornada"));
+    EXPECT_EQ(matchDays[1].field("jornada"), "11");
+    EXPECT_EQ(matchDays[2].field("jornada"), "10");
+    const auto rankings = world.server().requestsTo("ranking_iphone.php");
+    ASSERT_EQ(rankings.size(), 5u);
+    EXPECT_EQ(rankings[1].field("am"), "1");
+    EXPECT_TRUE(rankings[1].hasField("amigos"));
+    EXPECT_EQ(rankings[2].field("pais"), "0");
+    EXPECT_EQ(rankings[3].field("pagina"), "2");
+    EXPECT_EQ(rankings[4].field("pagina"), "1");
+    ASSERT_TRUE(world.server().lastTo("ficha_equipo_iphone.php"));
+    EXPECT_EQ(world.server().lastTo("ficha_equipo_iphone.php")->field("id_usuario_ficha"), "2002");
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");
@@ -956,3 +1014,4 @@ TEST_F(CommandLineRun, TheFixtureServerSaysWhatIsWrongWithItsPort) {
 
 } // namespace
 } // namespace zarvo::shell
+

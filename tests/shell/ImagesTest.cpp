@@ -7,7 +7,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
-#include "shell/AsyncImageView.h"
+#include "common/AsyncImageView.h"
 #include "shell/Utilities.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace ui = platform::ui;
 using server::Json;
 using testing::AppHarness;
+using common::AsyncImageView;
 
 // A small picture of one colour, w x h, encoded.
 std::string picture(int w, int h, ui::Image::Format format) {

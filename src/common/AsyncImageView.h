@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace zarvo::shell {
+namespace zarvo::common {
 
 // A view that downloads one picture from a URL in the background and shows it
 // scaled to fit, aspect kept. The old picture stays until the new one has
@@ -41,4 +41,4 @@ private:
 
 using AsyncImageViewPtr = std::shared_ptr<AsyncImageView>;
 
-} // namespace zarvo::shell
+} // namespace zarvo::common

@@ -1,10 +1,10 @@
-#include "shell/AsyncImageView.h"
+#include "common/AsyncImageView.h"
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 
-namespace zarvo::shell {
+namespace zarvo::common {
 
 namespace fd = platform::foundation;
 namespace ui = platform::ui;
@@ -83,4 +83,4 @@ void AsyncImageView::didFailWithError(const fd::Error&) {
     data.reset();
 }
 
-} // namespace zarvo::shell
+} // namespace zarvo::common
