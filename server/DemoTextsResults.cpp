@@ -18,7 +18,7 @@ void addResultsTexts(Json& texts, bool spanish) {
                   {"recaudacion", "Recaudación"}});
         addTexts(texts, "historico",
                  {{"titulo_pantalla", "Calendario"}, {"exp_tot_camp", "Puntos de la temporada"}});
-        addTexts(texts, "comun", {{"ranking", "Ranking"}, {"nombre", "Nombre"}});
+        addTexts(texts, "comun", {{"ranking", "Ranking"}, {"nombre", "Nombre"}, {"nivel", "Nivel"}});
         addTexts(texts, "ranking",
                  {{"tu_pos", "Tu posición"},
                   {"ult_act", "Actualizado"},
@@ -32,7 +32,10 @@ void addResultsTexts(Json& texts, bool spanish) {
         return;
     }
     addTexts(texts, "enfrentamientos",
-             {{"live_now", "LIVE"}, {"0_25", "0 and 25"}, {"26_90", "26 and 90"}, {"91_100", "91 and 100"}});
+             {{"live_now", "LIVE"},
+              {"0_25", "0 and 25"},
+              {"26_90", "26 and 90"},
+              {"91_100", "91 and 100"}});
     addTexts(texts, "instalaciones",
              {{"reca_toravel", "Toravel stadium gate"},
               {"aforo_max", "Seats"},
@@ -41,7 +44,7 @@ void addResultsTexts(Json& texts, bool spanish) {
               {"recaudacion", "Takings"}});
     addTexts(texts, "historico",
              {{"titulo_pantalla", "Calendar"}, {"exp_tot_camp", "Season points"}});
-    addTexts(texts, "comun", {{"ranking", "Rankings"}, {"nombre", "Name"}});
+    addTexts(texts, "comun", {{"ranking", "Rankings"}, {"nombre", "Name"}, {"nivel", "Level"}});
     addTexts(texts, "ranking",
              {{"tu_pos", "Your position"},
               {"ult_act", "Updated"},

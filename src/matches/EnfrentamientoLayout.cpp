@@ -78,11 +78,11 @@ void addMainView(EnfrentamientoViewController& owner, ui::Layout& layout) {
                "boton_acciones.png");
     flipButton(layout, main, owner, "btnMasReca", owner.btnMasReca, {58, 322, 44, 26},
                "boton_taquilla.png");
-    owner.lblPuntos = layout.add(main, "lblPuntos",
-                                 look::label({104, 316, 124, 38}, ui::Font::boldSystem(18)));
+    owner.lblPuntos =
+        layout.add(main, "lblPuntos", look::label({104, 316, 124, 38}, ui::Font::boldSystem(18)));
     owner.lblPuntos->setTextAlignment(ui::TextAlignment::Center);
-    owner.lblLiveNow = layout.add(
-        main, "lblLiveNow", look::centredLabel({228, 322, 40, 26}, ui::Font::boldSystem(10)));
+    owner.lblLiveNow = layout.add(main, "lblLiveNow",
+                                  look::centredLabel({228, 322, 40, 26}, ui::Font::boldSystem(10)));
     owner.lblLiveNow->setTextColor(ui::Color::rgb255(255, 0, 0));
     owner.lblLiveNow->setHidden(true);
     owner.btnTablaPuntuaciones = layout.add(main, "btnTablaPuntuaciones",

@@ -40,64 +40,40 @@ constexpr float kClosingRowHeight = 58;
 
 // The legend's labels and the "comun" text each shows.
 constexpr std::pair<const char*, const char*> kLegendTexts[] = {
-    {"tit_tabla", "tabla"},
-    {"titConf", "confianza"},
-    {"titEst_fisico", "est_fisico"},
-    {"txtEntreEF1", "entre"},
-    {"txtEntreEF2", "entre"},
-    {"txtEntreEF3", "entre"},
-    {"txtEntreCO1", "entre"},
-    {"txtEntreCO2", "entre"},
-    {"txtEntreCO3", "entre"},
-    {"titAccCampom", "tit_actua"},
-    {"txtNoDes", "nodest"},
-    {"txtDest", "dest"},
-    {"txtMuyDest", "muydest"},
-    {"titPorJugar", "tit_jugar"},
-    {"txtGK", "tit_portero"},
-    {"txtDF", "tit_defensa"},
-    {"txtME", "tit_medio"},
-    {"txtFW", "tit_delantero"},
-    {"txtPP", "tit_propia"},
-    {"titPorGolMar", "tit_goles"},
-    {"txtJugar", "jugar"},
-    {"txtTit", "jugar_titular"},
-    {"txtNoJugar", "nojugar"},
-    {"txtGanar", "ganar"},
-    {"txtPerder", "perder"},
-    {"titPorNoGol", "tit_goles2"},
-    {"txtPort", "tit_portero"},
-    {"txtDef", "tit_defensa"},
-    {"titEncGol", "tit_goles3"},
-    {"titGK", "encaja1"},
-    {"txtEncaja1", "encaja1"},
-    {"txtEncaja2", "encaja2"},
-    {"txtEncaja3", "encaja3"},
-    {"txtEncaja4", "encaja4"},
-    {"txtSucesiva", "sucesiva"},
-    {"titDF", "tit_defensa"},
-    {"txtEncajaDef1", "encajadef"},
-    {"txtEncajaDef2", "encajadef2"},
-    {"titPenaltis", "tit_penal"},
-    {"titPenalGK", "tit_portero"},
-    {"titPenalFW", "tit_lanzador"},
-    {"txtParado", "parado"},
-    {"txtFuera", "fuera"},
-    {"txtGol", "gol"},
-    {"txtFallado", "fallado"},
-    {"titExpulsion", "tit_expul"},
+    {"tit_tabla", "tabla"},          {"titConf", "confianza"},
+    {"titEst_fisico", "est_fisico"}, {"txtEntreEF1", "entre"},
+    {"txtEntreEF2", "entre"},        {"txtEntreEF3", "entre"},
+    {"txtEntreCO1", "entre"},        {"txtEntreCO2", "entre"},
+    {"txtEntreCO3", "entre"},        {"titAccCampom", "tit_actua"},
+    {"txtNoDes", "nodest"},          {"txtDest", "dest"},
+    {"txtMuyDest", "muydest"},       {"titPorJugar", "tit_jugar"},
+    {"txtGK", "tit_portero"},        {"txtDF", "tit_defensa"},
+    {"txtME", "tit_medio"},          {"txtFW", "tit_delantero"},
+    {"txtPP", "tit_propia"},         {"titPorGolMar", "tit_goles"},
+    {"txtJugar", "jugar"},           {"txtTit", "jugar_titular"},
+    {"txtNoJugar", "nojugar"},       {"txtGanar", "ganar"},
+    {"txtPerder", "perder"},         {"titPorNoGol", "tit_goles2"},
+    {"txtPort", "tit_portero"},      {"txtDef", "tit_defensa"},
+    {"titEncGol", "tit_goles3"},     {"titGK", "encaja1"},
+    {"txtEncaja1", "encaja1"},       {"txtEncaja2", "encaja2"},
+    {"txtEncaja3", "encaja3"},       {"txtEncaja4", "encaja4"},
+    {"txtSucesiva", "sucesiva"},     {"titDF", "tit_defensa"},
+    {"txtEncajaDef1", "encajadef"},  {"txtEncajaDef2", "encajadef2"},
+    {"titPenaltis", "tit_penal"},    {"titPenalGK", "tit_portero"},
+    {"titPenalFW", "tit_lanzador"},  {"txtParado", "parado"},
+    {"txtFuera", "fuera"},           {"txtGol", "gol"},
+    {"txtFallado", "fallado"},       {"titExpulsion", "tit_expul"},
     {"txtExpulsion", "tit_expul"},
 };
 
 // The range values, from the "enfrentamientos" texts.
 constexpr std::pair<const char*, const char*> kLegendRanges[] = {
-    {"txtEntreDatosEF1", "0_25"},   {"txtEntreDatosCO1", "0_25"},
-    {"txtEntreDatosEF2", "26_90"},  {"txtEntreDatosCO2", "26_90"},
-    {"txtEntreDatosEF3", "91_100"}, {"txtEntreDatosCO3", "91_100"},
+    {"txtEntreDatosEF1", "0_25"},  {"txtEntreDatosCO1", "0_25"},   {"txtEntreDatosEF2", "26_90"},
+    {"txtEntreDatosCO2", "26_90"}, {"txtEntreDatosEF3", "91_100"}, {"txtEntreDatosCO3", "91_100"},
 };
 
-constexpr std::array<const char*, 4> kPositionIcons{
-    "posicion_gk_peq.png", "posicion_df_peq.png", "posicion_md_peq.png", "posicion_fw_peq.png"};
+constexpr std::array<const char*, 4> kPositionIcons{"posicion_gk_peq.png", "posicion_df_peq.png",
+                                                    "posicion_md_peq.png", "posicion_fw_peq.png"};
 
 std::string text(const fd::Value& v, const char* key) {
     return fd::textValue(fd::find(v, key));
@@ -223,8 +199,7 @@ void EnfrentamientoViewController::posicionaJugadores() {
         const bool goalkeeper = static_cast<std::size_t>(slot) <= porteros;
         common::changeTextOfLabelWithTag(19 + slot, fd::textValue(p.value("puntuacion")), &campo);
         common::changeImageWithTag(
-            slot, ui::Image::named(goalkeeper ? "norvia_shirt2.png" : "norvia_shirt1.png"),
-            &campo);
+            slot, ui::Image::named(goalkeeper ? "norvia_shirt2.png" : "norvia_shirt1.png"), &campo);
         const int jugando = p.integer("jugando");
         if (jugando == 0 || jugando == 2) {
             common::changeOpacityWithTag(slot, &campo);
@@ -263,8 +238,8 @@ void EnfrentamientoViewController::aplicaReglaBotones() {
     if (!mainView->superview()) {
         return;
     }
-    btnJornadaMenos->setHidden(!(num_jornada != 1 && num_jornada >= auxJornadaLFP &&
-                                 jornada_ini_user != auxJornadaLFP));
+    btnJornadaMenos->setHidden(
+        !(num_jornada != 1 && num_jornada >= auxJornadaLFP && jornada_ini_user != auxJornadaLFP));
     btnJornadaMas->setHidden(!(num_jornada < auxJornadaLFP));
 }
 
@@ -442,8 +417,8 @@ std::shared_ptr<ui::TableViewCell> EnfrentamientoViewController::squadCell(ui::T
     cell->lblNombre->setText(text(player, "nombre"));
     cell->lblPts1->setText(text(player, "puntuacion_ante"));
     cell->lblPts2->setText(text(player, "puntuacion"));
-    cell->icoPosicion->setImage(
-        ui::Image::named(kPositionIcons[std::min<std::size_t>(section, kPositionIcons.size() - 1)]));
+    cell->icoPosicion->setImage(ui::Image::named(
+        kPositionIcons[std::min<std::size_t>(section, kPositionIcons.size() - 1)]));
     // The faces are today's: only the current match-day shows them.
     const bool current = num_jornada == auxJornadaLFP;
     cell->icoSmile1->setImage(current ? face(text(player, "ef")) : nullptr);
@@ -464,7 +439,8 @@ std::shared_ptr<ui::TableViewCell> EnfrentamientoViewController::receiptsCell(ui
                                       {"tblCellReca", "TableCellRecaudaciones"},
                                       {"tblCellRecaTot", "TableCellRecaTotal"}};
     const File& f = kFiles[std::clamp(path.section, 0, 2)];
-    auto cell = std::dynamic_pointer_cast<TableCellRecaudaciones>(table.dequeueReusableCell(f.reuse));
+    auto cell =
+        std::dynamic_pointer_cast<TableCellRecaudaciones>(table.dequeueReusableCell(f.reuse));
     if (!cell) {
         ui::loadLayout(f.file, *this);
         cell = std::move(tblCellReca);

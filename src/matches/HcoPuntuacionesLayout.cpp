@@ -28,13 +28,13 @@ void addMonthView(ui::Layout& layout, const char* name, ui::ViewPtr& view,
                   ui::ImageViewPtr& imgMes, int n) {
     view = layout.top(ui::View::make({0, 0, 320, kPageHeight}));
     view->setName(name);
-    auto band = layout.add(view, std::string(name) + "Cabecera",
-                           ui::View::make({0, 0, 320, kMonthBand}));
+    auto band =
+        layout.add(view, std::string(name) + "Cabecera", ui::View::make({0, 0, 320, kMonthBand}));
     band->setBackgroundColor(look::header());
     const std::string suffix = std::to_string(n);
     imgMes = layout.add(view, "imgMes" + suffix, ui::ImageView::make({8, 4, 28, 28}));
-    lblMes = layout.add(view, "lblMes" + suffix,
-                        look::label({44, 0, 268, kMonthBand}, look::title()));
+    lblMes =
+        layout.add(view, "lblMes" + suffix, look::label({44, 0, 268, kMonthBand}, look::title()));
     table = layout.add(view, "tablaDatos" + suffix,
                        ui::TableView::make({0, kMonthBand, 320, kPageHeight - kMonthBand}));
 }
@@ -52,8 +52,7 @@ void buildHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout
         layout.add(total, "lblPtsTotales", look::label({208, 0, 104, 38}, look::bigNumber()));
     owner.lblPtsTotales->setTextAlignment(ui::TextAlignment::Right);
 
-    owner.svTablas =
-        layout.add(root, "svTablas", ui::ScrollView::make({0, 100, 320, kPageHeight}));
+    owner.svTablas = layout.add(root, "svTablas", ui::ScrollView::make({0, 100, 320, kPageHeight}));
     owner.svTablas->setPagingEnabled(true);
     owner.svTablas->setShowsHorizontalScrollIndicator(false);
     for (int i = 0; i < HcoPuntuacionesViewController::kPages; ++i) {
@@ -72,7 +71,8 @@ void buildHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout
     owner.pageControl->setNumberOfPages(HcoPuntuacionesViewController::kPages);
     layout.connect(
         owner.pageControl, owner, "changePage",
-        [&owner](ui::Control& sender) { owner.changePage(sender); }, ui::ControlEvent::ValueChanged);
+        [&owner](ui::Control& sender) { owner.changePage(sender); },
+        ui::ControlEvent::ValueChanged);
 
     const auto bar = common::addScreenBar(layout, root, true);
     common::takeScreenBar(bar, owner);
@@ -80,8 +80,7 @@ void buildHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout
     bar.btnConsejos->setHidden(true);
 }
 
-void buildTableCellHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner,
-                                         ui::Layout& layout) {
+void buildTableCellHcoPuntuacionesLayout(HcoPuntuacionesViewController& owner, ui::Layout& layout) {
     auto cell = layout.top(TableCellHcoPuntuaciones::make("tblCellHcoPuntuaciones"));
     cell->setFrame({0, 0, 320, 40});
     const auto& c = cell->contentView();

@@ -213,8 +213,8 @@ void HcoPuntuacionesViewController::showMonth(const ui::TableView& table, const 
 
 std::shared_ptr<ui::TableViewCell> HcoPuntuacionesViewController::cellForRow(ui::TableView& table,
                                                                              ui::IndexPath path) {
-    auto cell = common::reusableCell<TableCellHcoPuntuaciones>(
-        table, "tblCellHcoPuntuaciones", "TableCellHcoPuntuaciones", *this);
+    auto cell = common::reusableCell<TableCellHcoPuntuaciones>(table, "tblCellHcoPuntuaciones",
+                                                               "TableCellHcoPuntuaciones", *this);
     const fd::Value* found = fd::find(rowsOf(table), path.row);
     const fd::Value row = found ? *found : fd::Value::object();
     // Every row carries its month's name and picture.

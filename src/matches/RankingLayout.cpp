@@ -39,8 +39,7 @@ void addCronoPanel(RankingViewController& owner, ui::Layout& layout) {
     const auto& v = owner.viewCrono;
     owner.txtTiempo = layout.add(v, "txtTiempo", look::label({12, 12, 236, 24}, look::body()));
     owner.txtTiempo->setTextAlignment(ui::TextAlignment::Center);
-    owner.lblTiempo =
-        layout.add(v, "lblTiempo", look::label({12, 40, 236, 40}, look::bigNumber()));
+    owner.lblTiempo = layout.add(v, "lblTiempo", look::label({12, 40, 236, 40}, look::bigNumber()));
     owner.lblTiempo->setTextAlignment(ui::TextAlignment::Center);
     owner.btnCerrarCrono = addButton(
         layout, v, "btnCerrarCrono", {90, 96, 80, 44}, owner, "closeCrono",
@@ -66,7 +65,8 @@ void buildRankingLayout(RankingViewController& owner, ui::Layout& layout) {
     owner.imgCabecera = layout.add(content, "imgCabecera", ui::ImageView::make({0, 100, 320, 34}));
     // Its action follows whether the player has a country (set by the screen).
     owner.btnPaises = layout.add(content, "btnPaises", ui::Button::make({8, 101, 148, 32}));
-    owner.btnPaises->setTitleFont(ui::Font::boldSystem(13));
+    // Small enough that a country's name stays clear of the ground's arrow.
+    owner.btnPaises->setTitleFont(ui::Font::boldSystem(11));
 
     owner.txtPosicion =
         layout.add(content, "txtPosicion", look::label({8, 136, 120, 32}, look::body()));
@@ -82,16 +82,17 @@ void buildRankingLayout(RankingViewController& owner, ui::Layout& layout) {
     owner.tablaJugadores =
         layout.add(content, "tablaJugadores", ui::TableView::make({0, 169, 320, 202}));
 
+    // Below the banner's place, outside the content the banner shortens.
     auto page = [&owner](ui::Control& sender) { owner.paginador(sender); };
     auto search = [&owner](ui::Control& sender) { owner.alertBusJugador(sender); };
-    owner.btnBack = addButton(layout, content, "btnBack", {8, 374, 44, 38}, owner, "paginador",
-                              page, "<");
-    owner.btnPos = addButton(layout, content, "btnPos", {60, 374, 96, 38}, owner,
-                             "alertBusJugador", search);
-    owner.btnNom = addButton(layout, content, "btnNom", {164, 374, 96, 38}, owner,
-                             "alertBusJugador", search);
-    owner.btnNext = addButton(layout, content, "btnNext", {268, 374, 44, 38}, owner, "paginador",
-                              page, ">");
+    owner.btnBack =
+        addButton(layout, root, "btnBack", {8, 374, 44, 38}, owner, "paginador", page, "<");
+    owner.btnPos =
+        addButton(layout, root, "btnPos", {60, 374, 96, 38}, owner, "alertBusJugador", search);
+    owner.btnNom =
+        addButton(layout, root, "btnNom", {164, 374, 96, 38}, owner, "alertBusJugador", search);
+    owner.btnNext =
+        addButton(layout, root, "btnNext", {268, 374, 44, 38}, owner, "paginador", page, ">");
 
     common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
     addCronoPanel(owner, layout);
@@ -101,8 +102,7 @@ namespace {
 
 // Both rows: the position and its trend, then name, flag, experience and
 // level; the friends row leaves room for the picture after the position.
-std::shared_ptr<TableCellRanking> rankingCell(ui::Layout& layout, const char* reuse,
-                                              bool amigos) {
+std::shared_ptr<TableCellRanking> rankingCell(ui::Layout& layout, const char* reuse, bool amigos) {
     auto cell = layout.top(TableCellRanking::make(reuse));
     cell->setFrame({0, 0, 320, 60});
     const auto& c = cell->contentView();

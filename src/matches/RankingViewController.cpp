@@ -50,8 +50,7 @@ std::shared_ptr<RankingViewController> RankingViewController::make() {
     return std::shared_ptr<RankingViewController>(new RankingViewController());
 }
 
-RankingViewController::RankingViewController()
-    : Screen("Ranking"), BannerHost(*this, {89, 202}) {}
+RankingViewController::RankingViewController() : Screen("Ranking"), BannerHost(*this, {89, 202}) {}
 
 bool RankingViewController::takeFromBoardShop(common::BoardHandBack kind,
                                               const common::Reply& reply) {
@@ -138,9 +137,8 @@ void RankingViewController::cargaTextosPantalla() {
     }
     if (!textosRanking.empty()) {
         for (int i = 0; i < 4; ++i) {
-            scRanking->setTitle(Texts::text(textosRanking, "tit_ranking" + std::to_string(i + 1) +
-                                                               "_i"),
-                                i);
+            scRanking->setTitle(
+                Texts::text(textosRanking, "tit_ranking" + std::to_string(i + 1) + "_i"), i);
         }
         if (tienePais()) {
             tituloBotonPaises();

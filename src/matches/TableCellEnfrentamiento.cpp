@@ -2,7 +2,8 @@
 
 namespace zarvo::matches {
 
-std::shared_ptr<TableCellEnfrentamiento> TableCellEnfrentamiento::make(std::string reuseIdentifier) {
+std::shared_ptr<TableCellEnfrentamiento>
+TableCellEnfrentamiento::make(std::string reuseIdentifier) {
     return std::shared_ptr<TableCellEnfrentamiento>(
         new TableCellEnfrentamiento(std::move(reuseIdentifier)));
 }

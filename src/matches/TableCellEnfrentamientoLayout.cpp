@@ -48,8 +48,8 @@ void buildTableCellEnfrentamientoBottomLayout(EnfrentamientoViewController& owne
     cell->setFrame({0, 0, 320, 58});
     cell->setBackgroundColor(ui::Color::clear());
     const auto& c = cell->contentView();
-    cell->btnPuntuaciones = layout.add(c, "btnPuntuaciones",
-                                       look::button({60, 8, 200, 44}, look::accent()));
+    cell->btnPuntuaciones =
+        layout.add(c, "btnPuntuaciones", look::button({60, 8, 200, 44}, look::accent()));
     cell->btnPuntuaciones->setTitleFont(ui::Font::boldSystem(14));
     connectLegend(owner, layout, cell->btnPuntuaciones);
     owner.tblCell = cell;

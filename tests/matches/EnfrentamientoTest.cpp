@@ -167,7 +167,8 @@ TEST_F(MatchDay, TheSteppersLeadFromTheCurrentMatchDayToTheOneBeforeAndBack) {
                  {2, "5", "1", false, true}}; // an older one
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
-        matches_test::setRecordKeys({{"config_jornada_lfp", c.lfp}, {"jornada_inicial_usuario", c.first}});
+        matches_test::setRecordKeys(
+            {{"config_jornada_lfp", c.lfp}, {"jornada_inicial_usuario", c.first}});
         open(matchDay(c.shown));
         EXPECT_EQ(h.isVisible("btnJornadaMenos"), c.previous);
         EXPECT_EQ(h.isVisible("btnJornadaMas"), c.next);
@@ -453,10 +454,14 @@ TEST_F(MatchDay, TheLegendCurlsUpOverTheScreenWithItsTextsAndClosesAtOnce) {
     EXPECT_EQ(transitions(), std::vector{ui::AnimationTransition::CurlUp});
     const struct {
         const char *outlet, *text;
-    } labels[] = {{"tit_tabla", "Scoring table"}, {"titConf", "Confidence"},
-                  {"txtEntreEF1", "Between"},     {"txtEntreDatosEF1", "0 - 25"},
-                  {"txtEntreDatosCO3", "91 - 100"}, {"txtGK", "Goalkeeper"},
-                  {"titGK", "One goal"},          {"titDF", "Defender"},
+    } labels[] = {{"tit_tabla", "Scoring table"},
+                  {"titConf", "Confidence"},
+                  {"txtEntreEF1", "Between"},
+                  {"txtEntreDatosEF1", "0 - 25"},
+                  {"txtEntreDatosCO3", "91 - 100"},
+                  {"txtGK", "Goalkeeper"},
+                  {"titGK", "One goal"},
+                  {"titDF", "Defender"},
                   {"txtExpulsion", "Sent off"}};
     for (const auto& l : labels) {
         EXPECT_EQ(screen->legend.at(l.outlet)->text(), l.text) << l.outlet;
@@ -498,13 +503,17 @@ TEST_F(MatchDay, Screenshot) {
     const int top = 20 + 62;
     EXPECT_GT(pic.lightPixels({104, top + 316, 112, 38}), 40);
     EXPECT_GT(pic.count({8 + 152 - 12, top + 2 + 214 - 12, 24, 24},
-                        [](testing::Rgb c) { return c.near({246, 190, 20}, 30); }),
+                        [](testing::Rgb c) {
+                            return c.near({246, 190, 20}, 30);
+                        }),
               30);
     EXPECT_GT(pic.lightPixels({0, top + 262, 136, 50}), 20);
     EXPECT_EQ(pic.lightPixels({4 * 68 + 4, top + 262, 48, 50}), 0);
     // The steppers beside the title, the title in two lines between them.
     EXPECT_GT(pic.count({72 + 4, 20 + 416 + 4, 36, 36},
-                        [](testing::Rgb c) { return c.near({0, 122, 255}, 10); }),
+                        [](testing::Rgb c) {
+                            return c.near({0, 122, 255}, 10);
+                        }),
               300);
     EXPECT_GT(pic.lightPixels({116, 20 + 416, 108, 44}), 30);
 

@@ -18,12 +18,9 @@ using server::Json;
 // A match-day row; the month's name and picture come with every row.
 Json jornadaRow(int month, Json jornada, Json puntos, Json casa = 0) {
     const std::string mm = (month < 10 ? "0" : "") + std::to_string(month);
-    return {{"jornada", std::move(jornada)},
-            {"fecha", "1" + std::to_string(month % 10) + "/" + mm},
-            {"puntos", std::move(puntos)},
-            {"casa", std::move(casa)},
-            {"mes_ano", "mes_" + mm},
-            {"nombre_mes", "Month " + std::to_string(month)}};
+    return {{"jornada", std::move(jornada)}, {"fecha", "1" + std::to_string(month % 10) + "/" + mm},
+            {"puntos", std::move(puntos)},   {"casa", std::move(casa)},
+            {"mes_ano", "mes_" + mm},        {"nombre_mes", "Month " + std::to_string(month)}};
 }
 
 // Ten months of two match-days each (numbers as texts and as JSON numbers),
@@ -105,8 +102,10 @@ TEST_F(History, ARowShowsItsPointsWhetherPlayedAndItsHomeMarker) {
         Json puntos, casa;
         const char* pts;
         bool played, home;
-    } cases[] = {{7, "1", "7 pts.", true, true},  {"-99", 0, "0 pts.", false, false},
-                 {-98, 0, "-98 pts.", true, false}, {"0", 2, "0 pts.", true, true},
+    } cases[] = {{7, "1", "7 pts.", true, true},
+                 {"-99", 0, "0 pts.", false, false},
+                 {-98, 0, "-98 pts.", true, false},
+                 {"0", 2, "0 pts.", true, true},
                  {nullptr, nullptr, "0 pts.", true, false}};
     Json mes = Json::array();
     for (const auto& c : cases) {

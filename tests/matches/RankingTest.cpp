@@ -20,8 +20,8 @@ namespace ui = platform::ui;
 using server::Json;
 
 Json manager(Json id, const std::string& nombre, Json posicion, Json foto = nullptr) {
-    Json r = {{"id", std::move(id)},       {"nombre", nombre},      {"posicion", std::move(posicion)},
-              {"experiencia", "4200"},     {"nivel", 7},            {"imagen", "rk_sube.png"},
+    Json r = {{"id", std::move(id)},   {"nombre", nombre}, {"posicion", std::move(posicion)},
+              {"experiencia", "4200"}, {"nivel", 7},       {"imagen", "rk_sube.png"},
               {"pais", "es"}};
     if (!foto.is_null()) {
         r["foto"] = std::move(foto);
@@ -31,13 +31,14 @@ Json manager(Json id, const std::string& nombre, Json posicion, Json foto = null
 
 // A page of the ranking: three managers, the player (1001) the second.
 Json rankingReply(Json paginas = "3", Json extra = Json::object()) {
-    Json salida = {{"error", 0},
-                   {"ranking", Json::array({manager("2002", "Txuri FC", 1), manager(1001, "Mine", "2"),
-                                            manager(2003, "Gorri", 3)})},
-                   {"paginas", std::move(paginas)},
-                   {"paises", Json::array({"All", "Spain", "France", "Italy"})},
-                   {"mi_posicion", "2"},
-                   {"ultima_actualizacion", "Today 06:00"}};
+    Json salida = {
+        {"error", 0},
+        {"ranking", Json::array({manager("2002", "Txuri FC", 1), manager(1001, "Mine", "2"),
+                                 manager(2003, "Gorri", 3)})},
+        {"paginas", std::move(paginas)},
+        {"paises", Json::array({"All", "Spain", "France", "Italy"})},
+        {"mi_posicion", "2"},
+        {"ultima_actualizacion", "Today 06:00"}};
     salida.update(extra);
     return {{"salida", salida}};
 }
@@ -250,11 +251,10 @@ TEST_F(Rankings, TheBoardShopHandsBackAFreshRanking) {
 
 TEST_F(Rankings, AnErrorReplyIsShownWithItsRowsAndFromFriendsLeadsBackToTheFirstKind) {
     open();
-    h.server().reply("ranking_iphone.php",
-                     rankingReply("0", {{"error", "1"},
-                                        {"error_txt", "No friends yet"},
-                                        {"ranking", nullptr},
-                                        {"paises", Json::array({"All"})}}));
+    h.server().reply("ranking_iphone.php", rankingReply("0", {{"error", "1"},
+                                                              {"error_txt", "No friends yet"},
+                                                              {"ranking", nullptr},
+                                                              {"paises", Json::array({"All"})}}));
     ASSERT_TRUE(h.selectSegment("scRanking", 1));
     auto alert = h.topAlert();
     ASSERT_NE(alert, nullptr);
@@ -337,8 +337,9 @@ TEST_F(Rankings, TheSearchAsksByPositionOrByName) {
 TEST_F(Rankings, ARowOpensItsTeamsCard) {
     open();
     matches_test::setRecordKeys({{"config_equipo_master", "22"}});
-    h.server().reply("ficha_equipo_iphone.php",
-                     Json{{"salida", {{"error", 0}, {"datos", {{"id", 2003}, {"nombre", "Gorri"}}}}}});
+    h.server().reply(
+        "ficha_equipo_iphone.php",
+        Json{{"salida", {{"error", 0}, {"datos", {{"id", 2003}, {"nombre", "Gorri"}}}}}});
     ASSERT_TRUE(h.tapRow("tablaJugadores", 0, 2));
     auto sent = h.lastRequestTo("ficha_equipo_iphone.php");
     ASSERT_TRUE(sent);
@@ -353,10 +354,9 @@ TEST_F(Rankings, ARefusedOrUnreadableCardOpensNothing) {
     const struct {
         server::Reply reply;
         const char* message;
-    } cases[] = {{server::Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Gone"}}}}),
-                  "Gone"},
-                 {server::Reply::bytes("{", "application/json"),
-                  "The server's reply could not be read."}};
+    } cases[] = {
+        {server::Reply::json(Json{{"salida", {{"error", 1}, {"error_txt", "Gone"}}}}), "Gone"},
+        {server::Reply::bytes("{", "application/json"), "The server's reply could not be read."}};
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -373,9 +373,9 @@ TEST_F(Rankings, ARefusedOrUnreadableCardOpensNothing) {
 TEST_F(Rankings, FriendsRowsLoadTheirPictureAndAReusedRowDropsTheOldOne) {
     Json rows = Json::array();
     for (int i = 1; i <= 8; ++i) {
-        rows.push_back(manager(2100 + i, "Friend " + std::to_string(i), i,
-                               h.server().baseUrl() + "imagenes/amigo_" + std::to_string(i) +
-                                   ".png"));
+        rows.push_back(
+            manager(2100 + i, "Friend " + std::to_string(i), i,
+                    h.server().baseUrl() + "imagenes/amigo_" + std::to_string(i) + ".png"));
     }
     h.server().reply("ranking_iphone.php", rankingReply("1", {{"ranking", rows}}));
     open();
@@ -401,8 +401,8 @@ TEST_F(Rankings, FriendsRowsLoadTheirPictureAndAReusedRowDropsTheOldOne) {
         EXPECT_EQ(countTagged(visible->contentView(), 999), 1);
         EXPECT_EQ(countTagged(visible->contentView(), 998), 1);
     }
-    auto foto = std::dynamic_pointer_cast<common::AsyncImageView>(
-        row(0)->contentView()->viewWithTag(999));
+    auto foto =
+        std::dynamic_pointer_cast<common::AsyncImageView>(row(0)->contentView()->viewWithTag(999));
     ASSERT_NE(foto, nullptr);
     EXPECT_EQ(foto->frame(), row(0)->foto->frame());
     EXPECT_TRUE(h.server().countTo("imagenes/amigo_1.png") >= 1u);
@@ -443,7 +443,9 @@ TEST_F(Rankings, Screenshot) {
     EXPECT_GT(pic.differing({0, top + 169, 320, 60}, {0, top + 229, 320, 60}), 200)
         << "the own row stands out";
     EXPECT_GT(pic.count({60, top + 374, 96, 38},
-                        [](testing::Rgb c) { return c.near({0, 122, 255}, 10); }),
+                        [](testing::Rgb c) {
+                            return c.near({0, 122, 255}, 10);
+                        }),
               1000)
         << "search button";
 }
