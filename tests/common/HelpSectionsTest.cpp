@@ -13,9 +13,12 @@
 #include "market/OfertasDetalleViewController.h"
 #include "market/OfertasRealizadasViewController.h"
 #include "market/OfertasRecibidasViewController.h"
+#include "matches/EnfrentamientoViewController.h"
 #include "matches/FichaEquipoViewController.h"
+#include "matches/HcoPuntuacionesViewController.h"
 #include "matches/LanzarRetoViewController.h"
 #include "matches/PartidosViewController.h"
+#include "matches/RankingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/MensajesDetalleViewController.h"
 #include "shell/MensajesViewController.h"
@@ -80,6 +83,9 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
          "partidos"},
         {"FichaEquipo", [] { return matches::FichaEquipoViewController::make(); }, "ficha_equipo",
          "ficha_equipo", "btnInfo", nullptr},
+        {"HcoPuntuaciones", [] { return matches::HcoPuntuacionesViewController::make(); },
+         "puntuaciones", nullptr, "btnInfo", nullptr},
+        {"Ranking", [] { return matches::RankingViewController::make(); }, "ranking", "ranking"},
         {"Directiva", [] { return club::DirectivaViewController::make(); }, "directiva",
          "directiva"},
         {"Mercado", [] { return market::MercadoViewController::make(); }, "mercado", "mercado"},
@@ -147,7 +153,7 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
 }
 
 // Where a screen's help is never offered, a person finds no button to tap.
-TEST(HelpSections, TheSecondDeskTheMessageAndTheSearchShowNoHelpButton) {
+TEST(HelpSections, TheSecondDeskTheMessageTheMatchDayAndTheSearchShowNoHelpButton) {
     const struct {
         const char* screen;
         std::function<ui::ViewControllerPtr()> make;
@@ -156,6 +162,9 @@ TEST(HelpSections, TheSecondDeskTheMessageAndTheSearchShowNoHelpButton) {
         {"Root2", nullptr, {"btnInfo", "btnConsejos"}},
         {"MensajesDetalle",
          [] { return shell::MensajesDetalleViewController::make(); },
+         {"btnInfo", "btnConsejos"}},
+        {"Enfrentamiento",
+         [] { return matches::EnfrentamientoViewController::make(); },
          {"btnInfo", "btnConsejos"}},
         {"CPBuscarJugadores",
          [] { return squad::CPBuscarJugadoresViewController::make(); },
