@@ -6,8 +6,7 @@ namespace zarvo::server {
 void addChallengesTexts(Json& texts, bool spanish) {
     if (spanish) {
         addTexts(texts, "comun",
-                 {{"consigue_mas", "Consigue más presupuesto en la tienda."},
-                  {"sin_estimulos_i", "Sin estímulos"},
+                 {{"sin_estimulos_i", "Sin estímulos"},
                   {"ver_estimulos", "Estímulos"},
                   {"dura_estimulos_i", "Estímulos para"},
                   {"dura_estimulo", "Estímulos para 1 partido"},
@@ -56,8 +55,7 @@ void addChallengesTexts(Json& texts, bool spanish) {
         return;
     }
     addTexts(texts, "comun",
-             {{"consigue_mas", "Get more budget at the shop."},
-              {"sin_estimulos_i", "No stimuli"},
+             {{"sin_estimulos_i", "No stimuli"},
               {"ver_estimulos", "Stimuli"},
               {"dura_estimulos_i", "Stimuli for"},
               {"dura_estimulo", "Stimuli for 1 match"},
