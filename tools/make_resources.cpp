@@ -2184,6 +2184,259 @@ bool drawWorld(const std::string& dir) {
 } // namespace results
 // ---- end of the match-day result, the score history and the rankings
 
+// ---- The facilities and the jobs: the rows' grounds, the catalogue's
+// pictures and icons, the rank grounds, the job's animation and its gains;
+// and the demo world's facility pictures.
+namespace facilities {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+const Rgba kWhite{255, 255, 255};
+const Rgba kHeader{16, 40, 72};
+const Rgba kAccent{0, 122, 255};
+const Rgba kGold{246, 190, 20};
+const Rgba kGrey{120, 126, 136};
+
+bool saveJpeg(SDL_Surface* s, const std::string& path) {
+    const bool ok = IMG_SaveJPG(s, path.c_str(), 95) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+// A padlock centred at (cx, cy), `size` high.
+void padlock(SDL_Surface* s, double cx, double cy, double size, Rgba c) {
+    disc(s, cx, cy - size * 0.18, size * 0.26, c, size * 0.09);
+    rounded(s, cx - size * 0.36, cy - size * 0.08, size * 0.72, size * 0.56, size * 0.08, c);
+}
+
+// A light row with a band at the left and a rule at the foot.
+bool lightRow(const std::string& path, int h, Rgba band, Rgba ground, bool jpeg = false) {
+    SDL_Surface* s = blank(320, h);
+    box(s, 0, 0, 320, h, ground);
+    box(s, 0, 0, 5, h, band);
+    box(s, 0, h - 1, 320, 1, Rgba{0, 0, 0, 50});
+    return jpeg ? saveJpeg(s, path) : save(s, path);
+}
+
+// A free plot: grass with a dashed outline and a sign where to build.
+bool plotRow(const std::string& path) {
+    SDL_Surface* s = blank(320, 143);
+    for (int x = 0; x < 320; x += 40) {
+        box(s, x, 0, 20, 143, Rgba{40, 120, 60});
+        box(s, x + 20, 0, 20, 143, Rgba{48, 134, 68});
+    }
+    for (int x = 24; x < 296; x += 16) {
+        box(s, x, 12, 8, 2, kWhite);
+        box(s, x, 129, 8, 2, kWhite);
+    }
+    for (int y = 12; y < 131; y += 16) {
+        box(s, 24, y, 2, 8, kWhite);
+        box(s, 294, y, 2, 8, kWhite);
+    }
+    centredText(s, "+", 30, 160, 46, kWhite);
+    box(s, 0, 142, 320, 1, Rgba{0, 0, 0, 60});
+    return save(s, path);
+}
+
+// More land: a map of plots, one of them for sale.
+bool landRow(const std::string& path) {
+    SDL_Surface* s = blank(320, 143);
+    box(s, 0, 0, 320, 143, Rgba{226, 232, 220});
+    for (int i = 0; i < 4; ++i) {
+        rounded(s, 20 + i * 72, 16, 60, 44, 4, i == 3 ? Rgba{246, 190, 20, 200} : Rgba{150, 189, 13, 140});
+    }
+    box(s, 0, 142, 320, 1, Rgba{0, 0, 0, 50});
+    return save(s, path);
+}
+
+// A dark catalogue row (items on the panel's ground); limited editions get gold.
+bool itemRow(const std::string& path, bool limited) {
+    SDL_Surface* s = blank(320, 100);
+    box(s, 0, 0, 320, 100, limited ? Rgba{52, 44, 30} : Rgba{28, 48, 96});
+    box(s, 0, 0, 5, 100, limited ? kGold : kAccent);
+    box(s, 0, 99, 320, 1, Rgba{255, 255, 255, 40});
+    return limited ? save(s, path) : saveJpeg(s, path);
+}
+
+// A round icon of a colour with a symbol.
+bool icon(const std::string& path, int size, Rgba c, const char* symbol) {
+    SDL_Surface* s = blank(size, size);
+    disc(s, size / 2.0, size / 2.0, size / 2.0 - 0.5, c);
+    centredText(s, symbol, static_cast<int>(size * 0.6), size / 2.0, size / 2.0, kWhite);
+    return save(s, path);
+}
+
+// A tile of a colour with a symbol: a category's or a facility's picture.
+SDL_Surface* tile(int w, int h, Rgba c, const char* symbol) {
+    SDL_Surface* s = blank(w, h);
+    rounded(s, 0, 0, w, h, 10, c);
+    rounded(s, 3, 3, w - 6, h - 6, 8, Rgba{255, 255, 255, 40});
+    centredText(s, symbol, h / 2, w / 2.0, h / 2.0, kWhite);
+    return s;
+}
+
+bool crestIcon(const std::string& path) {
+    SDL_Surface* s = blank(24, 24);
+    rounded(s, 3, 1, 18, 13, 2, kGold);
+    for (int y = 0; y < 10; ++y) {
+        const int half = 9 - y;
+        box(s, 12 - half, 14 + y, 2 * half, 1, kGold);
+    }
+    centredText(s, "★", 10, 12, 10, kWhite);
+    return save(s, path);
+}
+
+bool lockedPicture(const std::string& path) {
+    SDL_Surface* s = blank(80, 60);
+    rounded(s, 0, 0, 80, 60, 8, Rgba{90, 96, 110});
+    padlock(s, 40, 30, 34, Rgba{214, 218, 224});
+    return save(s, path);
+}
+
+bool chrono(const std::string& path) {
+    SDL_Surface* s = blank(28, 28);
+    disc(s, 14, 15, 11.5, kHeader);
+    disc(s, 14, 15, 9, kWhite, 2);
+    box(s, 12, 1, 4, 3, kHeader);
+    line(s, 14, 15, 14, 9, 2, kWhite);
+    line(s, 14, 15, 18, 17, 2, kWhite);
+    return save(s, path);
+}
+
+// A rank's ground: the pitch at its own hour of the day.
+bool rankGround(const std::string& path, Rgba top, Rgba bottom) {
+    SDL_Surface* s = blank(320, 309);
+    for (int y = 0; y < 309; ++y) {
+        const double t = y / 308.0;
+        const Rgba c{static_cast<Uint8>(top.r + (bottom.r - top.r) * t),
+                     static_cast<Uint8>(top.g + (bottom.g - top.g) * t),
+                     static_cast<Uint8>(top.b + (bottom.b - top.b) * t)};
+        box(s, 0, y, 320, 1, c);
+    }
+    for (int x = 0; x < 320; x += 64) {
+        box(s, x, 0, 32, 309, Rgba{255, 255, 255, 10});
+    }
+    return saveJpeg(s, path);
+}
+
+// A job button: the accent with a play sign, or grey with a padlock.
+bool jobButton(const std::string& path, bool locked) {
+    SDL_Surface* s = blank(76, 56);
+    rounded(s, 2, 4, 72, 48, 10, locked ? kGrey : kAccent);
+    if (locked) {
+        padlock(s, 38, 28, 30, kWhite);
+    } else {
+        centredText(s, "▶", 26, 38, 28, kWhite);
+    }
+    return save(s, path);
+}
+
+bool lockedRank(const std::string& path) {
+    SDL_Surface* s = blank(104, 45);
+    box(s, 0, 0, 104, 45, Rgba{60, 66, 80});
+    padlock(s, 88, 24, 18, Rgba{200, 204, 212});
+    return save(s, path);
+}
+
+// The job's animation: a spanner turning over a gear, two frames.
+bool workFrame(const std::string& path, int k) {
+    SDL_Surface* s = blank(160, 160);
+    disc(s, 80, 80, 70, Rgba{16, 40, 72, 230});
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + k * M_PI / 8;
+        line(s, 80, 80, 80 + 46 * std::cos(a), 80 + 46 * std::sin(a), 14, kGold);
+    }
+    disc(s, 80, 80, 34, kGold);
+    disc(s, 80, 80, 14, Rgba{16, 40, 72});
+    const double a = k == 0 ? -M_PI / 4 : -M_PI / 6;
+    line(s, 80 - 50 * std::cos(a), 80 - 50 * std::sin(a), 80 + 50 * std::cos(a),
+         80 + 50 * std::sin(a), 10, kWhite);
+    return save(s, path);
+}
+
+bool okMark(const std::string& path) {
+    SDL_Surface* s = blank(64, 64);
+    disc(s, 32, 32, 30, Rgba{52, 168, 83});
+    line(s, 18, 33, 28, 43, 6, kWhite);
+    line(s, 28, 43, 46, 22, 6, kWhite);
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = lightRow(dir + "/celda_instalaciones1.png", 143, kHeader, Rgba{244, 246, 250});
+    ok = plotRow(dir + "/celda_instalaciones2.png") && ok;
+    ok = landRow(dir + "/celda_instalaciones3.png") && ok;
+    ok = itemRow(dir + "/celda_comprar_instalaciones.jpg", false) && ok;
+    ok = itemRow(dir + "/celda_items_le.png", true) && ok;
+    ok = lockedPicture(dir + "/inst_locked.png") && ok;
+    ok = icon(dir + "/presupuesto_icono_peq.png", 24, Rgba{52, 140, 70}, "€") && ok;
+    ok = crestIcon(dir + "/escudos.png") && ok;
+    ok = chrono(dir + "/ico_crono.png") && ok;
+    ok = icon(dir + "/alert_socios.png", 64, Rgba{40, 110, 220}, "♥") && ok;
+    ok = save(tile(120, 120, Rgba{200, 30, 40}, "T"), dir + "/toravel_iphone.png") && ok;
+    ok = save(tile(120, 120, Rgba{0, 122, 255}, "▦"), dir + "/quensa_iphone.png") && ok;
+    ok = save(tile(120, 120, Rgba{52, 140, 70}, "◍"), dir + "/mundo_iphone.png") && ok;
+
+    ok = lightRow(dir + "/celda_trabajos_new.png", 130, kAccent, Rgba{244, 246, 250}) && ok;
+    ok = lightRow(dir + "/celda_trabajos_new_bloqueados.png", 130, kGrey, Rgba{214, 218, 224}) && ok;
+    ok = jobButton(dir + "/realizar_trabajo.png", false) && ok;
+    ok = jobButton(dir + "/candado_celda_bloqueada.png", true) && ok;
+    ok = lockedRank(dir + "/bloqueado.png") && ok;
+    const Rgba grounds[5][2] = {{{30, 90, 50}, {14, 52, 30}},   {{40, 80, 110}, {14, 40, 60}},
+                                {{110, 70, 40}, {50, 30, 20}},  {{70, 40, 110}, {30, 16, 60}},
+                                {{120, 100, 30}, {50, 40, 10}}};
+    for (int r = 0; r < 5; ++r) {
+        ok = rankGround(dir + "/fondo" + std::to_string(r + 1) + "_trabajos.jpg", grounds[r][0],
+                        grounds[r][1]) &&
+             ok;
+    }
+    ok = workFrame(dir + "/trabajos01.png", 0) && ok;
+    ok = workFrame(dir + "/trabajos02.png", 1) && ok;
+    ok = okMark(dir + "/trabajo_ok.png") && ok;
+    const struct {
+        const char* name;
+        Rgba colour;
+        const char* symbol;
+    } gains[] = {
+        {"trabajos_energia", {246, 170, 20}, "⚡"}, {"trabajos_presupuesto", {52, 140, 70}, "€"},
+        {"trabajos_socios", {40, 110, 220}, "♥"},  {"trabajos_experiencia", {150, 80, 200}, "★"},
+        {"trabajos_ef", {220, 50, 47}, "✚"},       {"trabajos_co", {0, 150, 150}, "☺"},
+        {"trabajos_escudos", {200, 150, 20}, "◆"},
+    };
+    for (const auto& g : gains) {
+        ok = icon(dir + "/" + g.name + ".png", 32, g.colour, g.symbol) && ok;
+    }
+    return ok;
+}
+
+// The facilities and items of the demo world, as photographs would come (JPEG).
+bool drawWorld(const std::string& dir) {
+    const struct {
+        const char* name;
+        Rgba colour;
+        const char* symbol;
+    } pictures[] = {
+        {"inst_tienda", {200, 30, 40}, "★"},   {"inst_parking", {16, 40, 72}, "P"},
+        {"inst_bar", {220, 110, 40}, "☕"},    {"inst_museo", {150, 80, 200}, "♛"},
+        {"inst_gimnasio", {52, 140, 70}, "✚"}, {"inst_hotel", {0, 122, 255}, "H"},
+    };
+    bool ok = true;
+    for (const auto& p : pictures) {
+        ok = saveJpeg(tile(96, 72, p.colour, p.symbol), dir + "/" + p.name + ".jpg") && ok;
+    }
+    return ok;
+}
+
+} // namespace facilities
+// ---- end of the facilities and the jobs
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -2222,10 +2475,12 @@ int main(int argc, char** argv) {
     ok = boardshop::drawAll(dir) && ok;
     ok = playershop::drawAll(dir) && ok;
     ok = results::drawAll(dir) && ok;
+    ok = facilities::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;
         ok = results::drawWorld(argv[2]) && ok;
+        ok = facilities::drawWorld(argv[2]) && ok;
     }
     TTF_Quit();
     return ok ? 0 : 1;

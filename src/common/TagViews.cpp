@@ -13,6 +13,25 @@ void changeTextOfLabelWithTag(int tag, const std::string& text, ui::View* view) 
     }
 }
 
+void showTextOfLabelWithTag(int tag, const std::string& text, ui::View* view) {
+    if (auto label = directSubviewWithTag<ui::Label>(view, tag)) {
+        label->setText(text);
+        label->setHidden(false);
+    }
+}
+
+void hideLabelWithTag(int tag, ui::View* view) {
+    if (auto label = directSubviewWithTag<ui::Label>(view, tag)) {
+        label->setHidden(true);
+    }
+}
+
+void hideImageWithTag(int tag, ui::View* view) {
+    if (auto imageView = directSubviewWithTag<ui::ImageView>(view, tag)) {
+        imageView->setHidden(true);
+    }
+}
+
 void changeColorOfLabelWithTag(int tag, ui::Color color, ui::View* view) {
     if (auto label = directSubviewWithTag<ui::Label>(view, tag)) {
         label->setTextColor(color);

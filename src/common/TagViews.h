@@ -32,6 +32,11 @@ std::shared_ptr<T> directSubviewWithTag(const platform::ui::View* view, int tag)
 // Sets the text of the first label among the view's direct subviews that
 // carries the tag; nothing happens without one (or without a view).
 void changeTextOfLabelWithTag(int tag, const std::string& text, platform::ui::View* view);
+// The same label shows the text and is shown (a slot filled in order).
+void showTextOfLabelWithTag(int tag, const std::string& text, platform::ui::View* view);
+// The first such label, or image view, is hidden (a slot left empty).
+void hideLabelWithTag(int tag, platform::ui::View* view);
+void hideImageWithTag(int tag, platform::ui::View* view);
 // The same label's text colour.
 void changeColorOfLabelWithTag(int tag, platform::ui::Color color, platform::ui::View* view);
 // The first such image view shows the image, fully opaque and shown.

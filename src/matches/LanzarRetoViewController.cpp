@@ -7,6 +7,7 @@
 #include "common/MoneyText.h"
 #include "common/ReplyEnvelope.h"
 #include "common/ScreenTable.h"
+#include "common/SessionGains.h"
 #include "common/SessionStore.h"
 #include "common/TagViews.h"
 #include "common/Texts.h"
@@ -459,37 +460,14 @@ void LanzarRetoViewController::closeAnimacionHeader() {
     const int g1 = integer(dictGeneral, "goles1");
     const int g2 = integer(dictGeneral, "goles2");
     const fd::Value record = common::SessionStore::record();
-    const int e = integer(record, "energia");
-    const std::int64_t xp = fd::int64Value(fd::find(record, "experiencia"));
-    const std::int64_t p = fd::int64Value(fd::find(record, "presupuesto_actual_usuario"));
-    const int t = integer(record, "config_energia_time");
-    const int coste = integer(record, "config_reto_coste_energia");
-    const std::int64_t s = fd::int64Value(fd::find(record, "siguiente_nivel"));
-    const std::int64_t a = fd::int64Value(fd::find(record, "anterior_nivel"));
-
     // A draw counts as a win.
-    const std::int64_t presupuesto = p + (g1 < g2 ? -c : c);
-    const std::int64_t experiencia = xp + x;
-    const std::string energia = std::to_string(e - coste);
-    std::vector<std::pair<std::string, std::string>> keys{
-        {"energia", energia},
-        {"USER_ENERG", energia},
-        {"countdown_energia", std::to_string(t * 60 - 1)},
-        {"countdown_energia_fake", "00:00"},
-        {"experiencia", std::to_string(experiencia)},
-        {"presupuesto_actual_usuario", std::to_string(presupuesto)},
-        {"presupuesto", common::getformatedNumber(presupuesto)},
-    };
-    // A level that ends where it starts has no share to show: the stored one stays.
-    if (s > a) {
-        const float share =
-            static_cast<float>(experiencia - a) * 100.0f / static_cast<float>(s - a) / 100.0f;
-        keys.emplace_back("nivel_%", fd::format("%.2f", static_cast<double>(share)));
-    }
+    common::GainsUpdate update = common::gainsUpdate(
+        record, {integer(record, "config_reto_coste_energia"), g1 < g2 ? -c : c, x});
+    auto& keys = update.keys;
     // Applied once: later showings of this match change nothing.
     error_ret = 1;
 
-    if (experiencia < s) {
+    if (!update.levelReached) {
         common::SessionStore::patch(keys);
         return;
     }

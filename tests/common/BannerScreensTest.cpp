@@ -1,6 +1,8 @@
 // Every screen that carries the shared banner, with its own numbers: where
 // the banner stands and how tall the table or the content view gets, with an
 // ad loaded and without one.
+#include "club/InstalacionesViewController.h"
+#include "club/TrabajosViewController.h"
 #include "common/Banner.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
@@ -54,6 +56,8 @@ TEST(BannerScreens, EachScreenPlacesTheBannerAndGivesWayByItsOwnNumbers) {
          248},
         {"AjusteBanquillo", [] { return lineup::AjusteBanquilloViewController::make(); }, 89, 248},
         {"Mercado2", [] { return market::Mercado2ViewController::make(); }, 44, 244},
+        {"Instalaciones", [] { return club::InstalacionesViewController::make(); }, 44, 301},
+        {"Trabajos", [] { return club::TrabajosViewController::make(); }, 44, 279},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

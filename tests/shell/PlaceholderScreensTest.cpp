@@ -2,10 +2,8 @@
 // buttons, and a picture of each for a person to look at.
 #include "club/BancoViewController.h"
 #include "club/EntradasViewController.h"
-#include "club/InstalacionesViewController.h"
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
-#include "club/TrabajosViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
 
@@ -23,8 +21,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         const char* title;
     };
     const Case cases[] = {
-        {[] { return club::TrabajosViewController::make(); }, "Jobs"},
-        {[] { return club::InstalacionesViewController::make(); }, "Facilities"},
         {[] { return club::BancoViewController::make(); }, "Bank"},
         {[] { return club::EntradasViewController::make(); }, "Tickets"},
         {[] { return club::SociosViewController::make(); }, "Members"},
