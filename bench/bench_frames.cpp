@@ -11,6 +11,8 @@
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
 #include "club/DirectivaViewController.h"
+#include "club/InstalacionesViewController.h"
+#include "club/TrabajosViewController.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
@@ -260,6 +262,20 @@ const ScreenCase kScreens[] = {
          auto screen = zarvo::club::DirectivaViewController::make();
          screen->setDict(demoReply("junta_directiva_iphone.php"));
          screen->setIndScroll(-1);
+         desk::push(h, screen);
+     }},
+    {"InstalacionesViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::club::InstalacionesViewController::make();
+         screen->setDictInst(demoReply("instalaciones_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"TrabajosViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::club::TrabajosViewController::make();
+         screen->setDict(demoReply("trabajos_iphone.php"));
          desk::push(h, screen);
      }},
     {"CPBuscarJugadoresViewController",

@@ -892,6 +892,57 @@ TEST(CommandLineDemo, TheResultsTheHistoryAndTheRankingsOpenFromTheSecondDesk) {
 }
 // ----
 
+// ---- A facility's takings collected and a job done, in a scripted run
+TEST(CommandLineDemo, AFacilityIsCollectedAndAJobDone) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path facilitiesShot = screenPicture("InstalacionesScript.png");
+    const fs::path catalogueShot = screenPicture("InstalacionesItemsScript.png");
+    const fs::path resultShot = screenPicture("TrabajoFinScript.png");
+
+    // The stadium shop's takings collected; the catalogue of the free plot
+    // looked at and closed. Then the first job of the own rank, its result
+    // accepted and the rank's jobs fetched again.
+    const ClientRun run = runDemoScript(
+        world, "facilities-jobs.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnInstalaciones\nwait-for \"Tienda del estadio\" 15\n"
+        "expect-text btnRecoger \"Recoger 12.000€\"\ntap btnRecoger\nwait-gone btnRecoger 15\n"
+        "expect \"Aparcamiento\"\nshot " +
+            facilitiesShot.string() +
+            "\n"
+            "scroll tablaInst 0 271\nwait 1\ntap btnConstruir\nwait-for viewItems 15\nexpect \"Quiosco\"\nshot " +
+            catalogueShot.string() +
+            "\n"
+            "tap btnCancelar\nwait-gone viewItems 15\ntap btnAtras\n"
+            "wait-for btnTrabajos 15\ntap btnTrabajos\nwait-for \"Ojear a los juveniles\" 15\n"
+            "tap btnDoJob\nwait-for AnimacionView 15\nwait-for TrabajoFinView 15\n"
+            "wait-for \"+1.500\" 15\nexpect \"+40\"\nshot " +
+            resultShot.string() +
+            "\n"
+            "tap btnFinAceptar\nwait-gone TrabajoFinView 15\n"
+            "wait-for \"Ojear a los juveniles\" 15\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& shot : {facilitiesShot, catalogueShot, resultShot}) {
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    }
+    auto& server = world.server();
+    const auto facilities = server.requestsTo("instalaciones_iphone.php");
+    ASSERT_EQ(facilities.size(), 2u);
+    EXPECT_EQ(facilities[0].field("id_categoria"), "1");
+    EXPECT_EQ(facilities[1].field("id_categoria"), "1");
+    EXPECT_EQ(facilities[1].field("id_instalacion_recoger"), "11");
+    const auto job = server.lastTo("trabajos_realizar_iphone.php");
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->field("trabajo"), "T201");
+    // The desk's list, then the own rank's again after the result.
+    const auto lists = server.requestsTo("trabajos_iphone.php");
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_FALSE(lists[0].hasField("id_nivel"));
+    EXPECT_EQ(lists[1].field("id_nivel"), "2");
+}
+// ----
+
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();
     args.push_back("--script");
