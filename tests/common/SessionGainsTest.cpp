@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace zarvo::common {
@@ -78,6 +79,23 @@ TEST(SessionGains, ALossTakesMoneyAndMissingKeysCountAsZero) {
     EXPECT_EQ(keys.at("energia"), "-3");
     EXPECT_EQ(keys.at("presupuesto_actual_usuario"), "-250");
     EXPECT_EQ(keys.at("countdown_energia"), "-1");
+}
+
+TEST(SessionGains, FiguresAtTheReadersLimitsSaturate) {
+    const Value huge = {{"energia", "-99999999999999999999"},
+                        {"presupuesto_actual_usuario", "99999999999999999999"},
+                        {"experiencia", "99999999999999999999"},
+                        {"config_energia_time", "99999999999999999999"},
+                        {"siguiente_nivel", "99999999999999999999"},
+                        {"anterior_nivel", "-99999999999999999999"}};
+    const auto keys = keysOf(gainsUpdate(huge, {5, 1500, 50}));
+    const std::string max = std::to_string(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(keys.at("energia"), std::to_string(std::numeric_limits<std::int64_t>::min()));
+    EXPECT_EQ(keys.at("presupuesto_actual_usuario"), max);
+    EXPECT_EQ(keys.at("experiencia"), max);
+    EXPECT_EQ(keys.at("countdown_energia"),
+              std::to_string(std::numeric_limits<std::int64_t>::max() - 1));
+    EXPECT_EQ(keys.at("nivel_%"), "1.00");
 }
 
 } // namespace
