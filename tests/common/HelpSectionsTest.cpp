@@ -2,6 +2,8 @@
 // asked for is the screen's own section, the tips carousel opens on its tips
 // section.
 #include "club/DirectivaViewController.h"
+#include "club/InstalacionesViewController.h"
+#include "club/TrabajosViewController.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
@@ -88,6 +90,9 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
         {"Ranking", [] { return matches::RankingViewController::make(); }, "ranking", "ranking"},
         {"Directiva", [] { return club::DirectivaViewController::make(); }, "directiva",
          "directiva"},
+        {"Instalaciones", [] { return club::InstalacionesViewController::make(); },
+         "instalaciones", "instalaciones"},
+        {"Trabajos", [] { return club::TrabajosViewController::make(); }, "trabajos", "trabajos"},
         {"Mercado", [] { return market::MercadoViewController::make(); }, "mercado", "mercado"},
         {"Mercado2", [] { return market::Mercado2ViewController::make(); }, "mercado", "mercado"},
         {"Negociar", [] { return market::NegociarViewController::make(); }, "mercado_fichaje",
