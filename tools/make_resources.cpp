@@ -2437,6 +2437,103 @@ bool drawWorld(const std::string& dir) {
 } // namespace facilities
 // ---- end of the facilities and the jobs
 
+// ---- Bank, members, ticket prices and finances --------------------------------
+
+namespace office {
+
+using squad::blank;
+using squad::box;
+using squad::centredText;
+using squad::disc;
+using squad::line;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+// The bank's answer: a tick on green, or a warning on red.
+bool answer(const std::string& path, Rgba ground, const char* symbol) {
+    SDL_Surface* s = blank(64, 64);
+    disc(s, 31.5, 31.5, 31, ground);
+    disc(s, 31.5, 31.5, 31, Rgba{255, 255, 255, 120}, 2);
+    centredText(s, symbol, 34, 32, 33, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// A light row with a coloured band and the kind's symbol at the left.
+bool memberRow(const std::string& path, Rgba band, const char* symbol) {
+    SDL_Surface* s = blank(304, 50);
+    rounded(s, 0, 0, 304, 50, 6, Rgba{244, 246, 250});
+    rounded(s, 0, 0, 48, 50, 6, band);
+    box(s, 40, 0, 8, 50, band);
+    centredText(s, symbol, 22, 24, 25, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+// A finances row: light for an item, blue for the total.
+bool financeRow(const std::string& path, Rgba ground) {
+    SDL_Surface* s = blank(320, 40);
+    box(s, 0, 0, 320, 40, ground);
+    box(s, 0, 39, 320, 1, Rgba{0, 0, 0, 40});
+    return save(s, path);
+}
+
+// A stand: rows of seats under a roof of the stand's colour.
+bool stand(const std::string& path, Rgba roof, int rows) {
+    SDL_Surface* s = blank(48, 48);
+    rounded(s, 0, 0, 48, 48, 8, Rgba{226, 232, 240});
+    box(s, 4, 6, 40, 6, roof);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            box(s, 6 + c * 6, 16 + r * 7, 4, 4, Rgba{16, 40, 72});
+        }
+    }
+    box(s, 4, 42, 40, 2, Rgba{52, 168, 83});
+    return save(s, path);
+}
+
+// A small symbol on a disc: the captions of the ticket figures.
+bool figureIcon(const std::string& path, Rgba ground, const char* symbol) {
+    SDL_Surface* s = blank(20, 20);
+    disc(s, 9.5, 9.5, 9.5, ground);
+    centredText(s, symbol, 11, 10, 10, Rgba{255, 255, 255});
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = answer(dir + "/bancook.png", Rgba{52, 168, 83}, "✓");
+    ok = answer(dir + "/alertbanco.png", Rgba{220, 50, 47}, "!") && ok;
+    ok = memberRow(dir + "/celda_socios1.png", Rgba{0, 122, 255}, "♥") && ok;
+    ok = memberRow(dir + "/celda_socios2.png", Rgba{52, 168, 83}, "★") && ok;
+    ok = financeRow(dir + "/celda40.png", Rgba{255, 255, 255}) && ok;
+    ok = financeRow(dir + "/celda40_azul.png", Rgba{64, 140, 220}) && ok;
+    ok = stand(dir + "/grada_tribuna.png", Rgba{16, 40, 72}, 3) && ok;
+    ok = stand(dir + "/grada_preferencia.png", Rgba{0, 122, 255}, 3) && ok;
+    ok = stand(dir + "/grada_fondo.png", Rgba{220, 50, 47}, 2) && ok;
+    ok = stand(dir + "/grada_palco.png", Rgba{246, 190, 20}, 1) && ok;
+    ok = figureIcon(dir + "/ico_aforo.png", Rgba{16, 40, 72}, "▦") && ok;
+    ok = figureIcon(dir + "/ico_asistencia.png", Rgba{0, 122, 255}, "☺") && ok;
+    ok = figureIcon(dir + "/ico_recaudacion.png", Rgba{52, 168, 83}, "€") && ok;
+    ok = figureIcon(dir + "/ico_precio.png", Rgba{246, 170, 20}, "€") && ok;
+    return ok;
+}
+
+// The friends' photos the demo world's friends list names.
+bool drawWorld(const std::string& dir) {
+    const Rgba tints[] = {{246, 190, 20}, {150, 189, 13}, {240, 130, 160}};
+    bool ok = true;
+    for (int i = 0; i < 3; ++i) {
+        SDL_Surface* s = blank(56, 56);
+        box(s, 0, 0, 56, 56, Rgba{200, 214, 232});
+        disc(s, 28, 22, 12, tints[i]);
+        rounded(s, 10, 38, 36, 24, 10, Rgba{16, 40, 72});
+        ok = save(s, dir + "/socio_amigo_" + std::to_string(i + 1) + ".png") && ok;
+    }
+    return ok;
+}
+
+} // namespace office
+// ---- end of the bank, members, ticket prices and finances
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -2476,9 +2573,11 @@ int main(int argc, char** argv) {
     ok = playershop::drawAll(dir) && ok;
     ok = results::drawAll(dir) && ok;
     ok = facilities::drawAll(dir) && ok;
+    ok = office::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;
+        ok = office::drawWorld(argv[2]) && ok;
         ok = results::drawWorld(argv[2]) && ok;
         ok = facilities::drawWorld(argv[2]) && ok;
     }

@@ -1,9 +1,6 @@
 // The stand-ins of the areas the desks open: their title, back and home
 // buttons, and a picture of each for a person to look at.
-#include "club/BancoViewController.h"
-#include "club/EntradasViewController.h"
 #include "club/PremiosViewController.h"
-#include "club/SociosViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/DeskSupport.h"
 
@@ -21,9 +18,6 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
         const char* title;
     };
     const Case cases[] = {
-        {[] { return club::BancoViewController::make(); }, "Bank"},
-        {[] { return club::EntradasViewController::make(); }, "Tickets"},
-        {[] { return club::SociosViewController::make(); }, "Members"},
         {[] { return club::PremiosViewController::make(); }, "Prizes"},
     };
     AppHarness h;
@@ -43,8 +37,8 @@ TEST(PlaceholderScreens, ShowTheirTitleAndGoBackOrHome) {
     }
 
     // Back pops one screen.
-    nav.push(club::BancoViewController::make(), false);
-    nav.push(club::SociosViewController::make(), false);
+    nav.push(club::PremiosViewController::make(), false);
+    nav.push(club::PremiosViewController::make(), false);
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("btnAtras"));
     EXPECT_EQ(nav.count(), 2u);
