@@ -81,6 +81,8 @@ std::shared_ptr<ui::TableViewCell> SociosFBViewController::cellForRow(ui::TableV
         return cell;
     }
     const fd::Value& amigo = arraySocios[index];
+    cell->setBackgroundColor(path.row % 2 == 0 ? ui::Color::whiteColor()
+                                               : ui::Color::rgb255(242, 242, 247));
     cell->txtlNivel->setText(Texts::text(textosComun, "nivel"));
     cell->txtRanking->setText(Texts::text(textosComun, "ranking"));
     cell->lblNombre->setText(fd::textValue(fd::find(amigo, "nombre")));
