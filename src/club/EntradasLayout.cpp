@@ -25,6 +25,9 @@ ui::LabelPtr figure(ui::Layout& layout, const ui::ViewPtr& parent, const char* n
     return layout.add(parent, name, look::label(frame, ui::Font::boldSystem(14)));
 }
 
+// The stepper's buttons stand out from the panel's ground.
+const ui::Color kStepper = ui::Color::rgb255(60, 84, 140);
+
 // One line of the panel: its picture, the last match-day's figure and the second one.
 void addFigureLine(ui::Layout& layout, const ui::ViewPtr& box, float y, const char* image,
                    const char* iconName, ui::LabelPtr& left, const char* leftName,
@@ -40,8 +43,8 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
     owner.imgTipoMod = icon(layout, box, "imgTipoMod", {8, 8, 48, 48});
     owner.txtTipoMod = layout.add(box, "txtTipoMod", look::label({64, 8, 224, 22}, look::title()));
     owner.txtAforoTotalMod = layout.add(
-        box, "txtAforoTotalMod", look::label({64, 34, 100, 18}, look::body(), look::secondaryText()));
-    owner.lblAforoTotalMod = figure(layout, box, "lblAforoTotalMod", {164, 32, 124, 22});
+        box, "txtAforoTotalMod", look::label({64, 34, 76, 18}, look::body(), look::secondaryText()));
+    owner.lblAforoTotalMod = figure(layout, box, "lblAforoTotalMod", {140, 32, 148, 22});
     addFigureLine(layout, box, 70, "ico_asistencia.png", "icoAsistencia", owner.lblAsisMod,
                   "lblAsisMod", owner.lblAsisMedia, "lblAsisMedia");
     addFigureLine(layout, box, 100, "ico_recaudacion.png", "icoRecaudacion", owner.lblRecaMod,
@@ -52,14 +55,14 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
     owner.txtPrecioProxMod = layout.add(
         box, "txtPrecioProxMod", look::label({12, 170, 272, 18}, look::body(), look::secondaryText()));
     owner.btnPrecioMenos =
-        layout.add(box, "btnPrecioMenos", look::filledButton({12, 194, 44, 44}, look::header()));
+        layout.add(box, "btnPrecioMenos", look::filledButton({12, 194, 44, 44}, kStepper));
     owner.btnPrecioMenos->setTitle("−");
     owner.lblPrecioProx = layout.add(box, "lblPrecioProx",
                                      look::centredLabel({60, 194, 120, 44}, look::bigNumber()));
     owner.lblPrecioInc = layout.add(
         box, "lblPrecioInc", look::centredLabel({180, 194, 60, 44}, ui::Font::boldSystem(13)));
     owner.btnPrecioMas =
-        layout.add(box, "btnPrecioMas", look::filledButton({240, 194, 44, 44}, look::header()));
+        layout.add(box, "btnPrecioMas", look::filledButton({240, 194, 44, 44}, kStepper));
     owner.btnPrecioMas->setTitle("+");
     for (const auto& b : {owner.btnPrecioMenos, owner.btnPrecioMas}) {
         layout.connect(b, owner, "MasMenos",

@@ -60,12 +60,15 @@ void FinanzasViewController::cargarDatosFinanzas() {
         arrayJornadas = common::pickerTitles(fd::find(salida, "jornadas"));
         lblFechaJor->setText(fd::textValue(fd::find(salida, "fecha")));
         lblBalance->setText(fd::textValue(fd::find(salida, "balance")) + "€");
-        const fd::Value* total = fd::find(
-            salida, scIngGas->selectedSegmentIndex() == kGastos ? "total_gastos" : "total_ingresos");
-        total_ingGas = total ? *total : fd::Value();
+        const fd::Value* ingresos = fd::find(salida, "total_ingresos");
+        const fd::Value* gastos = fd::find(salida, "total_gastos");
+        totalIngresos = ingresos ? *ingresos : fd::Value();
+        totalGastos = gastos ? *gastos : fd::Value();
     }
-    // Without a reply the lists in hand stay, the one of the chosen kind shown.
-    arrayDatos = scIngGas->selectedSegmentIndex() == kGastos ? arrayGastos : arrayIngresos;
+    // Without a reply the lists and totals in hand stay, those of the chosen kind shown.
+    const bool gastos = scIngGas->selectedSegmentIndex() == kGastos;
+    arrayDatos = gastos ? arrayGastos : arrayIngresos;
+    total_ingGas = gastos ? totalGastos : totalIngresos;
     tablaDatos->reloadData();
 }
 

@@ -72,8 +72,8 @@ public:
     common::Reply dict;
     std::vector<platform::foundation::Value> arrayIngresos, arrayGastos, arrayDatos;
     std::vector<std::string> arrayJornadas;
-    // The total of the kind shown, as the server sent it.
-    platform::foundation::Value total_ingGas;
+    // The total of the kind shown and both totals of the reply, as the server sent them.
+    platform::foundation::Value total_ingGas, totalIngresos, totalGastos;
     // The wheel's row of the chosen period; 0 is the whole season.
     int jornada_sel = 0;
     platform::foundation::Value textosFinanzas = platform::foundation::Value::object();

@@ -21,7 +21,7 @@ void buildTableCellEntradasLayout(EntradasViewController& owner, ui::Layout& lay
     const auto& c = cell->contentView();
     cell->imgTipo = row::icon(layout, c, "imgTipo", {8, 11, 48, 48});
     cell->imgTipo->setContentMode(ui::ContentMode::AspectFit);
-    cell->txtTipo = row::text(layout, c, "txtTipo", {64, 6, 150, 20}, ui::Font::boldSystem(14));
+    cell->txtTipo = row::text(layout, c, "txtTipo", {64, 6, 124, 20}, ui::Font::boldSystem(14));
     row::icon(layout, c, "icoAforo", {64, 30, 14, 14}, "ico_aforo.png");
     cell->lblAforoMax = row::text(layout, c, "lblAforoMax", {80, 29, 60, 16});
     row::icon(layout, c, "icoVendidas", {140, 30, 14, 14}, "ico_asistencia.png");
@@ -29,7 +29,7 @@ void buildTableCellEntradasLayout(EntradasViewController& owner, ui::Layout& lay
     row::icon(layout, c, "icoPvp", {64, 50, 14, 14}, "ico_precio.png");
     cell->lblPvpAnterior = row::text(layout, c, "lblPvpAnterior", {80, 49, 60, 16});
     cell->lblPvpSiguiente =
-        row::text(layout, c, "lblPvpSiguiente", {216, 6, 48, 20}, ui::Font::boldSystem(14));
+        row::text(layout, c, "lblPvpSiguiente", {188, 6, 76, 20}, ui::Font::boldSystem(14));
     cell->lblPvpSiguiente->setTextAlignment(ui::TextAlignment::Right);
     cell->btnMas = layout.add(c, "btnMas", look::filledButton({268, 13, 44, 44}, look::accent()));
     cell->btnMas->setTitle("±");
