@@ -10,8 +10,13 @@
 // bring a freshly launched client to it, written with AppHarness as its tests
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
+#include "club/BancoViewController.h"
 #include "club/DirectivaViewController.h"
+#include "club/EntradasViewController.h"
+#include "club/FinanzasViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/SociosFBViewController.h"
+#include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
@@ -106,6 +111,14 @@ void toInbox(AppHarness& h) {
     desk::launchToDesk(h);
     auto screen = zarvo::shell::MensajesViewController::make();
     screen->setDict(inbox());
+    desk::push(h, screen);
+}
+
+// A screen its opener hands the demo world's reply with setDict, pushed over the desk.
+template <typename Screen> void pushWithDict(AppHarness& h, const char* script) {
+    desk::launchToDesk(h);
+    auto screen = Screen::make();
+    screen->setDict(demoReply(script));
     desk::push(h, screen);
 }
 
@@ -278,6 +291,21 @@ const ScreenCase kScreens[] = {
          screen->setDict(demoReply("trabajos_iphone.php"));
          desk::push(h, screen);
      }},
+    {"BancoViewController",
+     [](AppHarness& h) { pushWithDict<zarvo::club::BancoViewController>(h, "banco_iphone.php"); }},
+    {"SociosViewController",
+     [](AppHarness& h) { pushWithDict<zarvo::club::SociosViewController>(h, "socios_iphone.php"); }},
+    {"SociosFBViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::club::SociosFBViewController::make();
+         screen->setDictSocios(demoReply("socios_fb_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"EntradasViewController",
+     [](AppHarness& h) { pushWithDict<zarvo::club::EntradasViewController>(h, "estadio_iphone.php"); }},
+    {"FinanzasViewController",
+     [](AppHarness& h) { pushWithDict<zarvo::club::FinanzasViewController>(h, "finanzas_iphone.php"); }},
     {"CPBuscarJugadoresViewController",
      [](AppHarness& h) {
          desk::launchToDesk(h);

@@ -43,8 +43,9 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
     owner.imgTipoMod = icon(layout, box, "imgTipoMod", {8, 8, 48, 48});
     owner.txtTipoMod = layout.add(box, "txtTipoMod", look::label({64, 8, 224, 22}, look::title()));
     owner.txtAforoTotalMod = layout.add(
-        box, "txtAforoTotalMod", look::label({64, 34, 76, 18}, look::body(), look::secondaryText()));
-    owner.lblAforoTotalMod = figure(layout, box, "lblAforoTotalMod", {140, 32, 148, 22});
+        box, "txtAforoTotalMod", look::label({64, 34, 64, 18}, look::body(), look::secondaryText()));
+    owner.lblAforoTotalMod = layout.add(
+        box, "lblAforoTotalMod", look::label({128, 33, 164, 20}, ui::Font::boldSystem(13)));
     addFigureLine(layout, box, 70, "ico_asistencia.png", "icoAsistencia", owner.lblAsisMod,
                   "lblAsisMod", owner.lblAsisMedia, "lblAsisMedia");
     addFigureLine(layout, box, 100, "ico_recaudacion.png", "icoRecaudacion", owner.lblRecaMod,

@@ -12,6 +12,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PushService.h"
 #include "platform/ui/Application.h"
+#include "shell/ScreensByName.h"
 #include "shell/ShakeWindow.h"
 #include "shell/ZVConfig.h"
 #include "shell/ZarvoAppDelegate.h"
@@ -107,6 +108,8 @@ int clientMain(int argc, char** argv) {
     std::unique_ptr<automation::ScriptRunner> runner;
     if (options.script) {
         runner = std::make_unique<automation::ScriptRunner>([w = window.get()] { return w; });
+        runner->setScreenOpener(
+            [&delegate](const std::string& name) { return openScreenNamed(*delegate, name); });
         runner->setOnFinished([&status, &loop](int code) {
             status = code;
             loop.quit();

@@ -2,6 +2,7 @@
 
 #include "club/BancoViewController.h"
 #include "club/EntradasViewController.h"
+#include "club/FinanzasViewController.h"
 #include "club/PremiosViewController.h"
 #include "club/SociosViewController.h"
 #include "common/FailureAlert.h"
@@ -241,6 +242,11 @@ void Root2ViewController::rankingView(ui::Control&) {
     post("ranking", "ranking_iphone.php");
 }
 
+void Root2ViewController::finanzasView() {
+    dictRoot.reset();
+    post("finanzas", "finanzas_iphone.php", fd::FormBody().add("jornada_sel", 0));
+}
+
 void Root2ViewController::premiosView(ui::Control&) {
     premiosViewController = club::PremiosViewController::make();
     push(premiosViewController);
@@ -266,6 +272,7 @@ void Root2ViewController::requestFinished(const std::string& tag, const common::
         {"socios", &Root2ViewController::sociosAction},
         {"enfrentamiento", &Root2ViewController::enfrentamientoAction},
         {"ranking", &Root2ViewController::rankingAction},
+        {"finanzas", &Root2ViewController::finanzasAction},
     };
     if (auto it = steps.find(tag); it != steps.end()) {
         (this->*(it->second))();
@@ -359,6 +366,12 @@ void Root2ViewController::entradasAction() {
     entradasViewController = club::EntradasViewController::make();
     entradasViewController->setDict(dictRoot);
     push(entradasViewController);
+}
+
+void Root2ViewController::finanzasAction() {
+    finanzasViewController = club::FinanzasViewController::make();
+    finanzasViewController->setDict(dictRoot);
+    push(finanzasViewController);
 }
 
 void Root2ViewController::sociosAction() {

@@ -28,6 +28,7 @@ class RankingViewController;
 namespace zarvo::club {
 class BancoViewController;
 class EntradasViewController;
+class FinanzasViewController;
 class SociosViewController;
 class PremiosViewController;
 } // namespace zarvo::club
@@ -69,6 +70,9 @@ public:
     void enfrentamientoView(platform::ui::Control& sender);
     void rankingView(platform::ui::Control& sender);
     void premiosView(platform::ui::Control& sender);
+    // The finances, which no button opens: the script step "open" and tests
+    // reach them from here.
+    void finanzasView();
 
     // The reply steps.
     void plantillaAction();
@@ -85,6 +89,7 @@ public:
     void sociosAction();
     void enfrentamientoAction();
     void rankingAction();
+    void finanzasAction();
 
     // Opens or closes the scoring table, by the sender.
     void verPuntuaciones(platform::ui::Control& sender);
@@ -124,6 +129,7 @@ public:
     std::shared_ptr<club::SociosViewController> sociosViewController;
     std::shared_ptr<matches::RankingViewController> rankingViewController;
     std::shared_ptr<club::PremiosViewController> premiosViewController;
+    std::shared_ptr<club::FinanzasViewController> finanzasViewController;
 
     // The scoring table's labels and their "comun" keys, in table order.
     static const std::vector<std::pair<const char*, const char*>>& scoringLabels();

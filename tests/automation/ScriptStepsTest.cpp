@@ -143,6 +143,28 @@ TEST_F(ScriptStepsTest, StepsFailWhereAPersonWouldAndSayWhy) {
     EXPECT_TRUE(board.rows.empty());
 }
 
+// "open" hands the name to the application's opener, which says why not.
+TEST_F(ScriptStepsTest, OpenAsksTheApplicationForTheScreenByName) {
+    EXPECT_EQ(run("open FinanzasViewController"), 1);
+    EXPECT_TRUE(failedWith("Script failed at line 1: open FinanzasViewController",
+                           "no screen can be opened by name here"))
+        << harness.logText();
+
+    std::vector<std::string> asked;
+    runner.setScreenOpener([&asked](const std::string& name) -> std::optional<std::string> {
+        asked.push_back(name);
+        if (name == "Finanzas") {
+            return std::nullopt;
+        }
+        return "no screen " + name;
+    });
+    harness.clearLog();
+    EXPECT_EQ(run("open Finanzas\nopen Otra\n"), 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Finanzas", "Otra"}));
+    EXPECT_TRUE(failedWith("Script failed at line 2: open Otra", "no screen Otra"))
+        << harness.logText();
+}
+
 TEST_F(ScriptStepsTest, UnreadableArgumentsFailBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap-row tblFilas 0 x", "not a whole number: x"},

@@ -1,7 +1,10 @@
 // Every screen that carries the shared banner, with its own numbers: where
 // the banner stands and how tall the table or the content view gets, with an
 // ad loaded and without one.
+#include "club/BancoViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/SociosFBViewController.h"
+#include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
 #include "common/Banner.h"
 #include "lineup/AjusteAlineacionViewController.h"
@@ -58,6 +61,9 @@ TEST(BannerScreens, EachScreenPlacesTheBannerAndGivesWayByItsOwnNumbers) {
         {"Mercado2", [] { return market::Mercado2ViewController::make(); }, 44, 244},
         {"Instalaciones", [] { return club::InstalacionesViewController::make(); }, 44, 301},
         {"Trabajos", [] { return club::TrabajosViewController::make(); }, 44, 279},
+        {"Banco", [] { return club::BancoViewController::make(); }, 44, 0},
+        {"Socios", [] { return club::SociosViewController::make(); }, 44, 0},
+        {"SociosFB", [] { return club::SociosFBViewController::make(); }, 44, 346},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -942,6 +942,68 @@ TEST(CommandLineDemo, AFacilityIsCollectedAndAJobDone) {
     EXPECT_EQ(lists[1].field("id_nivel"), "2");
 }
 // ----
+TEST(CommandLineDemo, TheBankMembersTicketsAndFinancesOpenFromTheSecondDesk) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    const fs::path bankShot = screenPicture("BancoScript.png");
+    const fs::path friendsShot = screenPicture("SociosFBScript.png");
+    const fs::path ticketsShot = screenPicture("EntradasScript.png");
+    const fs::path financesShot = screenPicture("FinanzasScript.png");
+
+    // 1.000 deposited, then more withdrawn than the bank holds, which offers
+    // the board shop; the friends who play; two euros more for the main
+    // stand; the finances of the third match-day, opened by name.
+    const ClientRun run = runDemoScript(
+        world, "office.zvs",
+        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "tap btnClub\nwait-for btnBanco 15\ntap btnBanco\nwait-for btnRealizar1 15\n"
+        "expect-text lblDineroBanco \"250.000€\"\n"
+        "type txtFieldIn 1000\ntap btnRealizar1\nwait-for AlertView 15\n"
+        "expect-text txtDesc1 \"Ingreso realizado. El banco se ha quedado su comisión.\"\n"
+        "wait 1\nexpect-text lblPresupuesto \"1.199.000 €\"\ntap btnAlertCerrrar\n"
+        "expect-text lblDineroBanco \"250.900€\"\nshot " +
+            bankShot.string() +
+            "\n"
+            "type txtFieldOut 5000000\ntap btnRealizar2\nwait-for btnAlertAceptar 15\n"
+            "tap btnAlertAceptar\nwait-for tablaDirectiva 15\ntap btnAtras\n"
+            "wait-for btnAlertCerrrar 15\ntap btnAlertCerrrar\ntap btnAtras\n"
+            "wait-for btnSocios 15\ntap btnSocios\nwait-for btnCaptaSocios 15\n"
+            "expect \"340 Socios\"\ntap-row tablaSocios 0 0\nwait-for \"Ane Goikoetxea\" 15\n"
+            "expect-text lblRanking \"7º\"\nwait 1\nshot " +
+            friendsShot.string() +
+            "\n"
+            "tap btnAtras\nwait-for btnCaptaSocios 15\ntap btnAtras\n"
+            "wait-for btnEntradas 15\ntap btnEntradas\nwait-for \"Tribuna\" 15\n"
+            "tap btnMas\nwait-for ModEntradasView 15\ntap btnPrecioMas\ntap btnPrecioMas\n"
+            "expect-text lblPrecioInc \"+2€\"\nshot " +
+            ticketsShot.string() +
+            "\n"
+            "tap btnAceptarMod\nwait-gone ModEntradasView 15\ntap btnAtras\n"
+            "wait-for btnEntradas 15\nopen FinanzasViewController\nwait-for tablaDatos 15\n"
+            "expect-text lblBalance \"294.660€\"\nsegment scIngGas 1\nwait-for \"-310000€\" 15\n"
+            "tap btnTemporada\npick myPickerView 0 3\ntap \"Done\"\n"
+            "wait-for \"Jornada 3 · 14/09\" 15\nshot " +
+            financesShot.string() + "\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const auto& shot : {bankShot, friendsShot, ticketsShot, financesShot}) {
+        EXPECT_TRUE(fs::exists(shot)) << shot;
+    }
+    auto& server = world.server();
+    const auto operations = server.requestsTo("banco_iphone.php");
+    ASSERT_EQ(operations.size(), 3u);
+    EXPECT_EQ(operations[1].field("ingreso"), "1");
+    EXPECT_EQ(operations[1].field("mete"), "1000");
+    EXPECT_EQ(operations[2].field("retirar"), "5000000");
+    EXPECT_EQ(server.countTo("socios_fb_iphone.php"), 1u);
+    const auto price = server.lastTo("estadio_iphone.php");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->field("precioMod"), "32");
+    EXPECT_EQ(price->field("entrada"), "1");
+    const auto finances = server.requestsTo("finanzas_iphone.php");
+    ASSERT_EQ(finances.size(), 3u);
+    EXPECT_EQ(finances[1].field("jornada_sel"), "0");
+    EXPECT_EQ(finances[2].field("jornada_sel"), "3");
+}
 
 TEST_F(CommandLineRun, AFailingStepEndsWithOneAndNamesTheLine) {
     auto args = base();

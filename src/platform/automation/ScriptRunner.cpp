@@ -121,6 +121,7 @@ constexpr Arity kCommands[] = {
     {"switch", 2, 2, true, "switch SWITCH on|off"},
     {"return", 1, 1, true, "return TARGET"},
     {"push", 1, 1, false, "push JSON"},
+    {"open", 1, 1, false, "open SCREEN"},
     {"expect", 1, 1, true, "expect TARGET"},
     {"expect-not", 1, 1, true, "expect-not TARGET"},
     {"expect-text", 2, 2, true, "expect-text TARGET \"TEXT\""},
@@ -388,6 +389,12 @@ void ScriptRunner::runStep() {
         r = pressReturn(*w, step.args[0]);
     } else if (c == "push") {
         ui::Application::shared().deliverRemoteNotification(*fd::parseJson(step.args[0]));
+    } else if (c == "open") {
+        if (!screenOpener_) {
+            r = ActionResult::failure("no screen can be opened by name here");
+        } else if (auto why = screenOpener_(step.args[0])) {
+            r = ActionResult::failure(*why);
+        }
     } else if (c == "expect-text") {
         r = expectText(*w, step.args[0], step.args[1]);
     } else if (c == "expect") {

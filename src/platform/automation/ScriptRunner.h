@@ -45,6 +45,7 @@ struct ParsedScript {
 //   segment CONTROL INDEX|"TITLE" | switch SWITCH on|off
 //   alert-tap INDEX|TITLE | sheet-tap INDEX|"TITLE"
 //   wait SECONDS | shake | push JSON (an incoming push notification)
+//   open SCREEN (a screen no menu opens, by the name the application gives it)
 //   expect TARGET | expect-not TARGET | expect-text TARGET "TEXT"
 //   shot FILE (PNG) | dump FILE
 // Blank lines and lines starting with "#" are skipped; TARGET is an outlet
@@ -60,6 +61,8 @@ public:
     static constexpr double kPollInterval = 0.05;
 
     using WindowSource = std::function<ui::Window*()>;
+    // Opens the screen of that name; nothing when it could, else why not.
+    using ScreenOpener = std::function<std::optional<std::string>(const std::string& name)>;
 
     static ParsedScript parse(std::string_view text);
 
@@ -72,6 +75,8 @@ public:
 
     // Called once, on the run loop, with 0 (passed) or 1 (failed).
     void setOnFinished(std::function<void(int)> fn) { onFinished_ = std::move(fn); }
+    // What "open" asks; without one the step fails.
+    void setScreenOpener(ScreenOpener fn) { screenOpener_ = std::move(fn); }
 
     // Starts on the next turn. An unreadable file or script fails there.
     void startFile(const std::filesystem::path& file);
@@ -96,6 +101,7 @@ private:
 
     WindowSource window_;
     std::function<void(int)> onFinished_;
+    ScreenOpener screenOpener_;
     std::vector<ScriptStep> steps_;
     std::size_t next_ = 0;
     bool running_ = false;
