@@ -294,7 +294,9 @@ const ScreenCase kScreens[] = {
     {"BancoViewController",
      [](AppHarness& h) { pushWithDict<zarvo::club::BancoViewController>(h, "banco_iphone.php"); }},
     {"SociosViewController",
-     [](AppHarness& h) { pushWithDict<zarvo::club::SociosViewController>(h, "socios_iphone.php"); }},
+     [](AppHarness& h) {
+         pushWithDict<zarvo::club::SociosViewController>(h, "socios_iphone.php");
+     }},
     {"SociosFBViewController",
      [](AppHarness& h) {
          desk::launchToDesk(h);
@@ -303,9 +305,13 @@ const ScreenCase kScreens[] = {
          desk::push(h, screen);
      }},
     {"EntradasViewController",
-     [](AppHarness& h) { pushWithDict<zarvo::club::EntradasViewController>(h, "estadio_iphone.php"); }},
+     [](AppHarness& h) {
+         pushWithDict<zarvo::club::EntradasViewController>(h, "estadio_iphone.php");
+     }},
     {"FinanzasViewController",
-     [](AppHarness& h) { pushWithDict<zarvo::club::FinanzasViewController>(h, "finanzas_iphone.php"); }},
+     [](AppHarness& h) {
+         pushWithDict<zarvo::club::FinanzasViewController>(h, "finanzas_iphone.php");
+     }},
     {"CPBuscarJugadoresViewController",
      [](AppHarness& h) {
          desk::launchToDesk(h);

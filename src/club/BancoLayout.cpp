@@ -28,14 +28,14 @@ ui::Rect at(ui::Rect box, float x, float y, float w, float h) {
 
 void addAmounts(BancoViewController& owner, ui::Layout& layout, const ui::ViewPtr& content) {
     const ui::Rect box = block(layout, content, "importesView", {8, 68, 304, 118});
-    owner.txtDineroBanco = layout.add(content, "txtDineroBanco",
-                                      look::label(at(box, 12, 6, 280, 16), look::body(),
-                                                  look::secondaryText()));
+    owner.txtDineroBanco =
+        layout.add(content, "txtDineroBanco",
+                   look::label(at(box, 12, 6, 280, 16), look::body(), look::secondaryText()));
     owner.lblDineroBanco = layout.add(content, "lblDineroBanco",
                                       look::label(at(box, 12, 24, 280, 28), look::bigNumber()));
-    owner.txtDineroDisp = layout.add(content, "txtDineroDisp",
-                                     look::label(at(box, 12, 62, 280, 16), look::body(),
-                                                 look::secondaryText()));
+    owner.txtDineroDisp =
+        layout.add(content, "txtDineroDisp",
+                   look::label(at(box, 12, 62, 280, 16), look::body(), look::secondaryText()));
     owner.lblDineroDisp = layout.add(content, "lblDineroDisp",
                                      look::label(at(box, 12, 80, 280, 28), look::bigNumber()));
 }
@@ -58,9 +58,9 @@ void addOperation(BancoViewController& owner, ui::Layout& layout, const ui::View
     auto button = layout.add(content, deposit ? "btnRealizar1" : "btnRealizar2",
                              look::filledButton(at(box, 8, 76, 132, 44), look::accent()));
     button->setTitleFont(ui::Font::boldSystem(15));
-    auto foot = layout.add(content, deposit ? "txtPie1" : "txtPie2",
-                           look::label(at(box, 8, 124, 132, 38), look::caption(),
-                                       look::secondaryText()));
+    auto foot =
+        layout.add(content, deposit ? "txtPie1" : "txtPie2",
+                   look::label(at(box, 8, 124, 132, 38), look::caption(), look::secondaryText()));
     foot->setNumberOfLines(3);
     foot->setLineBreakMode(ui::LineBreak::WordWrap);
 

@@ -32,8 +32,9 @@ std::shared_ptr<BancoViewController> BancoViewController::make() {
 }
 
 BancoViewController::BancoViewController()
-    : Screen("Banco", common::RequestOptions{common::OverlayPolicy::Always, {}, true,
-                                                   common::BodyLog::PhpUrlPost}),
+    : Screen("Banco",
+             common::RequestOptions{
+                 common::OverlayPolicy::Always, {}, true, common::BodyLog::PhpUrlPost}),
       BannerHost(*this, {44, 0}) {}
 
 void BancoViewController::viewDidLoad() {

@@ -38,14 +38,15 @@ void addFigureLine(ui::Layout& layout, const ui::ViewPtr& box, float y, const ch
 }
 
 void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
-    auto box = look::overlayPanel(layout, "ModEntradasView", owner.ModEntradasView,
-                                  {12, 72, 296, 336});
+    auto box =
+        look::overlayPanel(layout, "ModEntradasView", owner.ModEntradasView, {12, 72, 296, 336});
     owner.imgTipoMod = icon(layout, box, "imgTipoMod", {8, 8, 48, 48});
     owner.txtTipoMod = layout.add(box, "txtTipoMod", look::label({64, 8, 224, 22}, look::title()));
-    owner.txtAforoTotalMod = layout.add(
-        box, "txtAforoTotalMod", look::label({64, 34, 64, 18}, look::body(), look::secondaryText()));
-    owner.lblAforoTotalMod = layout.add(
-        box, "lblAforoTotalMod", look::label({128, 33, 164, 20}, ui::Font::boldSystem(13)));
+    owner.txtAforoTotalMod =
+        layout.add(box, "txtAforoTotalMod",
+                   look::label({64, 34, 64, 18}, look::body(), look::secondaryText()));
+    owner.lblAforoTotalMod = layout.add(box, "lblAforoTotalMod",
+                                        look::label({128, 33, 164, 20}, ui::Font::boldSystem(13)));
     addFigureLine(layout, box, 70, "ico_asistencia.png", "icoAsistencia", owner.lblAsisMod,
                   "lblAsisMod", owner.lblAsisMedia, "lblAsisMedia");
     addFigureLine(layout, box, 100, "ico_recaudacion.png", "icoRecaudacion", owner.lblRecaMod,
@@ -53,13 +54,14 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
     addFigureLine(layout, box, 130, "ico_precio.png", "icoPrecio", owner.lblPrecioMod,
                   "lblPrecioMod", owner.lblPrecio, "lblPrecio");
 
-    owner.txtPrecioProxMod = layout.add(
-        box, "txtPrecioProxMod", look::label({12, 170, 272, 18}, look::body(), look::secondaryText()));
+    owner.txtPrecioProxMod =
+        layout.add(box, "txtPrecioProxMod",
+                   look::label({12, 170, 272, 18}, look::body(), look::secondaryText()));
     owner.btnPrecioMenos =
         layout.add(box, "btnPrecioMenos", look::filledButton({12, 194, 44, 44}, kStepper));
     owner.btnPrecioMenos->setTitle("−");
-    owner.lblPrecioProx = layout.add(box, "lblPrecioProx",
-                                     look::centredLabel({60, 194, 120, 44}, look::bigNumber()));
+    owner.lblPrecioProx =
+        layout.add(box, "lblPrecioProx", look::centredLabel({60, 194, 120, 44}, look::bigNumber()));
     owner.lblPrecioInc = layout.add(
         box, "lblPrecioInc", look::centredLabel({180, 194, 60, 44}, ui::Font::boldSystem(13)));
     owner.btnPrecioMas =
@@ -85,11 +87,11 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
 void buildEntradasLayout(EntradasViewController& owner, ui::Layout& layout) {
     auto root = common::addScreenRoot(layout, "Entradas");
     owner.txtFecha = layout.add(root, "txtFecha", look::label({8, 66, 184, 20}, look::body()));
-    owner.txtPrecioProx = layout.add(
-        root, "txtPrecioProx", look::label({192, 66, 120, 20}, look::caption(), look::secondaryText()));
+    owner.txtPrecioProx =
+        layout.add(root, "txtPrecioProx",
+                   look::label({192, 66, 120, 20}, look::caption(), look::secondaryText()));
     owner.txtPrecioProx->setTextAlignment(ui::TextAlignment::Right);
-    owner.tablaEntradas =
-        layout.add(root, "tablaEntradas", ui::TableView::make({0, 88, 320, 328}));
+    owner.tablaEntradas = layout.add(root, "tablaEntradas", ui::TableView::make({0, 88, 320, 328}));
     const auto bar = common::addScreenBar(layout, root, true);
     // The ticket prices have help but no tips.
     bar.btnConsejos->removeFromSuperview();

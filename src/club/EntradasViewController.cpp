@@ -56,8 +56,9 @@ std::shared_ptr<EntradasViewController> EntradasViewController::make() {
 }
 
 EntradasViewController::EntradasViewController()
-    : Screen("Entradas", common::RequestOptions{common::OverlayPolicy::Always, {}, true,
-                                                      common::BodyLog::PhpUrlPost}) {}
+    : Screen("Entradas",
+             common::RequestOptions{
+                 common::OverlayPolicy::Always, {}, true, common::BodyLog::PhpUrlPost}) {}
 
 void EntradasViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaEntradas, *this, kRowHeight);

@@ -67,9 +67,9 @@ public:
     // The change panel.
     platform::ui::ViewPtr ModEntradasView;
     platform::ui::ImageViewPtr imgTipoMod;
-    platform::ui::LabelPtr txtTipoMod, txtAforoTotalMod, lblAforoTotalMod, lblAsisMod,
-        lblAsisMedia, lblRecaMod, lblRecaMedia, lblPrecioMod, lblPrecio, lblPrecioProx,
-        lblPrecioInc, txtPrecioProxMod;
+    platform::ui::LabelPtr txtTipoMod, txtAforoTotalMod, lblAforoTotalMod, lblAsisMod, lblAsisMedia,
+        lblRecaMod, lblRecaMedia, lblPrecioMod, lblPrecio, lblPrecioProx, lblPrecioInc,
+        txtPrecioProxMod;
     platform::ui::ButtonPtr btnPrecioMenos, btnPrecioMas, btnAceptarMod, btnCancelarMod;
 
 protected:

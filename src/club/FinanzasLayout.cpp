@@ -13,8 +13,8 @@ namespace look = common::look;
 
 void buildFinanzasLayout(FinanzasViewController& owner, ui::Layout& layout) {
     auto root = common::addScreenRoot(layout, "Finanzas");
-    owner.scIngGas = layout.add(root, "scIngGas",
-                                ui::SegmentedControl::make({8, 68, 304, 36}, {"+", "-"}));
+    owner.scIngGas =
+        layout.add(root, "scIngGas", ui::SegmentedControl::make({8, 68, 304, 36}, {"+", "-"}));
     owner.scIngGas->setSelectedSegmentIndex(FinanzasViewController::kIngresos);
     layout.connect(
         owner.scIngGas, owner, "IngresosGastos", [&owner](ui::Control&) { owner.IngresosGastos(); },
@@ -24,8 +24,8 @@ void buildFinanzasLayout(FinanzasViewController& owner, ui::Layout& layout) {
     owner.btnTemporada->setTitleFont(ui::Font::boldSystem(15));
     layout.connect(owner.btnTemporada, owner, "createPicker",
                    [&owner](ui::Control&) { owner.createPicker(); });
-    owner.lblFechaJor = layout.add(root, "lblFechaJor",
-                                   look::label({8, 158, 150, 22}, look::body(), look::secondaryText()));
+    owner.lblFechaJor = layout.add(
+        root, "lblFechaJor", look::label({8, 158, 150, 22}, look::body(), look::secondaryText()));
     owner.lblBalance =
         layout.add(root, "lblBalance", look::label({160, 158, 152, 22}, ui::Font::boldSystem(16)));
     owner.lblBalance->setTextAlignment(ui::TextAlignment::Right);

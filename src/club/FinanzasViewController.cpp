@@ -34,8 +34,9 @@ std::shared_ptr<FinanzasViewController> FinanzasViewController::make() {
 
 // A failed request only logs: the screen keeps what it shows.
 FinanzasViewController::FinanzasViewController()
-    : Screen("Finanzas", common::RequestOptions{common::OverlayPolicy::Always, {}, true,
-                                                      common::BodyLog::None, false}) {}
+    : Screen("Finanzas",
+             common::RequestOptions{
+                 common::OverlayPolicy::Always, {}, true, common::BodyLog::None, false}) {}
 
 void FinanzasViewController::viewDidLoad() {
     common::setUpScreenTable(*tablaDatos, *this, kRowHeight);

@@ -69,8 +69,8 @@ int SociosFBViewController::numberOfRows(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> SociosFBViewController::cellForRow(ui::TableView& table,
                                                                       ui::IndexPath path) {
-    auto cell = common::reusableCell<TableCellSocios>(table, "tblCellSociosFB",
-                                                      "TableCellSociosFB", *this);
+    auto cell =
+        common::reusableCell<TableCellSocios>(table, "tblCellSociosFB", "TableCellSociosFB", *this);
     const auto& content = cell->contentView();
     // A reused cell carries the photo of the friend it showed before.
     if (auto old = content->viewWithTag(TableCellSocios::kFotoTag)) {

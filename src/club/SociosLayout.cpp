@@ -17,8 +17,8 @@ void buildSociosLayout(SociosViewController& owner, ui::Layout& layout) {
     const ui::ViewPtr content = owner.contentView;
     auto total = layout.add(content, "totalView", ui::View::make({8, 70, 304, 110}));
     total->setBackgroundColor(look::header());
-    owner.txtTotalSocios = layout.add(total, "txtTotalSocios",
-                                      look::centredLabel({8, 6, 288, 18}, look::body()));
+    owner.txtTotalSocios =
+        layout.add(total, "txtTotalSocios", look::centredLabel({8, 6, 288, 18}, look::body()));
     owner.txtTotalSocios->setTextColor(look::secondaryText());
     owner.lblSocios = layout.add(total, "lblSocios",
                                  look::centredLabel({8, 26, 288, 28}, ui::Font::boldSystem(22)));
@@ -26,8 +26,9 @@ void buildSociosLayout(SociosViewController& owner, ui::Layout& layout) {
         layout.add(total, "btnCaptaSocios", look::filledButton({52, 60, 200, 44}, look::accent()));
     layout.connect(owner.btnCaptaSocios, owner, "CaptarSocios",
                    [&owner](ui::Control&) { owner.CaptarSocios(); });
-    owner.tablaSocios = layout.add(content, "tablaSocios",
-                                   ui::TableView::make({8, 190, 304, 2 * SociosViewController::kRowHeight}));
+    owner.tablaSocios =
+        layout.add(content, "tablaSocios",
+                   ui::TableView::make({8, 190, 304, 2 * SociosViewController::kRowHeight}));
     common::takeScreenBar(common::addScreenBar(layout, root, true), owner);
 }
 

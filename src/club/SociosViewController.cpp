@@ -101,8 +101,8 @@ int SociosViewController::numberOfRows(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> SociosViewController::cellForRow(ui::TableView& table,
                                                                     ui::IndexPath path) {
-    auto cell = common::reusableCell<TableCellSocios>(table, "tblCellSocios", "TableCellSocios",
-                                                      *this);
+    auto cell =
+        common::reusableCell<TableCellSocios>(table, "tblCellSocios", "TableCellSocios", *this);
     const bool amigosRow = path.row == kFilaAmigos;
     cell->setBackgroundView(ui::ImageView::make(
         cell->bounds(), ui::Image::named(amigosRow ? "celda_socios1.png" : "celda_socios2.png")));

@@ -70,21 +70,40 @@ TEST_F(Banco, AnOperationSendsTheTypedAmountAndASuccessCorrectsTheStoredBudget) 
         const char* shownBudget;
     };
     const Case cases[] = {
-        {"deposit", "txtFieldIn", "btnRealizar1", "1000", {{"ingreso", "1"}, {"mete", "1000"}},
-         "1199000", "1.199.000"},
+        {"deposit",
+         "txtFieldIn",
+         "btnRealizar1",
+         "1000",
+         {{"ingreso", "1"}, {"mete", "1000"}},
+         "1199000",
+         "1.199.000"},
         // The amount field takes digits only: group separators typed are dropped.
-        {"deposit with separators", "txtFieldIn", "btnRealizar1", "1.000",
-         {{"ingreso", "1"}, {"mete", "1000"}}, "1198000", "1.198.000"},
-        {"withdrawal", "txtFieldOut", "btnRealizar2", "2.500", {{"retirar", "2500"}}, "1200500",
+        {"deposit with separators",
+         "txtFieldIn",
+         "btnRealizar1",
+         "1.000",
+         {{"ingreso", "1"}, {"mete", "1000"}},
+         "1198000",
+         "1.198.000"},
+        {"withdrawal",
+         "txtFieldOut",
+         "btnRealizar2",
+         "2.500",
+         {{"retirar", "2500"}},
+         "1200500",
          "1.200.500"},
-        {"nothing typed", "txtFieldOut", "btnRealizar2", "", {{"retirar", "0"}}, "1200500",
+        {"nothing typed",
+         "txtFieldOut",
+         "btnRealizar2",
+         "",
+         {{"retirar", "0"}},
+         "1200500",
          "1.200.500"},
     };
-    h.server().reply("banco_iphone.php",
-                     bank({{"error", 0},
-                           {"error_txt", "Done."},
-                           {"en_banco", 251000},
-                           {"en_presupuesto", "1199000"}}));
+    h.server().reply("banco_iphone.php", bank({{"error", 0},
+                                               {"error_txt", "Done."},
+                                               {"en_banco", 251000},
+                                               {"en_presupuesto", "1199000"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.server().clearRequests();
@@ -125,8 +144,8 @@ TEST_F(Banco, ARefusalShowsItsPanelAndChangesNothingStored) {
         const char* image; // "" no panel
         bool offersMore;
     };
-    for (const Case c : {Case{1, "alertbanco.png", false}, Case{2, "alertbanco.png", true},
-                         Case{3, "", false}}) {
+    for (const Case c :
+         {Case{1, "alertbanco.png", false}, Case{2, "alertbanco.png", true}, Case{3, "", false}}) {
         SCOPED_TRACE(c.error);
         h.server().reply("banco_iphone.php", bank({{"error", std::to_string(c.error)},
                                                    {"error_txt", "Not so fast."},

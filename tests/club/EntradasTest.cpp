@@ -12,21 +12,15 @@ using server::Json;
 namespace ui = platform::ui;
 
 Json stand(const std::string& nombre, Json precio) {
-    return {{"nombre", nombre},
-            {"imagen", "grada_tribuna.png"},
-            {"asientos", "8.000"},
-            {"asis_anterior", 7412},
-            {"%_asis_anterior", "93"},
-            {"media", "7.150"},
-            {"%_media", 89},
-            {"reca_anterior", "222.360"},
-            {"prec_anterior", "30"},
+    return {{"nombre", nombre},      {"imagen", "grada_tribuna.png"}, {"asientos", "8.000"},
+            {"asis_anterior", 7412}, {"%_asis_anterior", "93"},       {"media", "7.150"},
+            {"%_media", 89},         {"reca_anterior", "222.360"},    {"prec_anterior", "30"},
             {"precio", precio}};
 }
 
 Json stadium(Json entradas, Json extra = Json::object()) {
-    Json salida = {{"error", 0}, {"entradas", entradas}, {"total", Json::array()},
-                   {"fecha", "Match-day 13"}};
+    Json salida = {
+        {"error", 0}, {"entradas", entradas}, {"total", Json::array()}, {"fecha", "Match-day 13"}};
     salida.update(extra);
     return {{"salida", salida}};
 }
@@ -44,7 +38,8 @@ protected:
         h.server().clearRequests();
     }
     std::shared_ptr<TableCellEntradas> row(int r) {
-        return std::dynamic_pointer_cast<TableCellEntradas>(screen->tablaEntradas->cellForRow({0, r}));
+        return std::dynamic_pointer_cast<TableCellEntradas>(
+            screen->tablaEntradas->cellForRow({0, r}));
     }
     void openPanel(int r) {
         h.runUntilIdle();
@@ -139,9 +134,8 @@ TEST_F(Entradas, AcceptingSendsThePriceAndTheStandAndTheReplyReplacesTheList) {
                      stadium(Json::array({stand("Main stand", "31"), stand("East", 22)}),
                              {{"fecha", "Match-day 14"}}));
     ASSERT_TRUE(h.tap("btnAceptarMod"));
-    EXPECT_EQ(lastForm("estadio_iphone.php"),
-              (std::vector<std::pair<std::string, std::string>>{{"precioMod", "1501"},
-                                                                 {"entrada", "3"}}));
+    EXPECT_EQ(lastForm("estadio_iphone.php"), (std::vector<std::pair<std::string, std::string>>{
+                                                  {"precioMod", "1501"}, {"entrada", "3"}}));
     EXPECT_FALSE(h.isVisible("ModEntradasView"));
     EXPECT_EQ(screen->tablaEntradas->numberOfRows(0), 2);
     EXPECT_EQ(row(0)->lblPvpSiguiente->text(), "31€");
@@ -162,8 +156,12 @@ TEST_F(Entradas, ARefusedPriceIsShownAndTheReplyTakenAsFarAsItGoes) {
         int rows;
     };
     const Case cases[] = {
-        {"null list", {{"error", 1}, {"error_txt", "Sold for the season."}, {"entradas", nullptr},
-                       {"fecha", "Match-day 13"}}, 3},
+        {"null list",
+         {{"error", 1},
+          {"error_txt", "Sold for the season."},
+          {"entradas", nullptr},
+          {"fecha", "Match-day 13"}},
+         3},
         {"no list", {{"error", "2"}, {"error_txt", "Not now."}, {"fecha", "Match-day 13"}}, 0},
     };
     for (const Case& c : cases) {

@@ -35,9 +35,9 @@ protected:
     void SetUp() override {
         OfficeTest::SetUp();
         screen = FinanzasViewController::make();
-        screen->setDict(finances(Json::array({item("Gate", 800), item("Members", "100")}),
-                                 Json::array({item("Wages", 100), item("Repairs", "0"),
-                                              item("Fees", "50")})));
+        screen->setDict(
+            finances(Json::array({item("Gate", 800), item("Members", "100")}),
+                     Json::array({item("Wages", 100), item("Repairs", "0"), item("Fees", "50")})));
         nav().push(screen, false);
         h.runUntilIdle();
     }
@@ -69,8 +69,9 @@ protected:
 };
 
 TEST_F(Finanzas, IncomeShowsInBlackWithItsTotalAndTheBalanceAndDate) {
-    EXPECT_EQ(rows(), (std::vector<Shown>{
-                          {"Gate", "800€", false}, {"Members", "100€", false}, {"TOTAL", "900€", false}}));
+    EXPECT_EQ(rows(),
+              (std::vector<Shown>{
+                  {"Gate", "800€", false}, {"Members", "100€", false}, {"TOTAL", "900€", false}}));
     EXPECT_EQ(row(0)->lblIngGas->textColor(), ui::Color::black());
     EXPECT_EQ(row(2)->txtTipoIngGas->textColor(), ui::Color::whiteColor());
     EXPECT_EQ(row(0)->imgFondo->visibleImageName(), "celda40.png");
@@ -84,10 +85,10 @@ TEST_F(Finanzas, IncomeShowsInBlackWithItsTotalAndTheBalanceAndDate) {
 }
 
 TEST_F(Finanzas, SwitchingTheKindAsksAgainAndExpensesShowInRedWithAMinus) {
-    h.server().reply("finanzas_iphone.php",
-                     finances(Json::array({item("Gate", 10)}),
-                              Json::array({item("Wages", 100), item("Repairs", "0"),
-                                           item("Fees", "50")})));
+    h.server().reply(
+        "finanzas_iphone.php",
+        finances(Json::array({item("Gate", 10)}),
+                 Json::array({item("Wages", 100), item("Repairs", "0"), item("Fees", "50")})));
     ASSERT_TRUE(h.selectSegment("scIngGas", 1));
     ASSERT_EQ(h.requestsTo("finanzas_iphone.php").size(), 1u);
     EXPECT_EQ(field("finanzas_iphone.php", "jornada_sel"), "0");
@@ -98,13 +99,16 @@ TEST_F(Finanzas, SwitchingTheKindAsksAgainAndExpensesShowInRedWithAMinus) {
 
     const testing::Picture pic(h.screenshotOf("FinanzasViewController"));
     ASSERT_TRUE(pic.ok()) << pic.error();
-    EXPECT_GT(pic.count(h.areaOf("\"-100€\""), [](testing::Rgb c) { return c.near({255, 0, 0}, 40); }),
+    EXPECT_GT(pic.count(h.areaOf("\"-100€\""),
+                        [](testing::Rgb c) {
+                            return c.near({255, 0, 0}, 40);
+                        }),
               20);
     EXPECT_GT(pic.marked(h.areaOf("lblBalance")), 20);
 
     // A total of 0 shows white without a sign; back to income, black again.
-    h.server().reply("finanzas_iphone.php",
-                     finances(Json::array(), Json::array({item("Wages", 0)}), {{"total_gastos", "0"}}));
+    h.server().reply("finanzas_iphone.php", finances(Json::array(), Json::array({item("Wages", 0)}),
+                                                     {{"total_gastos", "0"}}));
     ASSERT_TRUE(h.selectSegment("scIngGas", 1));
     EXPECT_EQ(rows().back(), (Shown{"TOTAL", "0€", false}));
     EXPECT_EQ(row(1)->lblIngGas->textColor(), ui::Color::whiteColor());

@@ -74,15 +74,15 @@ TEST_F(Socios, ShowsTheTotalAndTheTwoKindsOfMembers) {
 
     const testing::Picture pic(h.screenshotOf("SociosViewController"));
     ASSERT_TRUE(pic.ok()) << pic.error();
-    for (const char* text : {"lblSocios", "btnCaptaSocios", "\"Friends who play\"",
-                             "\"1500 members\""}) {
+    for (const char* text :
+         {"lblSocios", "btnCaptaSocios", "\"Friends who play\"", "\"1500 members\""}) {
         EXPECT_GT(pic.marked(h.areaOf(text)), 40) << text;
     }
 }
 
 TEST_F(Socios, AReplyWithoutCountsShowsNoMembers) {
-    for (const Json& reply : {Json::object(), Json{{"salida", nullptr}},
-                              members(nullptr, "x", Json::array())}) {
+    for (const Json& reply :
+         {Json::object(), Json{{"salida", nullptr}}, members(nullptr, "x", Json::array())}) {
         SCOPED_TRACE(reply.dump());
         openWith(reply);
         EXPECT_EQ(screen->lblSocios->text(), "0 members");
@@ -154,9 +154,9 @@ TEST_F(Socios, TheFriendsShowWithTheirPhotosOnePerRow) {
     h.server().replyBytes("img/ane.png", png(30, 30), "image/png");
     h.server().reply("img/roto.png", server::Reply::closeConnection());
     const std::string base = h.server().baseUrl();
-    Json list = Json::array({amigo("Ane", "4", 7, base + "img/ane.png"),
-                             amigo("Jon", 3, "15", base + "img/roto.png"),
-                             amigo("Maite", "2", "42", "")});
+    Json list =
+        Json::array({amigo("Ane", "4", 7, base + "img/ane.png"),
+                     amigo("Jon", 3, "15", base + "img/roto.png"), amigo("Maite", "2", "42", "")});
     for (int i = 0; i < 9; ++i) {
         list.push_back(amigo("Friend " + std::to_string(i), 1, 100 + i, base + "img/ane.png"));
     }
