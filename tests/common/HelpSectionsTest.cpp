@@ -1,8 +1,13 @@
 // Every screen's help and tips buttons, as a person taps them: the help page
 // asked for is the screen's own section, the tips carousel opens on its tips
 // section.
+#include "club/BancoViewController.h"
 #include "club/DirectivaViewController.h"
+#include "club/EntradasViewController.h"
+#include "club/FinanzasViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/SociosFBViewController.h"
+#include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
@@ -93,6 +98,13 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
         {"Instalaciones", [] { return club::InstalacionesViewController::make(); },
          "instalaciones", "instalaciones"},
         {"Trabajos", [] { return club::TrabajosViewController::make(); }, "trabajos", "trabajos"},
+        {"Banco", [] { return club::BancoViewController::make(); }, "banco", "banco"},
+        {"Socios", [] { return club::SociosViewController::make(); }, "socios", "socios"},
+        {"SociosFB", [] { return club::SociosFBViewController::make(); }, "socios", "socios"},
+        {"Entradas", [] { return club::EntradasViewController::make(); }, "entradas", nullptr,
+         "btnInfo", nullptr},
+        {"Finanzas", [] { return club::FinanzasViewController::make(); }, "finanzas", nullptr,
+         "btnInfo", nullptr},
         {"Mercado", [] { return market::MercadoViewController::make(); }, "mercado", "mercado"},
         {"Mercado2", [] { return market::Mercado2ViewController::make(); }, "mercado", "mercado"},
         {"Negociar", [] { return market::NegociarViewController::make(); }, "mercado_fichaje",
