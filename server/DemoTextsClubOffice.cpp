@@ -5,7 +5,6 @@ namespace zarvo::server {
 // The texts of the bank, the members and friends, the ticket prices and the finances.
 void addClubOfficeTexts(Json& texts, bool spanish) {
     if (spanish) {
-        addTexts(texts, "comun", {{"nivel", "Nivel"}, {"ranking", "Ranking"}});
         addTexts(texts, "banco",
                  {{"dinero_banco", "En el banco"},
                   {"dinero_disp", "Disponible"},
@@ -36,7 +35,6 @@ void addClubOfficeTexts(Json& texts, bool spanish) {
                   {"gastos", "Gastos"}});
         return;
     }
-    addTexts(texts, "comun", {{"nivel", "Level"}, {"ranking", "Ranking"}});
     addTexts(texts, "banco",
              {{"dinero_banco", "In the bank"},
               {"dinero_disp", "Available"},
