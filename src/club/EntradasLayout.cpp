@@ -44,9 +44,9 @@ void addModEntradasView(EntradasViewController& owner, ui::Layout& layout) {
     owner.txtTipoMod = layout.add(box, "txtTipoMod", look::label({64, 8, 224, 22}, look::title()));
     owner.txtAforoTotalMod =
         layout.add(box, "txtAforoTotalMod",
-                   look::label({64, 34, 64, 18}, look::body(), look::secondaryText()));
+                   look::label({64, 35, 70, 16}, look::caption(), look::secondaryText()));
     owner.lblAforoTotalMod = layout.add(box, "lblAforoTotalMod",
-                                        look::label({128, 33, 164, 20}, ui::Font::boldSystem(13)));
+                                        look::label({136, 33, 156, 20}, ui::Font::boldSystem(12)));
     addFigureLine(layout, box, 70, "ico_asistencia.png", "icoAsistencia", owner.lblAsisMod,
                   "lblAsisMod", owner.lblAsisMedia, "lblAsisMedia");
     addFigureLine(layout, box, 100, "ico_recaudacion.png", "icoRecaudacion", owner.lblRecaMod,
