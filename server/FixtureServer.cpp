@@ -222,6 +222,12 @@ Reply Reply::truncated(std::string body) {
     return r;
 }
 
+Reply Reply::chunked(std::string body) {
+    Reply r = bytes(std::move(body));
+    r.kind = Kind::Chunked;
+    return r;
+}
+
 struct FixtureServer::Impl {
     struct Programmed {
         Handler handler;
@@ -497,6 +503,22 @@ struct FixtureServer::Impl {
                                  });
     }
 
+    // As a server streaming what it makes: no Content-Length for the client to
+    // judge the reply by before it has read it.
+    static void sendChunked(const Reply& reply, httplib::Response& res) {
+        res.status = reply.status;
+        const std::string body = reply.body;
+        res.set_chunked_content_provider(
+            reply.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                const std::size_t n = std::min<std::size_t>(64 * 1024, body.size() - offset);
+                return sink.write(body.data() + offset, n);
+            });
+    }
+
     void serve(const httplib::Request& req, const std::string& body, httplib::Response& res) {
         const RecordedRequest request = record(req, body);
         const bool underBase = scriptOf(req.path).second;
@@ -522,6 +544,9 @@ struct FixtureServer::Impl {
             break;
         case Reply::Kind::TruncatedBody:
             sendTruncated(reply, res);
+            return;
+        case Reply::Kind::Chunked:
+            sendChunked(reply, res);
             return;
         }
         if (reply.contentType.empty())

@@ -38,6 +38,7 @@ struct Reply {
         CloseConnection, // no reply: the connection is dropped before any byte
         Redirect,        // `status` (302 unless told) to `location`, `body` its own body
         TruncatedBody,   // promises all of `body`, sends its first half, then closes
+        Chunked,         // status + body in chunks, its length never announced
     };
     Kind kind = Kind::Bytes;
     int status = 200;
@@ -52,6 +53,7 @@ struct Reply {
     // Any host may be named: the client is to judge where it may follow.
     static Reply redirect(std::string location, std::string firstBody = "moved", int status = 302);
     static Reply truncated(std::string body);
+    static Reply chunked(std::string body);
 };
 
 using Handler = std::function<Reply(const RecordedRequest&)>;

@@ -67,6 +67,7 @@ fd::Request ServerRequest::formRequest(std::string url, std::string body) {
     // The form carries the player's session or the device's identifier: it
     // goes to the game server only.
     request.redirects = fd::Redirects::SameOrigin;
+    request.maxBytes = kMaxReplyBytes;
     return request;
 }
 

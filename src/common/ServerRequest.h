@@ -6,6 +6,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ public:
 class ServerRequest final : private platform::foundation::ConnectionDelegate {
 public:
     static constexpr const char* kContentType = "application/x-www-form-urlencoded charset=utf-8";
+    // The longest reply taken; a longer one is a failed connection. The game's
+    // largest replies are a few hundred kB, and one without end would hold the
+    // client for minutes while it is read and decoded.
+    static constexpr std::size_t kMaxReplyBytes = 8 * 1024 * 1024;
 
     explicit ServerRequest(RequestOwner& owner, RequestOptions options = {});
     ~ServerRequest() override;
@@ -108,7 +113,7 @@ public:
 
     // A POST of the form body to the URL, with the form's content type: what
     // every request sends, the synchronous ones of start-up too. Redirects are
-    // followed within the URL's origin only.
+    // followed within the URL's origin only; replies are capped at kMaxReplyBytes.
     static platform::foundation::Request formRequest(std::string url, std::string body);
 
     // The fixed decoding of a reply: UTF-8, one JSON object, else no dictionary.

@@ -2,6 +2,7 @@
 
 #include "common/AppContext.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace zarvo::common {
@@ -9,8 +10,17 @@ namespace zarvo::common {
 namespace fd = platform::foundation;
 
 namespace {
+
 const char* const kSession = "session";
+
+// A list without a record in front ([], [null], ["x"]) would be posted as
+// "misesion" from then on, in place of the player's record.
+bool holdsRecord(const Value* session) {
+    const Value* first = fd::find(session, std::size_t{0});
+    return session && session->is_array() && first && first->is_object();
 }
+
+} // namespace
 
 Value SessionStore::sessionArray() {
     const Value* stored = fd::UserDefaults::standard().object(kSession);
@@ -47,29 +57,26 @@ std::string SessionStore::misesion() {
     return fd::writeJson(sessionArray());
 }
 
-void SessionStore::replaceWhole(const Value& array) {
+bool SessionStore::replaceWhole(const Value& array) {
+    const std::size_t size = fd::writeJson(array).size();
+    if (size > kMaxSessionBytes) {
+        fd::logf("Session record refused, %zu bytes: the stored one is kept", size);
+        return false;
+    }
     auto& defaults = fd::UserDefaults::standard();
     defaults.set(kSession, array);
     defaults.synchronize();
+    return true;
 }
 
 bool SessionStore::replaceFromHeaderReply(const Reply& reply) {
     const Value* session = fd::lookup(reply, kSession);
-    // A "session" that is no list (null, a text) would lose the player's record.
-    if (!session || !session->is_array()) {
-        return false;
-    }
-    replaceWhole(*session);
-    return true;
+    return holdsRecord(session) && replaceWhole(*session);
 }
 
 bool SessionStore::replaceFromSquadReply(const Reply& reply) {
     const Value* session = fd::lookup(reply, kSession);
-    if (!session || !session->is_array() || session->empty()) {
-        return false;
-    }
-    replaceWhole(*session);
-    return true;
+    return holdsRecord(session) && replaceWhole(*session);
 }
 
 void SessionStore::replaceFromLoginReply(const Reply& reply) {

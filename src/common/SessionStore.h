@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Value.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@ using platform::foundation::Value;
 // element 0 is the session record.
 class SessionStore {
 public:
+    // The largest session array stored, as written on the wire; a larger one
+    // is refused and the stored one kept. Records are a few kB: a huge one
+    // would be written to disk and posted with every request.
+    static constexpr std::size_t kMaxSessionBytes = 1024 * 1024;
+
     // The stored array (empty when there is none or it is not a list).
     static Value sessionArray();
     // Element 0 of the stored array, or an empty object.
@@ -27,11 +33,12 @@ public:
     // "misesion": the whole stored array as compact wire JSON.
     static std::string misesion();
 
-    // Stores the array whole and synchronizes.
-    static void replaceWhole(const Value& array);
-    // Header refresh: replaces whenever the reply holds "session" as a list.
+    // Stores the array whole and synchronizes; false (nothing stored) past
+    // kMaxSessionBytes.
+    static bool replaceWhole(const Value& array);
+    // Header refresh and squad building: only when "session" is a list whose
+    // first element is a record (a dictionary).
     static bool replaceFromHeaderReply(const Reply& reply);
-    // Squad building: only when "session" is a list with at least one element.
     static bool replaceFromSquadReply(const Reply& reply);
     // Login: a decoded reply replaces always, so a missing "session" removes the record.
     static void replaceFromLoginReply(const Reply& reply);

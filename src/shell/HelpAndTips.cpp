@@ -41,6 +41,8 @@ void HelpAndTips::mostrarAyuda() {
             fd::FormBody().add("seccion", "ayuda_" + seccion_ + "_" + app_.language()).str());
         // The page's form names only its section: it may be served from anywhere.
         page.redirects = fd::Redirects::Follow;
+        // A page is the web view's to cap.
+        page.maxBytes.reset();
         webViewHelp->loadRequest(std::move(page));
         webViewHelp->setOpaque(false);
         webViewHelp->setBackgroundColor(ui::Color::clear());

@@ -560,6 +560,7 @@ void ZarvoAppDelegate::didRegisterForRemoteNotifications(const std::string& toke
     request.url = scheme + "://" + host + "/apns.php?" + query;
     // The device's identifier and push token travel in the URL.
     request.redirects = fd::Redirects::SameOrigin;
+    request.maxBytes = common::ServerRequest::kMaxReplyBytes;
     fd::logf("urlData: %s", fd::redactForm(request.url).c_str());
     const auto result = fd::sendSynchronous(request);
     if (const auto* sync = std::get_if<fd::SyncResult>(&result)) {

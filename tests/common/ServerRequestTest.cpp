@@ -315,6 +315,48 @@ TEST_F(ServerRequestTest, AnUnreadableReplyStillRunsTheActionWithNoDictionary) {
     EXPECT_FALSE(h.app.overlayUp());
 }
 
+// A reply past the cap is a failed connection, whether the server announces
+// its length or streams it; one at the cap is taken.
+TEST_F(ServerRequestTest, AReplyPastTheCapIsAFailedConnection) {
+    const std::size_t cap = ServerRequest::kMaxReplyBytes;
+    // {"p":"..."} of exactly `size` bytes.
+    const auto replyOf = [](std::size_t size) {
+        return "{\"p\":\"" + std::string(size - 8, 'x') + "\"}";
+    };
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"at the cap", Reply::bytes(replyOf(cap)), true},
+        {"at the cap, in chunks", Reply::chunked(replyOf(cap)), true},
+        {"one byte past", Reply::bytes(replyOf(cap + 1)), false},
+        {"one byte past, in chunks", Reply::chunked(replyOf(cap + 1)), false},
+        {"30 MB in chunks", Reply::chunked(replyOf(30 * 1024 * 1024)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.server().reply("plantilla_iphone.php", c.reply);
+        TestScreen screen;
+        screen.send("plantilla", "plantilla_iphone.php");
+        h.runUntilIdle();
+        EXPECT_FALSE(h.app.overlayUp());
+        if (c.taken) {
+            ASSERT_EQ(screen.finished.size(), 1u);
+            EXPECT_EQ(fd::textValue(fd::lookup(screen.finished[0].reply, "p")).size(), cap - 8);
+            EXPECT_EQ(h.window.topAlert(), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(screen.finished.empty());
+        EXPECT_EQ(screen.failed, std::vector<std::string>{"plantilla"});
+        auto alert = h.window.topAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), fd::Error::describe(fd::Error::Kind::BadReply));
+        alert->dismissWithClickedButtonIndex(0, false);
+    }
+}
+
 TEST_F(ServerRequestTest, AfterARedirectOnlyTheLastResponsesBytesAreDecoded) {
     h.server().reply("viejo_iphone.php",
                      Reply::redirect(h.server().baseUrl() + "nuevo_iphone.php", "{\"x\":"));

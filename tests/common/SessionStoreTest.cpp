@@ -1,6 +1,7 @@
 // The stored session record: whole replacement, local patches, the header fill.
 #include "common/SessionStore.h"
 #include "common/RequestStubs.h"
+#include "platform/foundation/Json.h"
 #include "platform/foundation/UserDefaults.h"
 #include "shell/ZarvoAppDelegate.h"
 #include "support/app/AppHarness.h"
@@ -15,6 +16,11 @@ using server::Json;
 
 const Json kOld = Json::array({Json{{"user_vq", "1"}, {"energia", "5"}}});
 const Json kNew = Json::array({Json{{"user_vq", "1"}, {"energia", "9"}, {"nivel", 3}}});
+// A record whose "misesion" is `size` bytes long.
+Json sessionOf(std::size_t size) {
+    const std::size_t around = fd::writeJson(Json::array({Json{{"p", ""}}})).size();
+    return Json::array({Json{{"p", std::string(size - around, 'x')}}});
+}
 
 const fd::Value* stored() {
     return fd::UserDefaults::standard().object("session");
@@ -46,13 +52,31 @@ TEST_F(SessionStoreTest, WholeReplacementRules) {
         {"header unreadable", Kind::Header, std::nullopt, kOld},
         {"header with null session", Kind::Header, Json{{"session", nullptr}}, kOld},
         {"header with a text session", Kind::Header, Json{{"session", "x"}}, kOld},
+        {"header with an empty list", Kind::Header, Json{{"session", Json::array()}}, kOld},
+        {"header with a null in front", Kind::Header, Json{{"session", Json::array({nullptr})}},
+         kOld},
+        {"header with a text in front", Kind::Header, Json{{"session", Json::array({"x"})}},
+         kOld},
+        {"header with a record behind a text", Kind::Header,
+         Json{{"session", Json::array({"x", kNew[0]})}}, kOld},
+        {"header at the size cap", Kind::Header,
+         Json{{"session", sessionOf(SessionStore::kMaxSessionBytes)}},
+         sessionOf(SessionStore::kMaxSessionBytes)},
+        {"header past the size cap", Kind::Header,
+         Json{{"session", sessionOf(SessionStore::kMaxSessionBytes + 1)}}, kOld},
         {"squad with session", Kind::Squad, Json{{"session", kNew}}, kNew},
         {"squad with empty array", Kind::Squad, Json{{"session", Json::array()}}, kOld},
         {"squad without session", Kind::Squad, Json{{"error", 0}}, kOld},
         {"squad with null session", Kind::Squad, Json{{"session", nullptr}}, kOld},
+        {"squad with a null in front", Kind::Squad, Json{{"session", Json::array({nullptr})}},
+         kOld},
+        {"squad past the size cap", Kind::Squad,
+         Json{{"session", sessionOf(SessionStore::kMaxSessionBytes + 1)}}, kOld},
         {"login with session", Kind::Login, Json{{"session", kNew}}, kNew},
         {"login without session", Kind::Login, Json{{"login_i", 0}}, std::nullopt},
         {"login unreadable", Kind::Login, std::nullopt, kOld},
+        {"login past the size cap", Kind::Login,
+         Json{{"session", sessionOf(SessionStore::kMaxSessionBytes + 1)}}, kOld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

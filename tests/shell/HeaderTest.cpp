@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zarvo::shell {
 namespace {
 
@@ -180,6 +182,50 @@ TEST(HeaderRefresh, APatchFillsFromTheStoreAndTheNextRefreshAsksTheServer) {
     // The reply's record replaces the stored one and fills the header.
     EXPECT_EQ(stored()["escudos"], "31");
     EXPECT_EQ(headerText(h, "lblEscudos"), "31");
+}
+
+// A reply whose "session" holds no record, or one too large to keep, leaves
+// the stored record: the next request posts it, and the defaults stay small.
+TEST(HeaderRefresh, ARefreshWithoutAUsableRecordKeepsTheStoredOne) {
+    const std::string big(2 * 1024 * 1024, 'x');
+    const std::string huge(30 * 1024 * 1024, 'x');
+    struct Case {
+        const char* name;
+        server::Reply reply;
+    };
+    const Case cases[] = {
+        {"an empty list", server::Reply::json(Json{{"session", Json::array()}})},
+        {"a null", server::Reply::json(Json{{"session", Json::array({nullptr})}})},
+        {"a text", server::Reply::json(Json{{"session", Json::array({"x"})}})},
+        {"a record of 2 MB",
+         server::Reply::json(Json{{"session", Json::array({record({{"nombre", big}, {"energia", "3"}})})}})},
+        {"a record of 30 MB, streamed",
+         server::Reply::chunked(R"({"session":[{"energia":"3","nombre":")" + huge + R"("}]})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness h;
+        storeRecord(record());
+        h.server().reply("session_iphone.php", Json::object());
+        h.launchToLogin();
+        h.runUntilIdle();
+        h.server().reply("session_iphone.php", c.reply);
+        h.app().datosCabecera();
+        h.runUntilIdle();
+        EXPECT_EQ(stored(), record());
+        EXPECT_EQ(headerText(h, "lblEnergia_user"), "8");
+        if (auto alert = h.topAlert()) {
+            alert->dismissWithClickedButtonIndex(0, false);
+        }
+
+        h.server().reply("session_iphone.php", Json::object());
+        h.app().datosCabecera();
+        h.runUntilIdle();
+        auto sent = h.server().lastTo("session_iphone.php");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(Json::parse(sent->field("misesion")), Json::array({record()}));
+        EXPECT_LT(std::filesystem::file_size(fd::UserDefaults::standard().filePath()), 64u * 1024);
+    }
 }
 
 TEST(HeaderRefresh, FriendsGoAlongOnlyWhenThereAreSome) {
