@@ -32,6 +32,8 @@ void AsyncImageView::loadImageFromURL(const std::string& url) {
     fd::Request request;
     request.url = url;
     request.timeout = 60.0;
+    // A larger reply fails: the old picture stays.
+    request.maxBytes = ui::Image::kMaxDownloadBytes;
     connection = fd::Connection::start(std::move(request), lifetime(), *this);
     if (!connection) {
         fd::log("Could not create connection");

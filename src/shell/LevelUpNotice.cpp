@@ -3,7 +3,6 @@
 #include "common/SessionStore.h"
 #include "common/Texts.h"
 #include "platform/foundation/Log.h"
-#include "shell/Utilities.h"
 
 namespace zarvo::shell {
 
@@ -40,8 +39,18 @@ void LevelUpNotice::show(common::WallPostPanel& panel, const ui::ViewPtr& parent
     for (const auto& label : {panel.txtUnlock, panel.lblUnlock, panel.txtPremio, panel.lblPremio}) {
         label->setText("");
     }
+    pictures_.cancel();
     panel.imgPubli2->setImage(nullptr);
     panel.imgPubli1->setImage(nullptr);
+    // The slot is set when its picture is there, while the panel lasts.
+    const auto pictureOf = [this](const ui::ImageViewPtr& slot, const Value* name) {
+        pictures_.getImageNaty(fd::textValue(name), "png",
+                               [weak = std::weak_ptr<ui::ImageView>(slot)](ui::ImagePtr picture) {
+                                   if (auto view = weak.lock()) {
+                                       view->setImage(std::move(picture));
+                                   }
+                               });
+    };
 
     const std::string unlocked = fd::textValue(fd::find(record, "sube_nivel_txt"));
     if (unlocked.empty()) {
@@ -53,8 +62,7 @@ void LevelUpNotice::show(common::WallPostPanel& panel, const ui::ViewPtr& parent
     } else {
         panel.txtUnlock->setText(Texts::text(publicaciones, "has_desbloqueado"));
         panel.lblUnlock->setText(unlocked);
-        panel.imgPubli2->setImage(
-            Utilities().getImageNaty(fd::textValue(fd::find(record, "sube_nivel_img")), "png"));
+        pictureOf(panel.imgPubli2, fd::find(record, "sube_nivel_img"));
         // The panel is reused: the prize goes back to its column.
         moveOrigin(panel.txtPremio, 29, 259);
         moveOrigin(panel.imgPubli1, 53, 290);
@@ -65,8 +73,7 @@ void LevelUpNotice::show(common::WallPostPanel& panel, const ui::ViewPtr& parent
     if (!prize.empty()) {
         panel.txtPremio->setText(Texts::text(publicaciones, "has_obtenido"));
         panel.lblPremio->setText("+" + prize);
-        panel.imgPubli1->setImage(
-            Utilities().getImageNaty(fd::textValue(fd::find(record, "sube_nivel2_img")), "png"));
+        pictureOf(panel.imgPubli1, fd::find(record, "sube_nivel2_img"));
     }
 
     panel.btnPublicar->setHidden(true);

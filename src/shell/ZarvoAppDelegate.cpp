@@ -405,7 +405,7 @@ void ZarvoAppDelegate::rechargeEnergy() {
 }
 
 void ZarvoAppDelegate::SubeNivelView() {
-    LevelUpNotice::show(publi, parentView);
+    levelUp_.show(publi, parentView);
 }
 
 // ---------------------------------------------------------------------------

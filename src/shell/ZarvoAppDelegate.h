@@ -222,6 +222,7 @@ private:
     LogoutAndDeletion exits_{*this, clubHeader_, compact_};
     // The panel FB_PubliView of the level-up notice.
     common::WallPostPanel publi;
+    LevelUpNotice levelUp_;
 
     common::ServerRequest request_{*this,
                                    {common::OverlayPolicy::OnlyTags, {"baja_user", "logout_user"}}};

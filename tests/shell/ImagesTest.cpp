@@ -136,6 +136,37 @@ TEST_F(ImageLookup, AFailedDownloadWritesNothingAndIsTriedAgain) {
     EXPECT_TRUE(fd::Files::listFolder(caches()).empty());
 }
 
+// A picture padded past the download cap is none, by name and in the view;
+// one at the cap is taken (the padding after its end is ignored).
+TEST_F(ImageLookup, APictureLargerThanTheDownloadCapIsNone) {
+    const std::string png = picture(5, 5, ui::Image::Format::PNG);
+    const auto padded = [&png](std::size_t size) { return png + std::string(size - png.size(), '\0'); };
+    const std::size_t cap = ui::Image::kMaxDownloadBytes;
+    struct Case {
+        const char* name;
+        server::Reply reply;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"at the cap", server::Reply::bytes(padded(cap), "image/png"), true},
+        {"a byte past", server::Reply::bytes(padded(cap + 1), "image/png"), false},
+        {"a byte past, streamed", server::Reply::chunked(padded(cap + 1)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(caches() / "grande.png");
+        h.server().reply("img/grande.png", c.reply);
+        EXPECT_EQ(u.getImageNaty("grande", "png") != nullptr, c.shown);
+        EXPECT_EQ(fd::Files::exists(caches() / "grande.png"), c.shown);
+
+        auto view = AsyncImageView::make({0, 0, 60, 60});
+        view->loadImageFromURL(h.server().baseUrl() + "img/grande.png");
+        h.runUntilIdle();
+        EXPECT_EQ(view->image() != nullptr, c.shown);
+    }
+    EXPECT_FALSE(h.topAlert());
+}
+
 TEST_F(ImageLookup, WithoutTheServerFolderAMissingNameGivesNoImage) {
     setFolder("");
     EXPECT_FALSE(u.getImageNaty("escudo", "png"));

@@ -62,6 +62,61 @@ TEST(LevelUpNotice, ShowsTheLevelTheUnlockedItemAndThePrizeOnce) {
     EXPECT_FALSE(h.isVisible("FB_PubliView"));
 }
 
+// A picture of one colour, w x 4, as PNG.
+std::string png(int w) {
+    ui::Image::Decoded d;
+    d.width = w;
+    d.height = 4;
+    d.rgba.assign(static_cast<std::size_t>(w * 4 * 4), 90);
+    return ui::Image::fromPixels(std::move(d))->encodePNG().value_or("");
+}
+
+int widthOf(const ui::ImageViewPtr& view) {
+    return view->image() ? static_cast<int>(view->image()->size().width) : 0;
+}
+
+// Pictures from a server that holds them: the notice is there at once with
+// empty slots, each picture takes its slot when it arrives; a later notice
+// drops what the earlier one still waits for.
+TEST(LevelUpNotice, ShowsAtOnceAndItsPicturesFollowFromASlowServer) {
+    AppHarness h;
+    h.server().replyBytes("img/desbloqueo.png", png(6), "image/png");
+    h.server().replyBytes("img/premio.png", png(9), "image/png");
+    h.server().hold("img/desbloqueo.png");
+    h.server().hold("img/premio.png");
+    h.launchToHome({}, levelRecord({{"config_cdn_ruta_iphone", h.server().baseUrl() + "img/"},
+                                    {"sube_nivel_txt", "Mercado"},
+                                    {"sube_nivel_img", "desbloqueo"},
+                                    {"sube_nivel2_txt", "500"},
+                                    {"sube_nivel2_img", "premio.png"}}));
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    auto& p = h.app().wallPostPanel();
+    EXPECT_EQ(h.textOf("lblUnlock"), "Mercado");
+    EXPECT_EQ(h.textOf("lblPremio"), "+500");
+    EXPECT_EQ(p.imgPubli2->image(), nullptr);
+    EXPECT_EQ(p.imgPubli1->image(), nullptr);
+
+    h.server().release("img/desbloqueo.png");
+    h.runUntilIdle();
+    EXPECT_EQ(widthOf(p.imgPubli2), 6);
+    EXPECT_EQ(p.imgPubli1->image(), nullptr);
+
+    // The next notice names no prize: the first one's picture never lands.
+    ASSERT_TRUE(h.tap("btnSkip2"));
+    auto session = common::SessionStore::sessionArray();
+    session[0].update(Json{{"sube_nivel", "1"}, {"sube_nivel2_txt", ""}});
+    common::SessionStore::replaceWhole(session);
+    h.app().headerFillFromStoredRecord();
+    h.runUntilIdle();
+    ASSERT_TRUE(h.isVisible("FB_PubliView"));
+    // Cached by the first notice, so at once this time.
+    EXPECT_EQ(widthOf(p.imgPubli2), 6);
+    h.server().release("img/premio.png");
+    h.runUntilIdle();
+    EXPECT_EQ(p.imgPubli1->image(), nullptr);
+    EXPECT_EQ(h.server().requestsTo("img/desbloqueo.png").size(), 1u);
+}
+
 TEST(LevelUpNotice, NothingUnlockedCentresThePrizeAndTheReusedPanelGoesBack) {
     AppHarness h;
     h.launchToHome({}, levelRecord({{"sube_nivel_txt", ""}, {"sube_nivel2_txt", ""}}));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -34,6 +35,8 @@ public:
 
     // Decoded pictures above this size on either side are refused.
     static constexpr int kMaxDimension = 4096;
+    // The most bytes a picture is downloaded with; a larger one is no picture.
+    static constexpr std::size_t kMaxDownloadBytes = 1024 * 1024;
 
     Image(Key, std::string name, Size size, Decoded pixels);
 

@@ -34,7 +34,7 @@ public:
     // Cap on a page's bytes when the request sets none.
     static constexpr std::size_t kDefaultMaxBytes = 4 * 1024 * 1024;
     // Caps on the pictures of one page.
-    static constexpr std::size_t kMaxImageBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxImageBytes = Image::kMaxDownloadBytes;
     static constexpr std::size_t kMaxImages = 32;
 
     static std::shared_ptr<WebView> make(Rect frame = {});
