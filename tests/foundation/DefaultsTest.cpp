@@ -140,6 +140,28 @@ TEST_F(DefaultsTest, AnEarlierSetAsideFileIsNeverOverwritten) {
     EXPECT_FALSE(fd::Files::exists(file()));
 }
 
+// What a writer killed before its rename leaves goes at the next load; what
+// is not the defaults' own temporary file stays.
+TEST_F(DefaultsTest, LoadingSweepsTheDefaultsOwnStaleTemporaryFiles) {
+    fs::create_directories(tmp.data());
+    ASSERT_TRUE(fd::Files::writeAtomically(file(), R"({"session":"kept"})", 0600));
+    ASSERT_TRUE(fd::Files::writeAtomically(tmp.data() / ".defaults.json.tmp.Ab12Cd",
+                                           std::string(64 * 1024, 's'), 0600));
+    ASSERT_TRUE(fd::Files::writeAtomically(tmp.data() / ".defaults.json.tmp.x9", "{}", 0600));
+    ASSERT_TRUE(fd::Files::writeAtomically(tmp.root() / "outside", "keep", 0600));
+    fs::create_symlink(tmp.root() / "outside", tmp.data() / ".defaults.json.tmp.link");
+    fs::create_directory(tmp.data() / ".defaults.json.tmp.dir");
+    ASSERT_TRUE(fd::Files::writeAtomically(tmp.data() / ".device_id.tmp.Zz", "id", 0600));
+    fd::UserDefaults::resetForTesting();
+
+    EXPECT_EQ(fd::UserDefaults::standard().string("session"), "kept");
+    auto names = fd::Files::listFolder(tmp.data());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".defaults.json.tmp.dir", ".defaults.json.tmp.link",
+                                               ".device_id.tmp.Zz", "defaults.json"}));
+    EXPECT_EQ(fd::Files::readAll(tmp.root() / "outside"), std::optional<std::string>("keep"));
+}
+
 TEST_F(DefaultsTest, LanguagesAreVolatileAndReadOnly) {
     ScopedEnv env;
     env.set("LANGUAGE", nullptr);

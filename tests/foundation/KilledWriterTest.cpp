@@ -65,6 +65,15 @@ std::string payloadFor(long n) {
     return std::string(16384 + static_cast<std::size_t>(n % 997), static_cast<char>('a' + n % 26));
 }
 
+bool anyFileStartsWith(const fs::path& dir, const std::string& prefix) {
+    for (const auto& name : fd::Files::listFolder(dir)) {
+        if (name.rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool anyFileEndsWith(const fs::path& dir, const std::string& suffix) {
     for (const auto& name : fd::Files::listFolder(dir)) {
         if (name.size() >= suffix.size() &&
@@ -123,6 +132,8 @@ TEST_F(KilledWriter, UserDefaultsHoldTheLastWholeWriteOrTheOneBefore) {
         }
         ASSERT_FALSE(logged("unreadable")) << "kill " << kill;
         ASSERT_FALSE(anyFileEndsWith(tmp.data(), ".unreadable")) << "kill " << kill;
+        // A kill between the temporary file and its rename leaves nothing behind.
+        ASSERT_FALSE(anyFileStartsWith(tmp.data(), ".defaults.json.tmp.")) << "kill " << kill;
         stored = found;
         fd::UserDefaults::resetForTesting();
     }

@@ -62,6 +62,20 @@ std::optional<fs::path> moveAside(const fs::path& file) {
     return std::nullopt;
 }
 
+// Files::writeAtomically's temporary files of the defaults that a process
+// killed before its rename left behind; one can hold a whole session record.
+void sweepTemporaryFiles(const fs::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".tmp.";
+    for (const auto& name : Files::listFolder(file.parent_path())) {
+        std::error_code ec;
+        const fs::path entry = file.parent_path() / name;
+        if (name.rfind(prefix, 0) == 0 && fs::is_regular_file(fs::symlink_status(entry, ec)) &&
+            fs::remove(entry, ec)) {
+            logf("User defaults: stale temporary file removed: %s", entry.c_str());
+        }
+    }
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard() {
@@ -84,6 +98,7 @@ bool UserDefaults::synchronizeIfLoaded() {
 
 void UserDefaults::load() {
     file_ = AppPaths::shared().dataDir() / "defaults.json";
+    sweepTemporaryFiles(file_);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file_, ec)))
         return;
