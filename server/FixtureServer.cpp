@@ -419,8 +419,8 @@ struct FixtureServer::Impl {
                     std::string filled = withBaseUrl(std::move(*body));
                     // A purchase is answered from the list it buys from.
                     if (BoardShopWorld::isShopScript(request.script))
-                        if (auto bought = boardShop.purchase(
-                                request, Json::parse(filled, nullptr, false)))
+                        if (auto bought =
+                                boardShop.purchase(request, Json::parse(filled, nullptr, false)))
                             return Reply::json(*bought);
                     return Reply::bytes(withCallUpState(request.script, std::move(filled)));
                 }

@@ -198,7 +198,8 @@ TEST(HeaderRefresh, ARefreshWithoutAUsableRecordKeepsTheStoredOne) {
         {"a null", server::Reply::json(Json{{"session", Json::array({nullptr})}})},
         {"a text", server::Reply::json(Json{{"session", Json::array({"x"})}})},
         {"a record of 2 MB",
-         server::Reply::json(Json{{"session", Json::array({record({{"nombre", big}, {"energia", "3"}})})}})},
+         server::Reply::json(
+             Json{{"session", Json::array({record({{"nombre", big}, {"energia", "3"}})})}})},
         {"a record of 30 MB, streamed",
          server::Reply::chunked(R"({"session":[{"energia":"3","nombre":")" + huge + R"("}]})")},
     };

@@ -140,7 +140,9 @@ TEST_F(ImageLookup, AFailedDownloadWritesNothingAndIsTriedAgain) {
 // one at the cap is taken (the padding after its end is ignored).
 TEST_F(ImageLookup, APictureLargerThanTheDownloadCapIsNone) {
     const std::string png = picture(5, 5, ui::Image::Format::PNG);
-    const auto padded = [&png](std::size_t size) { return png + std::string(size - png.size(), '\0'); };
+    const auto padded = [&png](std::size_t size) {
+        return png + std::string(size - png.size(), '\0');
+    };
     const std::size_t cap = ui::Image::kMaxDownloadBytes;
     struct Case {
         const char* name;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 namespace zarvo::shell {
 namespace {
 
@@ -100,6 +104,57 @@ TEST(HelpPanel, OpensTheSectionsPageWithAFlipAndClosesAgain) {
     EXPECT_FALSE(h.isVisible("spinner"));
     ASSERT_FALSE(ui::Animation::log().empty());
     EXPECT_EQ(ui::Animation::log().front().transition, ui::AnimationTransition::FlipFromLeft);
+}
+
+std::string repeat(std::string_view s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        out += s;
+    }
+    return out;
+}
+
+// Pages deep or costly enough to stop a layout engine: each is shown as far
+// as it can be, the panel closes, and the next page shows as usual.
+TEST(HelpPanel, DeepAndCostlyPagesLeaveTheClientRunning) {
+    std::string rules;
+    for (int i = 0; i < 3000; ++i) {
+        rules += ".c" + std::to_string(i) + " div span { margin: 1px }\n";
+    }
+    struct Case {
+        const char* name;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"10,000 nested divs", repeat("<div>", 10000) + "fin" + repeat("</div>", 10000)},
+        {"10,000 nested tables", repeat("<table><tr><td>", 10000) + "fin"},
+        {"10,000 nested spans", repeat("<span>", 10000) + "fin"},
+        {"700 kB of unclosed elements", repeat("<div>", 140000) + "fin"},
+        {"100 kB of style rules",
+         "<style>" + rules + "</style>" + repeat("<div><span>x</span></div>", 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppHarness h;
+        h.server().reply("help_iphone/ayuda_seccion.php",
+                         server::Reply::bytes(c.page, "text/html"));
+        launchToDesk(h);
+        h.app().setSeccion("portada");
+        h.app().mostrarAyuda();
+        h.runUntilIdle();
+        ASSERT_TRUE(h.isVisible("helpView"));
+        // Drawn like any page: the renderer lays it out now.
+        EXPECT_TRUE(std::filesystem::exists(h.screenshot("help.png")));
+        ASSERT_TRUE(h.tap("cerrarAyuda"));
+        EXPECT_FALSE(h.isVisible("helpView"));
+
+        h.server().reply("help_iphone/ayuda_seccion.php",
+                         server::Reply::bytes("<p>Ayuda del escritorio</p>", "text/html"));
+        h.app().mostrarAyuda();
+        h.runUntilIdle();
+        ASSERT_TRUE(h.isVisible("helpView"));
+        EXPECT_GT(h.app().helpAndTips().webView()->contentHeight(), 0);
+    }
 }
 
 // Stored texts with one tips section, then the carousel opened on it.

@@ -1,6 +1,8 @@
 #include "platform/render/HtmlDocument.h"
 
+#include "platform/foundation/Log.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/PageBounds.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/WebView.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,6 +90,9 @@ ui::Rect toRect(const litehtml::position& p) {
             static_cast<float>(p.height)};
 }
 
+// Thrown from the measuring callbacks once the layout has used up its time.
+struct LayoutAbandoned {};
+
 bool drawnBorder(const litehtml::border& b) {
     return b.width > 0 && b.style != litehtml::border_style_none &&
            b.style != litehtml::border_style_hidden && b.color.alpha > 0;
@@ -102,6 +108,18 @@ public:
     virtual ~HtmlContainer() = default;
     HtmlContainer(const HtmlContainer&) = delete;
     HtmlContainer& operator=(const HtmlContainer&) = delete;
+
+    // From here the measuring callbacks end a layout that runs past the
+    // deadline. They throw only once the page is parsed (litehtml asks for
+    // the media features then): the parser's own buffers would leak.
+    void startBudget(double seconds) {
+        deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(seconds));
+        budgeted_ = true;
+        parsed_ = false;
+    }
+    void endBudget() { budgeted_ = false; }
+    void forgetSources() { sources_.clear(); }
 
     void lend(Renderer* renderer, Canvas* canvas) {
         renderer_ = renderer;
@@ -119,6 +137,7 @@ public:
     litehtml::uint_ptr create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
                                    litehtml::font_style /*italic*/, unsigned int decoration,
                                    litehtml::font_metrics* fm) override {
+        checkBudget();
         FontEntry entry;
         entry.font = ui::Font::system(static_cast<float>(std::clamp(size, 1, 200)));
         entry.font.bold = weight >= 600;
@@ -149,6 +168,7 @@ public:
     void delete_font(litehtml::uint_ptr) override {}
 
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) override {
+        checkBudget();
         const FontEntry* entry = fontFor(font);
         if (entry == nullptr || text == nullptr) {
             return 0;
@@ -195,9 +215,19 @@ public:
         }
     }
 
-    int pt_to_px(int pt) const override { return pt * 96 / 72; }
-    int get_default_font_size() const override { return 16; }
-    const litehtml::tchar_t* get_default_font_name() const override { return "sans-serif"; }
+    int pt_to_px(int pt) const override {
+        checkBudget();
+        return pt * 96 / 72;
+    }
+    int get_default_font_size() const override {
+        checkBudget();
+        return 16;
+    }
+    // Asked for every element's styles.
+    const litehtml::tchar_t* get_default_font_name() const override {
+        checkBudget();
+        return "sans-serif";
+    }
 
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
         if (canvas_ == nullptr) {
@@ -240,6 +270,7 @@ public:
     // Pictures are only listed here; the web view fetches them and lays the
     // page out again with those that arrived.
     void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override {
+        checkBudget();
         if (src == nullptr || *src == '\0') {
             return;
         }
@@ -250,6 +281,7 @@ public:
     }
     void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*,
                         litehtml::size& sz) override {
+        checkBudget();
         const ui::Image* image = imageFor(src);
         sz.width = image != nullptr ? image->pixelWidth() : 0;
         sz.height = image != nullptr ? image->pixelHeight() : 0;
@@ -368,6 +400,7 @@ public:
     }
 
     void get_media_features(litehtml::media_features& media) const override {
+        parsed_ = true;
         media.type = litehtml::media_type_screen;
         media.width = static_cast<int>(width_);
         media.height = kClientHeight;
@@ -385,10 +418,18 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct FontEntry {
         ui::Font font;
         unsigned decoration = 0;
     };
+
+    void checkBudget() const {
+        if (budgeted_ && parsed_ && Clock::now() > deadline_) {
+            throw LayoutAbandoned{};
+        }
+    }
 
     const ui::Image* imageFor(const litehtml::tchar_t* src) const {
         if (src == nullptr) {
@@ -413,24 +454,50 @@ private:
     Renderer* renderer_ = nullptr;
     Canvas* canvas_ = nullptr;
     int clipDepth_ = 0;
+    Clock::time_point deadline_;
+    bool budgeted_ = false;
+    mutable bool parsed_ = false;
 };
 
 std::shared_ptr<HtmlDocument> HtmlDocument::make(const std::string& html, float width,
-                                                 const ui::WebImages& images) {
+                                                 const ui::WebImages& images,
+                                                 double budgetSeconds) {
     if (!(width > 0) || !std::isfinite(width)) {
         return nullptr;
     }
     std::shared_ptr<HtmlDocument> doc(new HtmlDocument());
     doc->width_ = width;
     doc->container_ = std::make_unique<HtmlContainer>(width, images);
-    doc->document_ =
-        litehtml::document::createFromUTF8(html.c_str(), doc->container_.get(), &sharedContext());
-    if (doc->document_) {
-        const int w = std::max(1, static_cast<int>(width));
-        doc->document_->render(w);
-        doc->height_ = static_cast<float>(std::max(0, doc->document_->height()));
-        doc->collectLinks();
+    const BoundedPage page = boundPage(html);
+    if (page.flattened > 0) {
+        foundation::logf("Web page nested deeper than %zu levels: %zu tags dropped",
+                         BoundedPage::kMaxDepth, page.flattened);
     }
+    if (page.tooCostly()) {
+        foundation::logf("Web page not laid out: %zu style selectors over %zu elements",
+                         page.selectors, page.elements);
+        return doc;
+    }
+    doc->container_->startBudget(budgetSeconds);
+    try {
+        doc->document_ = litehtml::document::createFromUTF8(
+            page.html.c_str(), doc->container_.get(), &sharedContext());
+        if (doc->document_) {
+            const int w = std::max(1, static_cast<int>(width));
+            doc->document_->render(w);
+            doc->height_ = static_cast<float>(std::max(0, doc->document_->height()));
+            doc->collectLinks();
+        }
+    } catch (const LayoutAbandoned&) {
+        // The panel stays empty: no height, no links, no pictures to fetch.
+        doc->container_->endBudget();
+        doc->document_.reset();
+        doc->height_ = 0;
+        doc->links_.clear();
+        doc->container_->forgetSources();
+        foundation::logf("Web page abandoned: its layout took longer than %g s", budgetSeconds);
+    }
+    doc->container_->endBudget();
     return doc;
 }
 

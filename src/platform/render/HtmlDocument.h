@@ -22,10 +22,16 @@ class HtmlContainer;
 // style sheets never) and scripts do not run.
 class HtmlDocument final : public ui::WebLayout {
 public:
-    // Null when the width is not positive.
-    // Pictures not in `images` take the size the page gives them, blank.
+    // A layout that runs longer than this is abandoned, the page left empty.
+    static constexpr double kLayoutBudgetSeconds = 1.0;
+
+    // Null when the width is not positive. Pictures not in `images` take the
+    // size the page gives them, blank. The page is bounded first (PageBounds.h):
+    // nesting flattened, and a page too costly to style left empty, as is one
+    // whose layout outruns the budget.
     static std::shared_ptr<HtmlDocument> make(const std::string& html, float width,
-                                              const ui::WebImages& images = {});
+                                              const ui::WebImages& images = {},
+                                              double budgetSeconds = kLayoutBudgetSeconds);
     ~HtmlDocument() override;
     HtmlDocument(const HtmlDocument&) = delete;
     HtmlDocument& operator=(const HtmlDocument&) = delete;
