@@ -8,6 +8,7 @@
 #include "lineup/ConvocatoriaViewController.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Json.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/NavigationController.h"
 
@@ -90,9 +91,9 @@ void ModificarConvocatoriaViewController::muestraAlineacion() {
     for (int s = 0; s < common::kPositionCount; ++s) {
         int n = 0;
         for (const auto& flag : selectedArray[s]) {
-            n += fd::intValue(flag);
+            n = fd::saturatingAdd(n, fd::intValue(flag));
         }
-        total += n;
+        total = fd::saturatingAdd(total, n);
         if (*labels[s]) {
             (*labels[s])->setText(std::to_string(n));
         }

@@ -15,6 +15,7 @@
 #include "matches/PartidosViewController.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/foundation/Text.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
@@ -461,8 +462,9 @@ void LanzarRetoViewController::closeAnimacionHeader() {
     const int g2 = integer(dictGeneral, "goles2");
     const fd::Value record = common::SessionStore::record();
     // A draw counts as a win.
-    common::GainsUpdate update = common::gainsUpdate(
-        record, {integer(record, "config_reto_coste_energia"), g1 < g2 ? -c : c, x});
+    common::GainsUpdate update =
+        common::gainsUpdate(record, {integer(record, "config_reto_coste_energia"),
+                                     g1 < g2 ? fd::saturatingSub(std::int64_t{0}, c) : c, x});
     auto& keys = update.keys;
     // Applied once: later showings of this match change nothing.
     error_ret = 1;
@@ -472,7 +474,8 @@ void LanzarRetoViewController::closeAnimacionHeader() {
         return;
     }
     const fd::Value* fake = fd::lookup(dictSalida, "salida", "fake_session");
-    keys.emplace_back("user_lvl", std::to_string(integer(record, "user_lvl") + 1));
+    keys.emplace_back("user_lvl",
+                      std::to_string(fd::saturatingAdd(integer(record, "user_lvl"), 1)));
     keys.emplace_back("sube_nivel", "1");
     for (const char* key :
          {"sube_nivel_img", "sube_nivel_txt", "sube_nivel2_img", "sube_nivel2_txt"}) {

@@ -2,6 +2,7 @@
 
 #include "common/TagViews.h"
 #include "common/Texts.h"
+#include "platform/foundation/Saturating.h"
 
 namespace zarvo::shell {
 
@@ -69,7 +70,7 @@ void ClubHeader::fill(const Value& record) {
     }
     barraExperiencia->setProgress(static_cast<float>(nivel));
     if (energia < maxima && energyCountdown.m == 0) {
-        energyCountdown.m = 60 * periodo;
+        energyCountdown.m = fd::saturatingMul(60, periodo);
     }
     const Value section = common::Texts::section("cabecera_iphone");
     if (energyCountdown.m != 0) {

@@ -13,6 +13,7 @@
 #include "platform/foundation/Json.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
@@ -378,8 +379,8 @@ void ZarvoAppDelegate::datosCabeceraAction() {
     if (rootController) {
         rootController->showHeaderRecord(record);
     }
-    const int total = fd::intValue(fd::find(record, "mensajes_sin_leer")) +
-                      fd::intValue(fd::find(record, "inst_sin_recoger"));
+    const int total = fd::saturatingAdd(fd::intValue(fd::find(record, "mensajes_sin_leer")),
+                                        fd::intValue(fd::find(record, "inst_sin_recoger")));
     ui::Application::shared().setIconBadgeNumber(total >= 1 ? total : 0);
     if (fd::intValue(fd::find(record, "sube_nivel")) != 0) {
         exits_.clearPending();
@@ -391,10 +392,11 @@ void ZarvoAppDelegate::rechargeEnergy() {
     const Value record = common::SessionStore::record();
     if (!record.empty()) {
         const int maxima = fd::intValue(fd::find(record, "energia_maxima"));
-        const int nueva = fd::intValue(fd::find(record, "energia")) +
-                          fd::intValue(fd::find(record, "energia_recarga"));
+        const int nueva = fd::saturatingAdd(fd::intValue(fd::find(record, "energia")),
+                                            fd::intValue(fd::find(record, "energia_recarga")));
+        const int minutes = fd::intValue(fd::find(record, "config_energia_time"));
         const int countdown =
-            nueva >= maxima ? 0 : 60 * fd::intValue(fd::find(record, "config_energia_time")) - 1;
+            nueva >= maxima ? 0 : fd::saturatingSub(fd::saturatingMul(60, minutes), 1);
         // The patch fills the header once from the stored record.
         if (common::SessionStore::energyPatch(std::min(nueva, maxima), countdown)) {
             return;

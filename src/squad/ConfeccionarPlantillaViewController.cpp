@@ -11,6 +11,7 @@
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
@@ -152,8 +153,8 @@ void ConfeccionarPlantillaViewController::cargarDatos() {
         total += groups.full(s).size();
     }
     lblFichas->setText(std::to_string(total));
-    lblFichasMax->setText(std::to_string(SessionStore::integer("maximo_jug") +
-                                         SessionStore::integer("max_jug_plantilla")));
+    lblFichasMax->setText(std::to_string(fd::saturatingAdd(
+        SessionStore::integer("maximo_jug"), SessionStore::integer("max_jug_plantilla"))));
     tablaJugadores->reloadData();
     cargaTextosPantalla();
     muestraNumJugadores(common::PositionGroups::kAllGroups);

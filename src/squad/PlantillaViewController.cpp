@@ -10,6 +10,7 @@
 #include "common/Texts.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -77,8 +78,8 @@ void PlantillaViewController::cargarDatosJugadores() {
         total += groups.numberOfRows(s);
     }
     lblFichas->setText(std::to_string(total));
-    const int maximo = common::SessionStore::integer("maximo_jug") +
-                       common::SessionStore::integer("max_jug_plantilla");
+    const int maximo = fd::saturatingAdd(common::SessionStore::integer("maximo_jug"),
+                                         common::SessionStore::integer("max_jug_plantilla"));
     lblFichasMax->setText(std::to_string(maximo));
     tablaJugadores->reloadData();
     cargaTextosPantalla();

@@ -7,6 +7,7 @@
 #include "common/SessionStore.h"
 #include "platform/foundation/FormBody.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Saturating.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 
@@ -149,7 +150,8 @@ void TreatmentPanels::spendEnergy(const TreatmentKind& kind) {
     const int r = common::SessionStore::integer(str(kind.requirementKey));
     const int t = common::SessionStore::integer("config_energia_time");
     // An empty session is left alone; the header is refreshed all the same.
-    if (!common::SessionStore::energyPatch(e - r, t * 60 - 1)) {
+    if (!common::SessionStore::energyPatch(fd::saturatingSub(e, r),
+                                           fd::saturatingSub(fd::saturatingMul(t, 60), 1))) {
         common::AppContext::current()->headerFillFromStoredRecord();
     }
 }
