@@ -14,17 +14,21 @@ void WallPostPanel::build(ui::Layout& layout, bool levelUp) {
     FB_PubliView = layout.top(ui::View::make(ui::Rect(0, 0, 320, 460)));
     FB_PubliView->setName("FB_PubliView");
     FB_PubliView->setBackgroundColor(look::dim());
-    auto ground =
-        layout.add(FB_PubliView, "panelPubli", ui::View::make(ui::Rect(16, 40, 288, 400)));
+    // The level-up notice lies over the whole window; a screen's offer lies in
+    // the screen's view, whose top the club header covers (72 points), so its
+    // panel starts below the header and uses the room the notice's columns take.
+    const float top = levelUp ? 40 : 80;
+    auto ground = layout.add(FB_PubliView, "panelPubli",
+                             ui::View::make(ui::Rect(16, top, 288, 440 - top)));
     ground->setBackgroundColor(look::panel());
 
     imgPubli = layout.add(
         FB_PubliView, "imgPubli",
-        ui::ImageView::make(ui::Rect(120, 52, 80, 80), ui::Image::named("publi_nivel.png")));
+        ui::ImageView::make(ui::Rect(120, top + 12, 80, 80), ui::Image::named("publi_nivel.png")));
     txtPubli1 = layout.add(FB_PubliView, "txtPubli1",
-                           look::centredLabel(ui::Rect(24, 140, 272, 24), look::title()));
+                           look::centredLabel(ui::Rect(24, top + 100, 272, 24), look::title()));
     txtPubli2 = layout.add(FB_PubliView, "txtPubli2",
-                           look::centredLabel(ui::Rect(24, 168, 272, 60), look::body(), 3));
+                           look::centredLabel(ui::Rect(24, top + 128, 272, 60), look::body(), 3));
     if (levelUp) {
         // Two columns: the prize on the left, the unlocked item on the right.
         txtUnlock = layout.add(FB_PubliView, "txtUnlock",

@@ -375,6 +375,9 @@ TEST_F(Directiva, AnEquipmentPurchaseOffersTheWallPostAndClosingItFetchesTheList
     EXPECT_EQ(shop->publi.txtPubli2->text(), "My team wears - \"Golden boots\"");
     EXPECT_FALSE(h.isVisible("btnPublicar"));
     EXPECT_FALSE(h.isVisible("btnSkip"));
+    // The panel lies in the shop's view: it starts below the club header over it.
+    const auto header = h.areaOf("cabecera");
+    EXPECT_GE(h.areaOf("panelPubli").y, header.y + header.h);
     h.screenshotOf("DirectivaFB_PubliView");
     h.server().reply("junta_equipamiento_iphone.php", board(offers({7, 8})));
     ASSERT_TRUE(h.tap("btnSkip2"));
