@@ -2534,6 +2534,52 @@ bool drawWorld(const std::string& dir) {
 } // namespace office
 // ---- end of the bank, members, ticket prices and finances
 
+// ---- the prizes: the contest's picture for the list's header (premio0.png)
+// and a medal for each of its first six prizes.
+namespace prizes {
+
+using squad::blank;
+using squad::centredText;
+using squad::disc;
+using squad::Rgba;
+using squad::rounded;
+using squad::save;
+
+// A medal on a ribbon, its place written on it.
+bool medal(const std::string& path, Rgba metal, const char* place) {
+    SDL_Surface* s = blank(80, 80);
+    rounded(s, 26, 0, 12, 34, 3, Rgba{220, 50, 47});
+    rounded(s, 42, 0, 12, 34, 3, Rgba{0, 122, 255});
+    disc(s, 40, 50, 28, metal, 0);
+    disc(s, 40, 50, 22, Rgba{255, 255, 255, 60}, 0);
+    centredText(s, place, 22, 40, 50, Rgba{16, 40, 72});
+    return save(s, path);
+}
+
+// The contest: a gold cup on the header's blue.
+bool contest(const std::string& path) {
+    SDL_Surface* s = blank(56, 56);
+    rounded(s, 0, 0, 56, 56, 10, Rgba{0, 122, 255});
+    rounded(s, 16, 10, 24, 22, 8, Rgba{246, 190, 20});
+    rounded(s, 25, 30, 6, 10, 2, Rgba{246, 190, 20});
+    rounded(s, 18, 40, 20, 6, 2, Rgba{246, 190, 20});
+    return save(s, path);
+}
+
+bool drawAll(const std::string& dir) {
+    bool ok = contest(dir + "/premio0.png");
+    const Rgba metals[] = {{246, 190, 20}, {192, 198, 206}, {205, 127, 50},
+                           {150, 189, 13}, {158, 179, 216}, {150, 80, 200}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string place = std::to_string(i + 1);
+        ok = medal(dir + "/premio" + place + ".png", metals[i], place.c_str()) && ok;
+    }
+    return ok;
+}
+
+} // namespace prizes
+// ---- end of the prizes
+
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: zarvo-make-resources RESOURCES_DIR [WORLD_IMAGES_DIR]\n");
@@ -2574,6 +2620,7 @@ int main(int argc, char** argv) {
     ok = results::drawAll(dir) && ok;
     ok = facilities::drawAll(dir) && ok;
     ok = office::drawAll(dir) && ok;
+    ok = prizes::drawAll(dir) && ok;
     if (argc == 3) {
         ok = world::drawAll(argv[2]) && ok;
         ok = challenges::drawWorld(argv[2]) && ok;

@@ -3,7 +3,6 @@
 #include "common/AppContext.h"
 #include "common/CellOf.h"
 #include "common/FailureAlert.h"
-#include "common/MoneyText.h"
 #include "common/ScreenTable.h"
 #include "common/SessionStore.h"
 #include "common/Texts.h"
@@ -318,16 +317,6 @@ std::shared_ptr<ui::TableViewCell> DirectivaViewController::cellForRow(ui::Table
          {cell->lblUnidadesEd, cell->txtUnidadesEd, cell->lblTiempoEd, cell->txtTiempoEd}) {
         l->setText("");
     }
-    ui::View* const bonus[] = {cell->lblAtaque.get(), cell->lblDefensa.get(), cell->lblModif.get(),
-                               cell->lblAfecta.get(), cell->icoP1.get(),      cell->icoP2.get(),
-                               cell->icoP3.get(),     cell->icoP4.get(),      cell->icoAtaque.get(),
-                               cell->icoDefensa.get()};
-    auto showBonus = [&](bool shown) {
-        for (auto* v : bonus) {
-            v->setHidden(!shown);
-        }
-    };
-
     // The last row may be a teaser of the level that unlocks more offers.
     const int nivel = number(fd::find(arrayDir, last), "nivel");
     if (nivel >= 1 && path.row == last) {
@@ -341,7 +330,7 @@ std::shared_ptr<ui::TableViewCell> DirectivaViewController::cellForRow(ui::Table
                  cell->btnEscudos, cell->btnCoste, cell->btnRepesca, cell->imgNuevo, cell->imgJD}) {
             v->setHidden(true);
         }
-        showBonus(false);
+        cell->showBonus(false);
         return cell;
     }
 
@@ -352,23 +341,7 @@ std::shared_ptr<ui::TableViewCell> DirectivaViewController::cellForRow(ui::Table
     }
     cell->lblLocked->setText("");
     cell->fondo->setImage(ui::Image::named(limited ? "celda_tienda_le.png" : "celda_tienda.png"));
-    cell->txtTitulo->setText(fd::textValue(fd::find(row, "titulo")));
-    cell->lblDescripcion->setText(fd::textValue(fd::find(row, "descripcion")));
-    cell->txtComprar->setText(Texts::text(textosDirectiva, "comprar_por") + ":");
-
-    // Money when it costs money; else crests, also a crest price of 0.
-    const int coste = number(row, "coste");
-    const int escudos = number(row, "escudos");
-    cell->btnCoste->setHidden(true);
-    cell->btnEscudos->setHidden(true);
-    if (coste >= 1) {
-        cell->btnCoste->setHidden(false);
-        cell->btnCoste->setTitle(common::getformatedNumber(coste) + "€");
-    } else if (escudos > 0 || escudos == coste) {
-        cell->btnEscudos->setHidden(false);
-        cell->btnEscudos->setTitle(std::to_string(escudos));
-    }
-    cell->imgNuevo->setHidden(number(row, "nuevo") == 0);
+    cell->showOffer(row, textosDirectiva, textosComun);
 
     if (limited) {
         const int unidades = number(row, "unidades");
@@ -396,19 +369,6 @@ std::shared_ptr<ui::TableViewCell> DirectivaViewController::cellForRow(ui::Table
         titlePickerButton(*cell->btnRepesca, id);
     }
 
-    showBonus(false);
-    if (number(row, "ataque") >= 0 && number(row, "defensa") >= 0) {
-        showBonus(true);
-        cell->lblModif->setText(Texts::text(textosDirectiva, "modificacion"));
-        cell->lblAfecta->setText(Texts::text(textosComun, "posicion") + ":");
-        cell->lblAtaque->setText("+" + std::to_string(number(row, "ataque")));
-        cell->lblDefensa->setText("+" + std::to_string(number(row, "defensa")));
-        const int posicion = number(row, "posicion");
-        const ui::ImageViewPtr icons[] = {cell->icoP1, cell->icoP2, cell->icoP3, cell->icoP4};
-        for (int i = 0; i < 4; ++i) {
-            icons[i]->setAlpha(posicion == i + 1 || posicion == 5 ? 1.0f : 0.3f);
-        }
-    }
     return cell;
 }
 

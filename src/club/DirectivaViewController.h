@@ -70,9 +70,6 @@ public:
     void setEquipamiento(int value) { equipamiento = value; }
     // The screen to hand fresh data back to on the way out.
     void setOpener(common::BoardShopOpener value) { opener = std::move(value); }
-    // Kept for the squad-building screen, which pushes one kept shop again:
-    // 0 the first time, 1 later.
-    void setCargado(int value) { cargado = value; }
 
     // Actions.
     void buttonMethod(platform::ui::Control& sender);
@@ -128,7 +125,6 @@ public:
     int idInst = -1;
     int estimulos = 0;
     int equipamiento = 0;
-    int cargado = 0;
     common::BoardShopOpener opener;
 
     // The tab action's marker: the tab a purchase just selected, whose

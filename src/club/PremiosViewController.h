@@ -1,23 +1,28 @@
 #pragma once
 
-#include "common/PlaceholderScreen.h"
+#include "club/PremiosListaViewController.h"
+#include "platform/ui/View.h"
 
 #include <memory>
 
 namespace zarvo::club {
 
-// The prizes; opened with no data. A stand-in that keeps what it is handed.
-class PremiosViewController final : public common::PlaceholderScreen {
+// The prizes of the second desk, opened with no data: each time it is shown
+// the new-version notice covers it under its bar.
+class PremiosViewController final : public PremiosListaViewController {
 public:
     static std::shared_ptr<PremiosViewController> make();
     const char* className() const override { return "PremiosViewController"; }
 
-    // The prizes reply of first-squad building.
-    void setDict(common::Reply reply) { dict = std::move(reply); }
-    common::Reply dict;
+    // The bar with back, help and home, kept in front of the notice.
+    platform::ui::ViewPtr toolBar;
+    // The notice while it is shown.
+    platform::ui::ViewPtr changeVersionView;
 
 protected:
-    PremiosViewController() : PlaceholderScreen("Premios", "comun", "premios") {}
+    PremiosViewController() : PremiosListaViewController("Premios") {}
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 };
 
 } // namespace zarvo::club

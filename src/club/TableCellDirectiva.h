@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,15 @@ class TableCellDirectiva final : public platform::ui::TableViewCell {
 public:
     static std::shared_ptr<TableCellDirectiva> make(std::string reuseIdentifier);
     const char* className() const override { return "TableCellDirectiva"; }
+
+    // What both board shops show of an offer row: its title, description and
+    // price (money when it costs money, else crests, also a crest price of
+    // 0), the new badge and an item's bonus by position.
+    void showOffer(const platform::foundation::Value* row,
+                   const platform::foundation::Value& textosDirectiva,
+                   const platform::foundation::Value& textosComun);
+    // The bonus block, hidden or shown.
+    void showBonus(bool shown);
 
     // The row's ground ("celda_tienda.png", its limited and locked forms).
     platform::ui::ImageViewPtr fondo;

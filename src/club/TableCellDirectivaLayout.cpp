@@ -1,4 +1,6 @@
-// The "TableCellDirectiva" layout file: one offer, 176 points high.
+// The "TableCellDirectiva" layout file: one offer, 176 points high, loaded by
+// both board shops.
+#include "club/Directiva2ViewController.h"
 #include "club/DirectivaViewController.h"
 #include "club/TableCellDirectiva.h"
 #include "common/Look.h"
@@ -14,7 +16,7 @@ namespace ui = platform::ui;
 namespace look = common::look;
 namespace row = common::row;
 
-void buildTableCellDirectivaLayout(DirectivaViewController& owner, ui::Layout& layout) {
+template <typename Owner> void buildTableCellDirectivaLayout(Owner& owner, ui::Layout& layout) {
     auto cell = layout.top(TableCellDirectiva::make("tblCellDirectiva"));
     cell->setFrame({0, 0, 320, 176});
     cell->fondo = ui::ImageView::make({0, 0, 320, 176});
@@ -85,5 +87,8 @@ void buildTableCellDirectivaLayout(DirectivaViewController& owner, ui::Layout& l
     cell->lblLocked->setTextColor(look::ink());
     owner.tblCell = cell;
 }
+
+template void buildTableCellDirectivaLayout(DirectivaViewController&, ui::Layout&);
+template void buildTableCellDirectivaLayout(Directiva2ViewController&, ui::Layout&);
 
 } // namespace zarvo::club

@@ -6,12 +6,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace zarvo::platform::ui {
 class Image;
 class ImageView;
+class Label;
 } // namespace zarvo::platform::ui
 
 namespace zarvo::common {
@@ -36,6 +38,9 @@ public:
     // The overlay's transition image, which screens also lay behind their
     // panels; none where there is no app delegate.
     virtual std::shared_ptr<platform::ui::ImageView> transitionImage() { return nullptr; }
+    // The overlay's message label, there once the overlay is shown; none
+    // where there is no app delegate.
+    virtual std::shared_ptr<platform::ui::Label> lblTransaccion() { return nullptr; }
 
     // After a local patch of the session record: one header fill from the
     // stored record without a request, the next refresh asks the server again.
@@ -63,6 +68,10 @@ public:
     getCachedImage(const std::string& /*url*/, std::string_view /*fileName*/) {
         return nullptr;
     }
+
+    // The store products whose packs are to be fetched: none, so no crest
+    // purchase ever starts.
+    virtual std::set<std::string> getProductsID() const { return {}; }
 
     // The compact header of the squad-building screens.
     virtual CompactHeader compactHeader() { return {}; }

@@ -26,6 +26,8 @@ public:
     // The one spinner of the overlay and the help page, centred at (160, 200).
     const platform::ui::ActivityIndicatorPtr& spinner();
     void stopSpinner();
+    // The message label, made by the first show().
+    const platform::ui::LabelPtr& transactionLabel() const { return lblTransaccion; }
 
 private:
     platform::ui::ViewPtr currentView_;

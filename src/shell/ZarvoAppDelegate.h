@@ -90,6 +90,7 @@ public:
     void showLoadingView() override;
     void stopLoadingView() override;
     platform::ui::ImageViewPtr transitionImage() override { return overlay_.transitionImage(); }
+    platform::ui::LabelPtr lblTransaccion() override { return overlay_.transactionLabel(); }
 
     // Help page and tips of the current screen's sections.
     void mostrarAyuda() override { help_.mostrarAyuda(); }
@@ -119,7 +120,7 @@ public:
     std::string getformatedNumber(std::int64_t number) const;
     bool coprobarEquipoCorp(const std::string& teamId) const;
     // The store products to prefetch: none, so no purchase ever starts.
-    std::set<std::string> getProductsID() const { return {}; }
+    std::set<std::string> getProductsID() const override { return {}; }
     // A home-desk button kept for the second desk.
     void setBtnRoot(platform::ui::ButtonPtr button) { btnRoot = std::move(button); }
 

@@ -1,7 +1,7 @@
 #include "squad/ConfeccionarPlantillaViewController.h"
 
-#include "club/DirectivaViewController.h"
-#include "club/PremiosViewController.h"
+#include "club/Directiva2ViewController.h"
+#include "club/Premios2ViewController.h"
 #include "common/AppContext.h"
 #include "common/FailureAlert.h"
 #include "common/MoneyText.h"
@@ -364,7 +364,7 @@ void ConfeccionarPlantillaViewController::premiosView() {
 
 void ConfeccionarPlantillaViewController::premiosAction() {
     if (!premiosController) {
-        premiosController = club::PremiosViewController::make();
+        premiosController = club::Premios2ViewController::make();
     }
     // Every visit shows the prizes just fetched.
     premiosController->setDict(dictCP);
@@ -380,11 +380,11 @@ void ConfeccionarPlantillaViewController::directivaView() {
 
 void ConfeccionarPlantillaViewController::directivaAction() {
     if (!directivaController) {
-        directivaController = club::DirectivaViewController::make();
-        directivaController->setCargado(0);
+        directivaController = club::Directiva2ViewController::make();
+        directivaController->setCargado(false);
         directivaController->setDict(dictCP);
     } else {
-        directivaController->setCargado(1);
+        directivaController->setCargado(true);
     }
     if (navigationController()) {
         navigationController()->push(directivaController, true);

@@ -18,8 +18,8 @@
 #include <string>
 
 namespace zarvo::club {
-class DirectivaViewController;
-class PremiosViewController;
+class Directiva2ViewController;
+class Premios2ViewController;
 } // namespace zarvo::club
 
 namespace zarvo::squad {
@@ -91,8 +91,8 @@ public:
     int campeonato_fin = 0;
 
     std::shared_ptr<CPBuscarJugadoresViewController> cpbuscarJugadoresViewController;
-    std::shared_ptr<club::PremiosViewController> premiosController;
-    std::shared_ptr<club::DirectivaViewController> directivaController;
+    std::shared_ptr<club::Premios2ViewController> premiosController;
+    std::shared_ptr<club::Directiva2ViewController> directivaController;
     platform::foundation::TimerHandle thetimer;
 
     std::shared_ptr<platform::ui::TableView> tablaJugadores;

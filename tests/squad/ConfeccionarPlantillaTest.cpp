@@ -1,6 +1,6 @@
 // The first-squad building screen, driven as a person would from the home desk.
-#include "club/DirectivaViewController.h"
-#include "club/PremiosViewController.h"
+#include "club/Directiva2ViewController.h"
+#include "club/Premios2ViewController.h"
 #include "common/SessionStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActionSheet.h"
@@ -522,28 +522,28 @@ TEST_F(Confeccionar, TheCompactHeaderOpensThePrizesAndTheBoard) {
     h.server().reply("junta_directiva_iphone.php", Json{{"salida", {{"ofertas", Json::array()}}}});
 
     ASSERT_TRUE(h.tap("btnPremios2"));
-    auto premios = h.topScreen<club::PremiosViewController>();
+    auto premios = h.topScreen<club::Premios2ViewController>();
     ASSERT_TRUE(premios);
     EXPECT_EQ((*premios->dict)["salida"]["visita"], 1);
     h.app().goBack();
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("btnPremios2"));
-    EXPECT_EQ(h.topScreen<club::PremiosViewController>(), premios);
+    EXPECT_EQ(h.topScreen<club::Premios2ViewController>(), premios);
     // Each visit shows the prizes just fetched.
     EXPECT_EQ((*premios->dict)["salida"]["visita"], 2);
     h.app().goBack();
     h.runUntilIdle();
 
     ASSERT_TRUE(h.tap("btnDirectiva2"));
-    auto board = h.topScreen<club::DirectivaViewController>();
+    auto board = h.topScreen<club::Directiva2ViewController>();
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->cargado, 0);
+    EXPECT_FALSE(board->cargado);
     EXPECT_TRUE(board->dict);
     h.app().goBack();
     h.runUntilIdle();
     ASSERT_TRUE(h.tap("btnMasMill2"));
-    EXPECT_EQ(h.topScreen<club::DirectivaViewController>(), board);
-    EXPECT_EQ(board->cargado, 1);
+    EXPECT_EQ(h.topScreen<club::Directiva2ViewController>(), board);
+    EXPECT_TRUE(board->cargado);
     EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 2u);
 }
 
