@@ -11,10 +11,13 @@
 // do (launch, log in to the desk, push or tap, advance the clock). Its frame
 // is then measured as BM_Frame/<name>.
 #include "club/BancoViewController.h"
+#include "club/Directiva2ViewController.h"
 #include "club/DirectivaViewController.h"
 #include "club/EntradasViewController.h"
+#include "club/Escudos2ViewController.h"
 #include "club/FinanzasViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/Premios2ViewController.h"
 #include "club/SociosFBViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
@@ -311,6 +314,30 @@ const ScreenCase kScreens[] = {
     {"FinanzasViewController",
      [](AppHarness& h) {
          pushWithDict<zarvo::club::FinanzasViewController>(h, "finanzas_iphone.php");
+     }},
+    {"Directiva2ViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         h.app().attachCompactHeader();
+         auto screen = zarvo::club::Directiva2ViewController::make();
+         screen->setDict(demoReply("junta_directiva_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"Escudos2ViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         h.app().attachCompactHeader();
+         auto screen = zarvo::club::Escudos2ViewController::make();
+         screen->setDict(demoReply("escudos_iphone.php"));
+         desk::push(h, screen);
+     }},
+    {"Premios2ViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         h.app().attachCompactHeader();
+         auto screen = zarvo::club::Premios2ViewController::make();
+         screen->setDict(demoReply("premios_iphone.php"));
+         desk::push(h, screen);
      }},
     {"CPBuscarJugadoresViewController",
      [](AppHarness& h) {

@@ -38,6 +38,8 @@ struct Account {
     std::vector<Json> squad;
     long long disponible = 0;
     bool confirmed = false;
+    // The squad-building board's reply ("junta_directiva" of the account file).
+    Json board;
 
     int limit() const { return number(record["maximo_jug"]) + number(record["max_jug_plantilla"]); }
 
@@ -187,6 +189,43 @@ struct Account {
         return {{"salida", {{"error", 0}, {"error_txt", ""}}}};
     }
 
+    // The squad-building board: its list, or a purchase of its row "zona",
+    // paid in crests or money and said as made.
+    Json junta(const RecordedRequest& r) {
+        if (r.field("envio") != "1")
+            return board;
+        const int zona = field(r, "zona");
+        const Json* row = nullptr;
+        const Json* rows = nullptr;
+        if (board.contains("salida") && board["salida"].is_object() &&
+            board["salida"].contains("datos_directiva"))
+            rows = &board["salida"]["datos_directiva"];
+        if (rows && rows->is_array())
+            for (const auto& o : *rows)
+                if (o.is_object() && number(o.value("id", Json(0))) == zona)
+                    row = &o;
+        if (!row)
+            return {{"salida", {{"error", 1}, {"error_txt", "Esta oferta ya no está a la venta."}}}};
+        const int coste = number(row->value("coste", Json(0)));
+        if (coste >= 1) {
+            disponible -= coste;
+        } else {
+            const int escudos = number(record.value("escudos", Json(0)));
+            const int precio = number(row->value("escudos", Json(0)));
+            if (precio > escudos)
+                return {{"salida", {{"error", 1}, {"error_txt", "No tienes escudos suficientes."}}}};
+            record["escudos"] = std::to_string(escudos - precio);
+        }
+        if (zona == 3)
+            disponible += 1000000;
+        else if (zona == 14)
+            record["max_jug_plantilla"] =
+                std::to_string(number(record.value("max_jug_plantilla", Json(0))) + 1);
+        return {{"salida",
+                 {{"error", 2},
+                  {"error_txt", {{"texto", "¡Compra hecha! " + row->value("titulo", "") + "."}}}}}};
+    }
+
     Json confirmar() {
         if (static_cast<int>(squad.size()) < 15)
             return {{"error", 1},
@@ -223,6 +262,7 @@ bool serveFirstSquadAccount(FixtureServer& server, const std::filesystem::path& 
     account->posiciones = file.value("posiciones", Json::array());
     account->equipos = file.value("equipos", Json::array());
     account->costes = file.value("costes", Json::array());
+    account->board = file.value("junta_directiva", Json());
 
     auto serve = [&server, account](const std::string& script,
                                     std::function<Json(Account&, const RecordedRequest&)> answer) {
@@ -250,6 +290,9 @@ bool serveFirstSquadAccount(FixtureServer& server, const std::filesystem::path& 
           [](Account& a, const RecordedRequest& r) { return a.wizard(r); });
     serve("plantilla_conf_confirmar_iphone.php",
           [](Account& a, const RecordedRequest&) { return a.confirmar(); });
+    if (account->board.is_object())
+        serve("junta_directiva_iphone.php",
+              [](Account& a, const RecordedRequest& r) { return a.junta(r); });
     return true;
 }
 

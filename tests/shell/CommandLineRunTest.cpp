@@ -459,6 +459,58 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
 }
 // ----
 
+// ---- The squad-building board, crest store and prizes in a scripted run
+TEST(CommandLineDemo, ANewManagerBuysAtTheBoardVisitsTheCrestStoreAndSeesThePrizes) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    ASSERT_TRUE(server::serveFirstSquadAccount(world.server(), fs::path(ZARVO_DEMO_WORLD_DIR) /
+                                                                   "cuentas" / "nuevo.json"));
+    const fs::path boardShot = screenPicture("Directiva2Script.png");
+    const fs::path storeShot = screenPicture("Escudos2Script.png");
+    const fs::path prizesShot = screenPicture("Premios2Script.png");
+
+    // From the squad building: the board, its crest store (which knows no
+    // product yet), a purchase that takes the player back with 5 crests and
+    // a million more, then the prizes.
+    const ClientRun run = runDemoScript(
+        world, "squad-building-club.zvs",
+        "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
+        "wait-for btnClose 15\ntap btnClose\n"
+        "tap btnConfeccionar\nwait-for cerrarConsejos 15\nwait-gone imgTransicion 15\n"
+        "tap cerrarConsejos\nwait-for txtNojugadores1 15\n"
+        "tap btnDirectiva2\nwait-for \"Un millón más\" 15\nwait-gone imgTransicion 15\n"
+        "expect-text lblEscudos \"10\"\nexpect-not btnPremios2\nshot " +
+            boardShot.string() +
+            "\n"
+            "tap btnComprarEscudos\nwait-for \"0.79€\" 15\nwait-gone imgTransicion 15\n"
+            "shot " +
+            storeShot.string() +
+            "\n"
+            "tap btnBuy\nwait-for \"AppStore Message\" 5\nalert-tap 0\n"
+            "tap btnAtras\nwait-for btnComprarEscudos 15\n"
+            "tap \"5\"\nwait-for \"¡Compra hecha! Un millón más.\" 15\nalert-tap 0\n"
+            "wait-for btnPremios2 15\nwait-gone imgTransicion 15\nwait 1\n"
+            "expect-text lblEscudos2 \"5\"\nexpect-text lblPresupuesto2 \"251.000.000€\"\n"
+            "tap btnPremios2\nwait-for \"Campeón de la liga\" 15\nwait-gone imgTransicion 15\n"
+            "expect-text txtTituloPantalla \"Premios\"\nshot " +
+            prizesShot.string() +
+            "\n"
+            "tap btnAtras\nwait-for btnPremios2 15\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(boardShot));
+    EXPECT_TRUE(fs::exists(storeShot));
+    EXPECT_TRUE(fs::exists(prizesShot));
+    EXPECT_EQ(world.server().countTo("escudos_iphone.php"), 1u);
+    // No product is known, so no purchase is announced.
+    EXPECT_EQ(world.server().countTo("pagos_envio_iphone.php"), 0u);
+    const auto bought = world.server().lastTo("junta_directiva_iphone.php");
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->field("envio"), "1");
+    EXPECT_EQ(bought->field("zona"), "3");
+    EXPECT_EQ(world.server().countTo("premios_iphone.php"), 1u);
+}
+// ----
+
 // ---- The call-up, then the line-up, set from the home desk in a scripted run
 TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
