@@ -205,7 +205,8 @@ struct Account {
                 if (o.is_object() && number(o.value("id", Json(0))) == zona)
                     row = &o;
         if (!row)
-            return {{"salida", {{"error", 1}, {"error_txt", "Esta oferta ya no está a la venta."}}}};
+            return {
+                {"salida", {{"error", 1}, {"error_txt", "Esta oferta ya no está a la venta."}}}};
         const int coste = number(row->value("coste", Json(0)));
         if (coste >= 1) {
             disponible -= coste;
@@ -213,7 +214,8 @@ struct Account {
             const int escudos = number(record.value("escudos", Json(0)));
             const int precio = number(row->value("escudos", Json(0)));
             if (precio > escudos)
-                return {{"salida", {{"error", 1}, {"error_txt", "No tienes escudos suficientes."}}}};
+                return {
+                    {"salida", {{"error", 1}, {"error_txt", "No tienes escudos suficientes."}}}};
             record["escudos"] = std::to_string(escudos - precio);
         }
         if (zona == 3)

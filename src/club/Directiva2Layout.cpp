@@ -28,8 +28,9 @@ void buildDirectiva2Layout(Directiva2ViewController& owner, ui::Layout& layout) 
                    [&owner](ui::Control&) { owner.masEscudos(); });
 
     // The banner takes its height off the table.
-    owner.tablaDirectiva = layout.add(content, "tablaDirectiva",
-                                      ui::TableView::make({0, 146, 320, Directiva2ViewController::kBanner.tableHeight}));
+    owner.tablaDirectiva = layout.add(
+        content, "tablaDirectiva",
+        ui::TableView::make({0, 146, 320, Directiva2ViewController::kBanner.tableHeight}));
     common::takeScreenBar(common::addScreenBar(layout, root, false), owner);
 }
 

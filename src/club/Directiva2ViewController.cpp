@@ -153,8 +153,7 @@ void Directiva2ViewController::recargaCabecera() {
     }
 }
 
-void Directiva2ViewController::requestFinished(const std::string& tag,
-                                               const common::Reply& reply) {
+void Directiva2ViewController::requestFinished(const std::string& tag, const common::Reply& reply) {
     if (tag == "recargar" || tag == "adquirir") {
         dictInst = reply;
         // A purchase nobody can read is no purchase made; a reload keeps the list shown.
@@ -173,13 +172,7 @@ void Directiva2ViewController::requestFinished(const std::string& tag,
 }
 
 int Directiva2ViewController::rowOfOffer(int id) const {
-    int fila = 0;
-    for (std::size_t i = 0; i < arrayDir.size(); ++i) {
-        if (number(fd::find(arrayDir, i), "id") == id) {
-            fila = static_cast<int>(i);
-        }
-    }
-    return fila;
+    return club::rowOfOffer(arrayDir, id);
 }
 
 // ---- Rows -------------------------------------------------------------------------

@@ -250,13 +250,7 @@ void DirectivaViewController::UpdateEscudos() {
 }
 
 int DirectivaViewController::rowOfOffer(int id) const {
-    int fila = 0;
-    for (std::size_t i = 0; i < arrayDir.size(); ++i) {
-        if (number(fd::find(arrayDir, i), "id") == id) {
-            fila = static_cast<int>(i);
-        }
-    }
-    return fila;
+    return club::rowOfOffer(arrayDir, id);
 }
 
 void DirectivaViewController::scrollToOffer(int id, bool animated) {

@@ -26,8 +26,8 @@ void buildEscudosLayout(TiendaEscudosViewController& owner, ui::Layout& layout) 
     owner.txtComprarMas->setLineBreakMode(ui::LineBreak::WordWrap);
 
     const float tableTop = top + 50;
-    owner.tablaEscudos = layout.add(root, "tablaEscudos",
-                                    ui::TableView::make({0, tableTop, 320, 416 - tableTop}));
+    owner.tablaEscudos =
+        layout.add(root, "tablaEscudos", ui::TableView::make({0, tableTop, 320, 416 - tableTop}));
     common::takeScreenBar(common::addScreenBar(layout, root, !squad), owner);
 }
 

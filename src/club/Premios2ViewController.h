@@ -10,8 +10,7 @@ namespace zarvo::club {
 // The prizes of first-squad building, under the compact header. The
 // squad-building screen keeps one and hands it the prizes it fetched before
 // every push, so each visit shows the latest list.
-class Premios2ViewController final : public PremiosListaViewController,
-                                     public common::BannerHost {
+class Premios2ViewController final : public PremiosListaViewController, public common::BannerHost {
 public:
     // The banner 44 points over the bottom; the table 320 high without an ad.
     static constexpr common::BannerNumbers kBanner{44, 320};

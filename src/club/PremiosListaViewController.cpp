@@ -33,8 +33,8 @@ void PremiosListaViewController::cargarDatos() {
     const Value* salida = fd::find(*dict, "salida");
     if (fd::intValue(fd::find(salida, "error")) == 1) {
         // The prizes shown before stay.
-        common::showFailureAlert(fd::textValue(fd::find(salida, "error_txt")),
-                                 requestAcceptTitle(), this);
+        common::showFailureAlert(fd::textValue(fd::find(salida, "error_txt")), requestAcceptTitle(),
+                                 this);
     } else {
         const Value* premios = fd::find(salida, "premios");
         arrayPremios = fd::isList(premios) ? *premios : Value::array();
@@ -48,8 +48,7 @@ int PremiosListaViewController::numberOfRows(ui::TableView&, int) {
     return static_cast<int>(arrayPremios.size());
 }
 
-std::optional<float> PremiosListaViewController::heightForRow(ui::TableView&,
-                                                              ui::IndexPath path) {
+std::optional<float> PremiosListaViewController::heightForRow(ui::TableView&, ui::IndexPath path) {
     return path.row == 0 ? TableCellPremios::kHeaderHeight : TableCellPremios::kPrizeHeight;
 }
 

@@ -13,6 +13,16 @@ std::shared_ptr<TableCellDirectiva> TableCellDirectiva::make(std::string reuseId
     return std::shared_ptr<TableCellDirectiva>(new TableCellDirectiva(std::move(reuseIdentifier)));
 }
 
+int rowOfOffer(const fd::Value& rows, int id) {
+    int fila = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (fd::intValue(fd::find(fd::find(rows, i), "id")) == id) {
+            fila = static_cast<int>(i);
+        }
+    }
+    return fila;
+}
+
 void TableCellDirectiva::showBonus(bool shown) {
     const ui::ViewPtr block[] = {lblAtaque, lblDefensa, lblModif, lblAfecta, icoP1,
                                  icoP2,     icoP3,      icoP4,    icoAtaque, icoDefensa};

@@ -40,4 +40,7 @@ protected:
     using TableViewCell::TableViewCell;
 };
 
+// The last of the offer rows whose "id" is `id`; row 0 when there is none.
+int rowOfOffer(const platform::foundation::Value& rows, int id);
+
 } // namespace zarvo::club

@@ -19,8 +19,8 @@ void buildTableCellPremiosLayout(PremiosListaViewController& owner, ui::Layout& 
     cab->setBackgroundColor(look::header());
     const auto& h = cab->contentView();
     cab->imgPremio = row::icon(layout, h, "imgPremio", {10, 7, 56, 56});
-    cab->txtCabPremios = layout.add(
-        h, "txtCabPremios", look::label({74, 7, 238, 56}, ui::Font::boldSystem(16)));
+    cab->txtCabPremios =
+        layout.add(h, "txtCabPremios", look::label({74, 7, 238, 56}, ui::Font::boldSystem(16)));
     cab->txtCabPremios->setNumberOfLines(2);
     cab->txtCabPremios->setLineBreakMode(ui::LineBreak::WordWrap);
     owner.tblCell2 = cab;

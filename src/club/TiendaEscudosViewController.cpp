@@ -129,8 +129,8 @@ int TiendaEscudosViewController::numberOfRows(ui::TableView&, int) {
 
 std::shared_ptr<ui::TableViewCell> TiendaEscudosViewController::cellForRow(ui::TableView& table,
                                                                            ui::IndexPath path) {
-    auto cell = common::reusableCell<TableCellEscudos>(table, "tblCellEscudos",
-                                                       "TableCellEscudos", *this);
+    auto cell =
+        common::reusableCell<TableCellEscudos>(table, "tblCellEscudos", "TableCellEscudos", *this);
     const Value* pack = fd::find(arrayEscudos, path.row);
     cell->lblEscudos->setText(fd::textValue(fd::find(pack, "escudos")));
     cell->lblPrecio->setText(fd::textValue(fd::find(pack, "precio")) + "€");

@@ -20,9 +20,15 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 Json offer(Json id, Json extra = Json::object()) {
     const std::string n = id.is_string() ? id.get<std::string>() : std::to_string(id.get<int>());
-    Json o = {{"id", id},          {"titulo", "Offer " + n}, {"descripcion", "What " + n + " gives"},
-              {"escudos", "5"},    {"coste", 0},             {"nuevo", 0},
-              {"ataque", -1},      {"defensa", "-1"},        {"imagen", "jd_energia"}};
+    Json o = {{"id", id},
+              {"titulo", "Offer " + n},
+              {"descripcion", "What " + n + " gives"},
+              {"escudos", "5"},
+              {"coste", 0},
+              {"nuevo", 0},
+              {"ataque", -1},
+              {"defensa", "-1"},
+              {"imagen", "jd_energia"}};
     o.update(extra);
     return o;
 }
@@ -155,11 +161,9 @@ TEST_F(Directiva2, EveryPurchaseGoesBackToTheSquadBuildingASecondLater) {
         const char* alert;
     };
     const Case cases[] = {
-        {"made",
-         Json{{"salida", {{"error", 2}, {"error_txt", {{"texto", "Bought!"}}}}}},
+        {"made", Json{{"salida", {{"error", 2}, {"error_txt", {{"texto", "Bought!"}}}}}},
          "Bought!"},
-        {"refused",
-         Json{{"salida", {{"error", "1"}, {"error_txt", "Not for sale now."}}}},
+        {"refused", Json{{"salida", {{"error", "1"}, {"error_txt", "Not for sale now."}}}},
          "Not for sale now."},
         {"unreadable", Json(), ""},
     };
@@ -182,8 +186,7 @@ TEST_F(Directiva2, EveryPurchaseGoesBackToTheSquadBuildingASecondLater) {
 
         ASSERT_TRUE(tapView(cell(1)->btnCoste));
         // Form D, whatever the row: the board names no offer here.
-        EXPECT_EQ(lastForm("junta_directiva_iphone.php"),
-                  (Form{{"envio", "1"}, {"zona", "14"}}));
+        EXPECT_EQ(lastForm("junta_directiva_iphone.php"), (Form{{"envio", "1"}, {"zona", "14"}}));
         ASSERT_TRUE(h.topAlert());
         if (*c.alert) {
             EXPECT_EQ(alertMessage(), c.alert);
@@ -197,7 +200,8 @@ TEST_F(Directiva2, EveryPurchaseGoesBackToTheSquadBuildingASecondLater) {
         EXPECT_EQ(labelText("lblEscudos2"), "7");
         EXPECT_EQ(labelText("lblPresupuesto2"), "4.750.000€");
         EXPECT_EQ(stackCount(), 2u);
-        h.server().reply("session_iphone.php", Json{{"session", Json::array({squad_building_test::record()})}});
+        h.server().reply("session_iphone.php",
+                         Json{{"session", Json::array({squad_building_test::record()})}});
     }
 }
 
@@ -241,9 +245,10 @@ TEST_F(Directiva2, ARowsPickerChoosesWhatItsPurchaseSends) {
 
 TEST_F(Directiva2, MoreCrestsOpensANewCrestStore) {
     open();
-    const Json catalogue = {{"salida", {{"datos_catalogo", Json::array({{{"escudos", 10},
-                                                                          {"precio", 0.79},
-                                                                          {"product", "p10"}}})}}}};
+    const Json catalogue = {
+        {"salida",
+         {{"datos_catalogo",
+           Json::array({{{"escudos", 10}, {"precio", 0.79}, {"product", "p10"}}})}}}};
     h.server().reply("escudos_iphone.php", catalogue);
     ASSERT_TRUE(h.tap("btnComprarEscudos"));
     auto first = h.topScreen<Escudos2ViewController>();
@@ -280,7 +285,10 @@ TEST_F(Directiva2, Screenshot) {
     EXPECT_GT(more.w, 0);
     EXPECT_GE(more.y, 112);
     const auto price = h.areaOf(*cell(0)->btnEscudos);
-    EXPECT_GT(pic.count(price, [](testing::Rgb c) { return c.near({0, 122, 255}); }),
+    EXPECT_GT(pic.count(price,
+                        [](testing::Rgb c) {
+                            return c.near({0, 122, 255});
+                        }),
               price.w * price.h / 2);
     EXPECT_EQ(pic.at(300, price.y - 20), (testing::Rgb{255, 255, 255}));
 }

@@ -189,9 +189,9 @@ TEST_F(Escudos, APurchaseIsAnnouncedPaidAndItsOutcomeReported) {
         const std::string before = tienda->lblEscudos->text();
         ASSERT_TRUE(tapView(cell(1)->btnBuy));
         // The pack as it came, announced before any payment.
-        EXPECT_EQ(lastForm("pagos_envio_iphone.php"),
-                  (std::vector<std::pair<std::string, std::string>>{{"escudos", "25"},
-                                                                    {"pvp", "1.59"}}));
+        EXPECT_EQ(
+            lastForm("pagos_envio_iphone.php"),
+            (std::vector<std::pair<std::string, std::string>>{{"escudos", "25"}, {"pvp", "1.59"}}));
         EXPECT_EQ(backend().payments(), std::vector<std::string>{"zarvo.25escudos"});
         EXPECT_TRUE(overlayShown());
         EXPECT_EQ(overlayMessage(), "Paying at the store...");
@@ -300,7 +300,10 @@ TEST_F(Escudos, Screenshot) {
     // The compact header at the top, the buy button's accent in the first row, a white row.
     const auto buy = h.areaOf(*cell(0)->btnBuy);
     EXPECT_EQ(pic.at(300, 30), (testing::Rgb{16, 40, 72}));
-    EXPECT_GT(pic.count(buy, [](testing::Rgb c) { return c.near({0, 122, 255}); }),
+    EXPECT_GT(pic.count(buy,
+                        [](testing::Rgb c) {
+                            return c.near({0, 122, 255});
+                        }),
               buy.w * buy.h / 2);
     EXPECT_EQ(pic.at(6, buy.y + 4), (testing::Rgb{255, 255, 255}));
 }

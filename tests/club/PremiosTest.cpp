@@ -147,9 +147,9 @@ TEST_F(Premios2, Screenshot) {
     open();
     h.advance(1.0);
     const auto head = h.areaOf(*cell(0));
-    const auto bases = h.areaOf(*std::dynamic_pointer_cast<TableCellPremios>(
-                                     screen->tablaPremios->cellForRow({0, 1}))
-                                     ->btnBases);
+    const auto bases = h.areaOf(
+        *std::dynamic_pointer_cast<TableCellPremios>(screen->tablaPremios->cellForRow({0, 1}))
+             ->btnBases);
     const testing::Picture pic(h.screenshotOf("Premios2ViewController"));
     ASSERT_TRUE(pic.ok()) << pic.error();
     // The compact header, then the list's header row in the header colour and
@@ -157,7 +157,10 @@ TEST_F(Premios2, Screenshot) {
     EXPECT_EQ(pic.at(300, 30), (testing::Rgb{16, 40, 72}));
     EXPECT_GE(head.y, 112);
     EXPECT_EQ(pic.at(head.x + 200, head.y + 66), (testing::Rgb{16, 40, 72}));
-    EXPECT_GT(pic.count(bases, [](testing::Rgb c) { return c.near({0, 122, 255}); }),
+    EXPECT_GT(pic.count(bases,
+                        [](testing::Rgb c) {
+                            return c.near({0, 122, 255});
+                        }),
               bases.w * bases.h / 2);
 }
 

@@ -67,9 +67,9 @@ inline Json record() {
 class SquadBuildingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.server().reply("plantilla_conf_iphone.php",
-                         testing::positionLists(Json::array(), Json::array(), Json::array(),
-                                                Json::array()));
+        h.server().reply(
+            "plantilla_conf_iphone.php",
+            testing::positionLists(Json::array(), Json::array(), Json::array(), Json::array()));
         h.launchToHomeWithTexts(texts(), record());
         h.app().rootController->confeccionarPlantillaView();
         h.runUntilIdle();

@@ -461,18 +461,20 @@ TEST_F(CPBuscar, BackPopsAndALaterVisitKeepsTheResults) {
 TEST_F(CPBuscar, TheCompactHeaderOpensTheBoardAndPrizesOverTheSearch) {
     openFromSquadBuilding(searchReply(threeFound()));
     ASSERT_TRUE(buscar);
+    // The kept board shop, shown again, fetches its offers once more itself.
     struct Case {
         const char* button;
         const char* script;
-    } cases[] = {{"btnDirectiva2", "junta_directiva_iphone.php"},
-                 {"btnPremios2", "premios_iphone.php"},
-                 {"btnMasMill2", "junta_directiva_iphone.php"}};
+        std::size_t requests;
+    } cases[] = {{"btnDirectiva2", "junta_directiva_iphone.php", 1},
+                 {"btnPremios2", "premios_iphone.php", 1},
+                 {"btnMasMill2", "junta_directiva_iphone.php", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         h.server().reply(c.script, Json{{"salida", Json::object()}});
         const auto before = h.requestsTo(c.script).size();
         ASSERT_TRUE(h.tap(c.button));
-        EXPECT_EQ(h.requestsTo(c.script).size(), before + 1);
+        EXPECT_EQ(h.requestsTo(c.script).size(), before + c.requests);
         EXPECT_NE(h.topScreen().get(), buscar.get());
         h.app().goBack();
         h.runUntilIdle();

@@ -544,7 +544,9 @@ TEST_F(Confeccionar, TheCompactHeaderOpensThePrizesAndTheBoard) {
     ASSERT_TRUE(h.tap("btnMasMill2"));
     EXPECT_EQ(h.topScreen<club::Directiva2ViewController>(), board);
     EXPECT_TRUE(board->cargado);
-    EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 2u);
+    // The second visit's board fetches its own offers besides the squad building's.
+    EXPECT_EQ(h.requestsTo("junta_directiva_iphone.php").size(), 3u);
+    EXPECT_EQ(h.lastRequestTo("junta_directiva_iphone.php")->field("envio"), "");
 }
 
 TEST_F(Confeccionar, Screenshot) {
