@@ -2,7 +2,9 @@
 // the banner stands and how tall the table or the content view gets, with an
 // ad loaded and without one.
 #include "club/BancoViewController.h"
+#include "club/Directiva2ViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/Premios2ViewController.h"
 #include "club/SociosFBViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
@@ -64,6 +66,8 @@ TEST(BannerScreens, EachScreenPlacesTheBannerAndGivesWayByItsOwnNumbers) {
         {"Banco", [] { return club::BancoViewController::make(); }, 44, 0},
         {"Socios", [] { return club::SociosViewController::make(); }, 44, 0},
         {"SociosFB", [] { return club::SociosFBViewController::make(); }, 44, 346},
+        {"Directiva2", [] { return club::Directiva2ViewController::make(); }, 44, 270},
+        {"Premios2", [] { return club::Premios2ViewController::make(); }, 44, 320},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
