@@ -6,9 +6,12 @@
 #include "club/EntradasViewController.h"
 #include "club/FinanzasViewController.h"
 #include "club/InstalacionesViewController.h"
+#include "club/Premios2ViewController.h"
+#include "club/PremiosViewController.h"
 #include "club/SociosFBViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
+#include "common/AppContext.h"
 #include "lineup/AjusteAlineacionViewController.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/AlineacionViewController.h"
@@ -105,6 +108,15 @@ TEST(HelpSections, EachScreenOpensItsOwnHelpPageAndTips) {
          "btnInfo", nullptr},
         {"Finanzas", [] { return club::FinanzasViewController::make(); }, "finanzas", nullptr,
          "btnInfo", nullptr},
+        {"Premios", [] { return club::PremiosViewController::make(); }, "premios", "premios",
+         "btnInfo", nullptr},
+        // The squad-building screens take their help from the compact header.
+        {"Premios2",
+         [] {
+             common::app().attachCompactHeader();
+             return club::Premios2ViewController::make();
+         },
+         "premios", nullptr, "btnInfoPremios", nullptr},
         {"Mercado", [] { return market::MercadoViewController::make(); }, "mercado", "mercado"},
         {"Mercado2", [] { return market::Mercado2ViewController::make(); }, "mercado", "mercado"},
         {"Negociar", [] { return market::NegociarViewController::make(); }, "mercado_fichaje",
