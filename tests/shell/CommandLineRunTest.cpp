@@ -65,8 +65,23 @@ pid_t spawnClient(const fs::path& dir, std::vector<std::string> args,
     posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    // The client runs without the sanitizer's end-of-run leak scan: stopping every thread as
+    // the program ends now and then crashes the scan itself ("Tracer caught signal 11") on a
+    // loaded machine. The same code's leaks are checked by the headless test programs.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) {
+            env.emplace_back(*e);
+        }
+    }
+    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    std::vector<char*> cenv;
+    for (auto& e : env) {
+        cenv.push_back(e.data());
+    }
+    cenv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) != 0) {
+    if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data()) != 0) {
         pid = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
