@@ -47,8 +47,10 @@ bench: deps
 	cat $(BENCH_RESULTS)/peak-memory.txt
 	bench/summary.py $(BENCH_RESULTS) build/test-times.txt
 
+# make run ARGS="--scale 2" passes client options on; ACCOUNT, KEEP and VERBOSE
+# are described in scripts/run.sh and the README.
 run: build
-	@ACCOUNT="$(ACCOUNT)" scripts/run.sh
+	@ACCOUNT="$(ACCOUNT)" KEEP="$(KEEP)" VERBOSE="$(VERBOSE)" scripts/run.sh $(ARGS)
 
 clean:
 	rm -rf build .run

@@ -245,6 +245,14 @@ Json spanish() {
                  {"presu_max_i", "Presupuesto (millones)"},
                  {"num_juga_i", "Número de jugadores"},
                  {"mante_juga", "Mantener los jugadores que ya tengo"}}));
+    t["zuk_plantilla_conf"] = section(
+        {{"zuk_tit_plantilla_conf", "Consejos"},
+         {"zuk_con_plantilla_conf_1",
+          "Ficha entre 15 y 17 jugadores con tu presupuesto: al menos dos porteros."},
+         {"zuk_con_plantilla_conf_2",
+          "¿Prisa? El asistente forma la plantilla por ti; luego puedes cambiar a quien quieras."},
+         {"zuk_con_plantilla_conf_3",
+          "Cuando la tengas, confírmala: después ya no se puede volver a empezar."}});
     t["comun"].update(section({{"btn_eliminar", "Quitar"},
                                {"escudos", "Escudos"},
                                {"m_euro", "m. €"}}));
@@ -485,6 +493,14 @@ Json english() {
                  {"presu_max_i", "Budget (millions)"},
                  {"num_juga_i", "Number of players"},
                  {"mante_juga", "Keep the players I have"}}));
+    t["zuk_plantilla_conf"] =
+        section({{"zuk_tit_plantilla_conf", "Tips"},
+                 {"zuk_con_plantilla_conf_1",
+                  "Sign 15 to 17 players within your budget, at least two of them goalkeepers."},
+                 {"zuk_con_plantilla_conf_2",
+                  "In a hurry? The wizard builds the squad for you; then change whoever you like."},
+                 {"zuk_con_plantilla_conf_3",
+                  "Once it is ready, confirm it: after that you cannot start again."}});
     t["comun"].update(section({{"btn_eliminar", "Remove"},
                                {"escudos", "Crests"},
                                {"m_euro", "m. €"}}));

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
+            const bool known = arg == "--port" || arg == "--world" || arg == "--account";
+            std::cerr << "zarvo-fixture-server: "
+                      << (known ? arg + " needs a value" : "unknown option \"" + arg + "\"")
+                      << "\n";
             usage();
             return 2;
         }

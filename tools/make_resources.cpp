@@ -132,15 +132,22 @@ bool deskPanel(const std::string& path, int w, int h, SDL_Color ground, SDL_Colo
 bool envelope(const std::string& path, bool lit) {
     SDL_Surface* s = makeSurface(148, 44);
     fill(s, SDL_Rect{0, 0, 148, 44}, 0, 0, 0, 0);
-    const Uint8 g = lit ? 150 : 60;
+    const Uint8 groundR = lit ? 24 : 16, groundG = lit ? 70 : 40, groundB = lit ? 120 : 72;
     fill(s, SDL_Rect{2, 0, 144, 44}, 90, 110, 150, 255);
     fill(s, SDL_Rect{0, 2, 148, 40}, 90, 110, 150, 255);
-    fill(s, SDL_Rect{2, 2, 144, 40}, lit ? 24 : 16, lit ? 70 : 40, lit ? 120 : 72, 255);
+    fill(s, SDL_Rect{2, 2, 144, 40}, groundR, groundG, groundB, 255);
+    // A closed envelope: a light body whose flap folds down to its middle
+    // (a V, never a cross, which reads as a broken picture).
+    const Uint8 body = lit ? 255 : 170;
     for (int y = 0; y < 18; ++y) {
         for (int x = 0; x < 26; ++x) {
-            const bool edge = y == 0 || y == 17 || x == 0 || x == 25 ||
-                              std::abs(y - x * 9 / 13) < 1 || std::abs(y - (25 - x) * 9 / 13) < 1;
-            put(s, 10 + x, 13 + y, edge ? 255 : g, edge ? 255 : g, edge ? 255 : g, 255);
+            const bool flap = (x <= 13 && std::abs(y - x * 9 / 13) < 1) ||
+                              (x >= 12 && std::abs(y - (25 - x) * 9 / 13) < 1);
+            if (flap) {
+                put(s, 10 + x, 13 + y, groundR, groundG, groundB, 255);
+            } else {
+                put(s, 10 + x, 13 + y, body, body, body, 255);
+            }
         }
     }
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
@@ -356,8 +363,9 @@ bool positionIcon(const std::string& path, Rgba c, const std::string& letters) {
     return save(s, path);
 }
 
-// The coloured position image; the "_i" variant is the colour inside a white frame.
-bool positionColour(const std::string& path, Rgba c, bool framed) {
+// The coloured position image with the group's letters, as the row badges
+// carry them; the "_i" variant is the colour inside a white frame.
+bool positionColour(const std::string& path, Rgba c, bool framed, const std::string& letters) {
     SDL_Surface* s = blank(40, 40);
     if (framed) {
         rounded(s, 0, 0, 40, 40, 8, kWhite);
@@ -365,6 +373,7 @@ bool positionColour(const std::string& path, Rgba c, bool framed) {
     } else {
         rounded(s, 0, 0, 40, 40, 8, c);
     }
+    centredText(s, letters, framed ? 15 : 17, 20, 20, kWhite);
     return save(s, path);
 }
 
@@ -468,8 +477,8 @@ bool drawAll(const std::string& dir) {
     for (int i = 0; i < 4; ++i) {
         const Rgba c = kPositionColour[i];
         ok = positionIcon(dir + "/posicion_" + groups[i] + "_peq.png", c, letters[i]) && ok;
-        ok = positionColour(dir + "/cat_" + colours[i] + ".png", c, false) && ok;
-        ok = positionColour(dir + "/cat_" + colours[i] + "_i.png", c, true) && ok;
+        ok = positionColour(dir + "/cat_" + colours[i] + ".png", c, false, letters[i]) && ok;
+        ok = positionColour(dir + "/cat_" + colours[i] + "_i.png", c, true, letters[i]) && ok;
         ok = toggle(dir + "/" + toggles[i] + ".png", c, false) && ok;
         ok = toggle(dir + "/" + toggles[i] + "_off.png", c, true) && ok;
     }
@@ -616,8 +625,9 @@ bool drawAll(const std::string& dir) {
         ok = messageIcon(dir + "/no_leido" + k.suffix + ".png", k.colour, false) && ok;
     }
     ok = barButton(dir + "/boton_home.png", "home") && ok;
-    ok = barButton(dir + "/boton_info.png", "?") && ok;
-    ok = barButton(dir + "/boton_consejos.png", "i") && ok;
+    // The help page is "i", the tips "?", on the desk and on every bar.
+    ok = barButton(dir + "/boton_info.png", "i") && ok;
+    ok = barButton(dir + "/boton_consejos.png", "?") && ok;
     return ok;
 }
 

@@ -25,6 +25,8 @@ ui::LabelPtr nameLabel(ui::Rect frame, int tag) {
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setNumberOfLines(2);
     label->setLineBreakMode(ui::LineBreak::WordWrap);
+    // A long surname shrinks rather than losing its end.
+    label->setAdjustsFontSizeToFitWidth(true);
     return label;
 }
 

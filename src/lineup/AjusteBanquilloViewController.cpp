@@ -97,6 +97,9 @@ std::shared_ptr<ui::TableViewCell> AjusteBanquilloViewController::cellForRow(ui:
         cell->imageView()->setImage(ui::Image::named("fondo_celda_60.png"));
         cell->lblOrden_banquillo->setText("");
     }
+    if (auto ground = std::dynamic_pointer_cast<ui::ImageView>(cell->backgroundView())) {
+        ground->setImage(cell->imageView()->image());
+    }
     cell->barraCO->setProgress(0);
 
     cell->lblNombre->setText(p.nombre());

@@ -4,6 +4,7 @@
 #include "common/RowLayout.h"
 #include "lineup/AjusteBanquilloViewController.h"
 #include "lineup/TableCellModAlineacion.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 
 namespace zarvo::lineup {
@@ -18,6 +19,10 @@ void buildTableCellModSuplentesLayout(AjusteBanquilloViewController& owner, ui::
     const auto& c = cell->contentView();
     // The row ground goes first, under everything else.
     cell->imageView();
+    // The same ground, stretched under the reorder control, so the row reaches the edge.
+    auto ground = ui::ImageView::make({0, 0, 320, 60});
+    ground->setName("fondoFila");
+    cell->setBackgroundView(ground);
 
     cell->lblOrden_banquillo =
         row::text(layout, c, "lblOrden_banquillo", {4, 20, 30, 20}, ui::Font::boldSystem(14));

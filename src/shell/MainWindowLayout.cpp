@@ -140,7 +140,13 @@ void CompactHeaderPanel::build(const ui::ViewPtr& parent) {
     h.lblEscudos2 = label("lblEscudos2", ui::Rect(164, 18, 40, 18), 13, true);
     h.txtNivel2 = label("txtNivel2", ui::Rect(206, 6, 26, 12), 10);
     h.lblNivel2 = label("lblNivel2", ui::Rect(206, 18, 26, 18), 13, true);
-    h.btnConsejos = button("btnConsejos", ui::Rect(232, 0, 44, 44), "?");
+    // The help and tips pictures of every screen's bar, one per meaning.
+    auto picture = [](const char* name, ui::Rect frame, const char* image) {
+        auto b = button(name, frame);
+        b->setImage(image);
+        return b;
+    };
+    h.btnConsejos = picture("btnConsejos", ui::Rect(232, 0, 44, 44), "boton_consejos.png");
     h.btnLogout2 = button("btnLogout2", ui::Rect(276, 0, 44, 44), "X");
     const ui::Color ground = ui::Color::white(1.0f, 0.15f);
     auto rowButton = [&](const char* name, ui::Rect frame, const char* title = "") {
@@ -155,11 +161,11 @@ void CompactHeaderPanel::build(const ui::ViewPtr& parent) {
     h.btnPlantilla2 = rowButton("btnPlantilla2", ui::Rect(2, 46, 110, 44));
     h.btnPlantilla2->setHidden(true);
     const ui::Rect infoPlace(276, 46, 44, 44);
-    h.btnInfo21 = button("btnInfo21", infoPlace, "i");
-    h.btnInfo22 = button("btnInfo22", infoPlace, "i");
-    h.btnInfoPremios = button("btnInfoPremios", infoPlace, "i");
-    h.btnInfoDirectiva = button("btnInfoDirectiva", infoPlace, "i");
-    h.btnInfoEscudos = button("btnInfoEscudos", infoPlace, "i");
+    h.btnInfo21 = picture("btnInfo21", infoPlace, "boton_info.png");
+    h.btnInfo22 = picture("btnInfo22", infoPlace, "boton_info.png");
+    h.btnInfoPremios = picture("btnInfoPremios", infoPlace, "boton_info.png");
+    h.btnInfoDirectiva = picture("btnInfoDirectiva", infoPlace, "boton_info.png");
+    h.btnInfoEscudos = picture("btnInfoEscudos", infoPlace, "boton_info.png");
     for (const ui::ViewPtr& v : std::initializer_list<ui::ViewPtr>{
              h.btnAtras2, h.txtPresupuesto2, h.lblPresupuesto2, h.txtEscudos2, h.lblEscudos2,
              h.txtNivel2, h.lblNivel2, h.btnLogout2, h.btnDirectiva2, h.btnPremios2, h.btnMasMill2,
@@ -174,7 +180,8 @@ void CompactHeaderPanel::build(const ui::ViewPtr& parent) {
 // Laid on the current view when opened.
 void HelpAndTips::build(ui::Layout& layout) {
     helpView =
-        layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::white(0.1f, 0.92f)));
+        // The panel colour, opaque: nothing of the screen shows through the page.
+        layout.top(panel("helpView", ui::Rect(0, 0, 320, 460), ui::Color::rgb255(24, 40, 86)));
     // Below the club header, which screens keep over the panel.
     webViewHelp = ui::WebView::make(ui::Rect(0, 62, 320, 350));
     webViewHelp->setName("webViewHelp");

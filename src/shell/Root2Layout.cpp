@@ -50,6 +50,64 @@ void fillPanel(Root2ViewController& owner, ui::Layout& layout, const ui::ViewPtr
     }
 }
 
+// The scoring table top to bottom: each heading with its rows. Rows whose
+// text names only a range or a position carry their figures beside them.
+struct ScoringRow {
+    const char* name;
+    const char* figuresName = nullptr;
+    const char* figures = nullptr;
+};
+
+const ScoringRow kScoringRows[] = {
+    {"tit_tabla"},
+    {"titEst_fisico"},
+    {"txtEntreEF1", "txtEntreDatosEF1", "0 - 50 %: -1"},
+    {"txtEntreEF2", "txtEntreDatosEF2", "51 - 80 %: 0"},
+    {"txtEntreEF3", "txtEntreDatosEF3", "81 - 100 %: +1"},
+    {"titConf"},
+    {"txtEntreCO1", "txtEntreDatosCO1", "0 - 50 %: -1"},
+    {"txtEntreCO2", "txtEntreDatosCO2", "51 - 80 %: 0"},
+    {"txtEntreCO3", "txtEntreDatosCO3", "81 - 100 %: +1"},
+    {"titAccCampom"},
+    {"txtNoDes"},
+    {"txtDest"},
+    {"txtMuyDest"},
+    {"titPorJugar"},
+    {"txtJugar"},
+    {"txtTit"},
+    {"txtNoJugar"},
+    {"txtGanar"},
+    {"txtPerder"},
+    {"titPorGolMar"},
+    {"txtGK", "txtDatosGK", "+6"},
+    {"txtDF", "txtDatosDF", "+5"},
+    {"txtME", "txtDatosME", "+4"},
+    {"txtFW", "txtDatosFW", "+3"},
+    {"txtPP"},
+    {"titPorNoGol"},
+    {"txtPort", "txtDatosPort", "+3"},
+    {"txtDef", "txtDatosDef", "+1"},
+    {"titEncGol"},
+    {"titGK"},
+    {"txtEncaja1"},
+    {"txtEncaja2"},
+    {"txtEncaja3"},
+    {"txtEncaja4"},
+    {"txtSucesiva"},
+    {"titDF"},
+    {"txtEncajaDef1"},
+    {"txtEncajaDef2"},
+    {"titPenaltis"},
+    {"titPenalGK"},
+    {"txtParado"},
+    {"titPenalFW"},
+    {"txtGol"},
+    {"txtFuera"},
+    {"txtFallado"},
+    {"titExpulsion"},
+    {"txtExpulsion"},
+};
+
 } // namespace
 
 void buildRoot2Layout(Root2ViewController& owner, ui::Layout& layout) {
@@ -125,15 +183,24 @@ void buildRoot2Layout(Root2ViewController& owner, ui::Layout& layout) {
     owner.svPuntuacionesView = layout.add(owner.puntuacionesView, "svPuntuacionesView",
                                           ui::ScrollView::make(ui::Rect(10, 44, 300, 350)));
     float y = 0;
-    for (const auto& [name, key] : Root2ViewController::scoringLabels()) {
-        (void)key;
-        const bool heading = name[0] == 't' && name[1] == 'i';
+    for (const ScoringRow& row : kScoringRows) {
+        const bool heading = row.name[0] == 't' && row.name[1] == 'i';
+        const bool withFigures = row.figures != nullptr;
         auto label = layout.add(
-            owner.svPuntuacionesView, name,
-            ui::Label::make(ui::Rect(heading ? 0 : 12, y, heading ? 300 : 288, heading ? 30 : 26)));
+            owner.svPuntuacionesView, row.name,
+            ui::Label::make(ui::Rect(heading ? 0 : 12, y, heading ? 300 : (withFigures ? 150 : 288),
+                                     heading ? 30 : 26)));
         label->setTextColor(heading ? look::text() : look::secondaryText());
         label->setFont(heading ? ui::Font::boldSystem(15) : look::body());
-        owner.labelsPuntuaciones[name] = label;
+        owner.labelsPuntuaciones[row.name] = label;
+        if (withFigures) {
+            // The figures are the file's own: no text of the server says them.
+            auto figures = layout.add(owner.svPuntuacionesView, row.figuresName,
+                                      ui::Label::make(ui::Rect(162, y, 138, 26), row.figures));
+            figures->setTextColor(look::text());
+            figures->setFont(look::body());
+            figures->setTextAlignment(ui::TextAlignment::Right);
+        }
         y += heading ? 44 : 32;
     }
 }

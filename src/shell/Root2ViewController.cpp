@@ -16,6 +16,7 @@
 #include "matches/FichaEquipoViewController.h"
 #include "matches/HcoPuntuacionesViewController.h"
 #include "matches/RankingViewController.h"
+#include "platform/foundation/WiringFault.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -111,7 +112,9 @@ void Root2ViewController::viewDidLoad() {
     // The scoring table's titles.
     svPuntuacionesView->setContentSize(ui::Size{300, 1762});
     for (const auto& [name, key] : scoringLabels()) {
-        if (auto it = labelsPuntuaciones.find(name); it != labelsPuntuaciones.end()) {
+        auto it = labelsPuntuaciones.find(name);
+        if (fd::checkWiring(it != labelsPuntuaciones.end(),
+                            std::string("layout \"Root2\" has no scoring label ") + name)) {
             it->second->setText(Texts::text(textosComun, key));
         }
     }

@@ -105,11 +105,12 @@ void buildRootLayout(RootViewController& owner, ui::Layout& layout) {
     owner.btnMiCuenta =
         layout.add(content, "btnMiCuenta", deskButton(ui::Rect(8, 416, 100, 40), bar));
     owner.btnBases = layout.add(content, "btnBases", deskButton(ui::Rect(112, 416, 104, 40), bar));
+    // The help and tips pictures of every screen's bar, one per meaning.
     owner.btnInfo = layout.add(content, "btnInfo", deskButton(ui::Rect(220, 416, 44, 40), bar));
-    owner.btnInfo->setTitle("i");
+    owner.btnInfo->setImage("boton_info.png");
     owner.btnConsejos =
         layout.add(content, "btnConsejos", deskButton(ui::Rect(268, 416, 44, 40), bar));
-    owner.btnConsejos->setTitle("?");
+    owner.btnConsejos->setImage("boton_consejos.png");
     for (const auto& b : {owner.btnMiCuenta, owner.btnBases}) {
         b->setTitleFont(ui::Font::system(11));
     }

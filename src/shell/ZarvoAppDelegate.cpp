@@ -14,6 +14,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Saturating.h"
+#include "platform/foundation/SystemLanguage.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
@@ -44,6 +45,14 @@ const char* const kMaintenanceEs =
     "volveremos a estar operativos.";
 const char* const kMaintenanceEn =
     "In maintenance, we are working to improve the game. We will be live soon.";
+
+// The closed view says only "check the connection"; the log says where and why.
+void logStartUpFailure(const std::string& url,
+                       const std::variant<fd::SyncResult, fd::Error>& result) {
+    if (const auto* error = std::get_if<fd::Error>(&result)) {
+        fd::logf("Request to %s failed: %s", url.c_str(), error->localizedDescription.c_str());
+    }
+}
 
 std::string infoText(const char* key) {
     return fd::textValue(fd::Bundle::main().infoValue(key));
@@ -77,8 +86,8 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     loadMainLayout();
 
     // 1. The language: the first preferred one.
-    currentLanguage =
-        fd::textValue(fd::lookup(fd::UserDefaults::standard().object("AppleLanguages"), 0));
+    setCurrentLanguage(
+        fd::textValue(fd::lookup(fd::UserDefaults::standard().object("AppleLanguages"), 0)));
 
     // 2. The closed view starts empty.
     lblClosed->setText("");
@@ -133,6 +142,11 @@ void ZarvoAppDelegate::applicationDidFinishLaunching() {
     exits_.clearPending();
 }
 
+void ZarvoAppDelegate::setCurrentLanguage(std::string code) {
+    currentLanguage = std::move(code);
+    fd::SystemLanguage::set(currentLanguage);
+}
+
 ui::LabelPtr ZarvoAppDelegate::makeVersionLabel() const {
     auto label = ui::Label::make(ui::Rect(271, 5, 44, 15), appVersion);
     label->setName("lblVersion");
@@ -164,6 +178,7 @@ std::optional<std::string> ZarvoAppDelegate::getUrlServer() {
     const auto result = fd::sendSynchronous(common::ServerRequest::formRequest(bootstrapURL, body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
+        logStartUpFailure(bootstrapURL, result);
         NoInternetMsg();
         return std::nullopt;
     }
@@ -296,10 +311,11 @@ void ZarvoAppDelegate::getTextosApp() {
     const std::string body = fd::FormBody().add("idioma", currentLanguage).str();
     fd::logf("Post Idioma: %s", fd::redactForm(body).c_str());
 
-    const auto result = fd::sendSynchronous(
-        common::ServerRequest::formRequest(url_conexion + "textos_secciones_iphone.php", body));
+    const std::string textsURL = url_conexion + "textos_secciones_iphone.php";
+    const auto result = fd::sendSynchronous(common::ServerRequest::formRequest(textsURL, body));
     const auto* sync = std::get_if<fd::SyncResult>(&result);
     if (!sync) {
+        logStartUpFailure(textsURL, result);
         NoInternetMsg();
         return;
     }

@@ -128,7 +128,8 @@ public:
     void logoff() override { exits_.logoff(); }
     void bajaUsu() { exits_.bajaUsu(); }
 
-    void setCurrentLanguage(std::string code) { currentLanguage = std::move(code); }
+    // The platform's own texts (error descriptions) follow the same language.
+    void setCurrentLanguage(std::string code);
     void setDeviceDuid(std::string duid) { deviceDuid = std::move(duid); }
 
     // AppContext.

@@ -24,8 +24,9 @@ void wizardLayout(ConfeccionarPlantillaViewController& owner, ui::Layout& layout
     auto box = layout.add(owner.viewWizard, "panelWizard", ui::View::make({16, 24, 288, 222}));
     box->setBackgroundColor(look::panel());
 
+    // Wide enough for the longest placeholder the game's texts give ("Presupuesto (millones)").
     auto field = [&](const char* name, float y) {
-        auto f = ui::TextField::make({16, y, 170, 36});
+        auto f = ui::TextField::make({16, y, 190, 36});
         f->setKeyboardType(ui::KeyboardType::NumberPad);
         f->setBackgroundColor(ui::Color::whiteColor());
         f->setTextColor(look::ink());
@@ -33,10 +34,10 @@ void wizardLayout(ConfeccionarPlantillaViewController& owner, ui::Layout& layout
         return layout.add(box, name, f);
     };
     owner.txtFieldPresupuesto = field("txtFieldPresupuesto", 16);
-    owner.txtMEuro = layout.add(box, "txtMEuro", look::label({194, 16, 86, 36}, look::body()));
+    owner.txtMEuro = layout.add(box, "txtMEuro", look::label({212, 16, 68, 36}, look::body()));
     owner.txtFieldNumJugadores = field("txtFieldNumJugadores", 60);
     owner.txtlimite =
-        layout.add(box, "txtlimite", look::label({194, 60, 86, 36}, ui::Font::boldSystem(14)));
+        layout.add(box, "txtlimite", look::label({212, 60, 68, 36}, ui::Font::boldSystem(12)));
     owner.switchMantener = layout.add(box, "switchMantener", ui::Switch::make({16, 108, 52, 32}));
     owner.txtMantener =
         layout.add(box, "txtMantener", look::label({76, 104, 204, 40}, look::body()));

@@ -408,6 +408,66 @@ TEST_F(ScriptTest, WaitGonePassesOnceTheTargetIsNoLongerSeen) {
         << harness.logText();
 }
 
+// Seen means a tap at its centre would reach it: wait-for, expect and tap
+// agree on a covered view and on a locked screen.
+TEST_F(ScriptTest, ACoveredViewIsSeenByNoStepUntilUncovered) {
+    auto veil = coverAll();
+    fd::RunLoop::main().performAfter(lifetime, "uncover", 1.0,
+                                     [this, &veil] { window.removeCover(veil.get()); });
+    run("expect-not btnAceptar\nexpect-not \"Bienvenido\"\nwait-for btnAceptar 2\n"
+        "tap btnAceptar\nexpect \"Bienvenido\"\n");
+    harness.advance(0.9);
+    EXPECT_TRUE(codes.empty()) << "wait-for passed under the cover";
+    EXPECT_EQ(acceptTaps, 0);
+    harness.advance(0.2);
+    EXPECT_EQ(codes, std::vector<int>{0}) << harness.logText();
+    EXPECT_EQ(acceptTaps, 1);
+
+    struct Case {
+        const char* name;
+        std::function<void(ScriptTest&)> arrange;
+        const char* line;
+        const char* reason;
+    };
+    const auto cover = [](ScriptTest& t) { t.coverAll(); };
+    const auto lock = [](ScriptTest& t) { t.screen->setUserInteractionEnabled(false); };
+    const Case cases[] = {
+        {"covered", cover, "expect btnAceptar", "Button btnAceptar is covered by View vwCierre"},
+        {"covered", cover, "tap btnAceptar", "Button btnAceptar is covered by View vwCierre"},
+        {"covered", cover, "wait-for btnAceptar 1",
+         "Button btnAceptar is covered by View vwCierre after 1 s"},
+        {"covered label", cover, "expect-text lblTitulo \"Bienvenido\"",
+         "Label lblTitulo is covered by View vwCierre"},
+        {"alert", [](ScriptTest& t) { t.showAlert(); }, "expect btnAceptar",
+         "Button btnAceptar is covered by the alert \"Aviso\""},
+        {"locked", lock, "expect btnAceptar",
+         "Button btnAceptar does not take touches: interaction is off on View vwPantalla"},
+        {"locked", lock, "wait-for btnAceptar 1",
+         "Button btnAceptar does not take touches: interaction is off on View vwPantalla after 1 "
+         "s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.line);
+        c.arrange(*this);
+        codes.clear();
+        harness.clearLog();
+        run(std::string(c.line) + "\n");
+        harness.advance(1.1);
+        EXPECT_EQ(codes, std::vector<int>{1});
+        EXPECT_TRUE(harness.logContains(std::string("Script failed at line 1: ") + c.line + ": " +
+                                        c.reason))
+            << harness.logText();
+        for (const auto& v : std::vector<ui::ViewPtr>(window.coverLayer()->subviews())) {
+            window.removeCover(v.get());
+        }
+        screen->setUserInteractionEnabled(true);
+        while (auto a = window.topAlert()) {
+            window.removeAlert(a.get());
+        }
+    }
+    EXPECT_EQ(acceptTaps, 1);
+}
+
 TEST_F(ScriptTest, UnreadableLinesFailBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "expected tap TARGET"},

@@ -307,6 +307,13 @@ TEST_F(AjusteBanquillo, Screenshot) {
     for (const char* text : {"\"1º\"", "\"2º\"", "\"3º\"", "\"Unai Goñi\"", "\"Beñat Arana\""}) {
         EXPECT_GT(pic.marked(h.areaOf(text)), 20) << text;
     }
+    // A row's ground reaches the table's edge, under its reorder control.
+    const auto table = h.areaOf("tablaJugadores");
+    const auto first = testing::AppHarness::areaOf(*row(0));
+    EXPECT_EQ(first.x + first.w, table.x + table.w);
+    const testing::Rgb inside = pic.at(first.x + 200, first.y + 2);
+    EXPECT_TRUE(pic.at(first.x + first.w - 2, first.y + 2).near(inside, 8))
+        << "the row stops short of the edge";
     const auto accept = h.areaOf("btnAceptarAlineacion");
     EXPECT_TRUE(pic.at(accept.x + 4, accept.y + 4).near({0, 122, 255}, 8));
     EXPECT_GT(pic.lightPixels(accept, 200), 60);

@@ -256,9 +256,21 @@ TEST_F(Alineacion, HelpAndTipsOfItsSection) {
 }
 
 TEST_F(Alineacion, Screenshot) {
-    open(lineUp());
+    // The demo world's longest name, whole words that do not fit a place.
+    Json record = lineUp();
+    record["titulares"]["medios"][2]["nombre"] = "Julen Etxeberria";
+    record["suplentes"]["jugadores"][1]["nombre"] = "Gorka Sarasola";
+    open(record);
     const testing::Picture pic(h.screenshotOf("AlineacionViewController"));
     ASSERT_TRUE(pic.ok()) << pic.error();
+    // Shrunk, not cut: the name stops short of its label's edges.
+    for (const char* name : {"\"Julen Etxeberria\"", "\"2º\nGorka Sarasola\""}) {
+        const auto a = h.areaOf(name);
+        ASSERT_GT(a.w, 0) << name;
+        EXPECT_GT(pic.lightPixels(a, 200), 20) << name;
+        EXPECT_EQ(pic.lightPixels({a.x, a.y, 2, a.h}, 200), 0) << name << " is cut";
+        EXPECT_EQ(pic.lightPixels({a.x + a.w - 2, a.y, 2, a.h}, 200), 0) << name << " is cut";
+    }
     // The window is 20 points of status strip above the screen's view. The
     // goalkeeper's name under his marker, the first two bench places, and the
     // last two places empty.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/PickerView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/Window.h"
 
 #include <string>
@@ -74,6 +75,41 @@ TEST_F(ChoiceDrawingTest, SelectedSegmentAndSelectedPickerRowStandOut) {
         << "row above missing";
     EXPECT_GT(countOther(shot.get(), {20, bandTop + 80 + 8, 60, 24}, 255, 255, 255), 20)
         << "row 2 below missing";
+}
+
+// Each state reads at a glance, narrow or wide: the knob stands out from the
+// track, at the left when off and at the right when on.
+TEST_F(ChoiceDrawingTest, ASwitchShowsItsStateWhateverItsWidth) {
+    struct Case {
+        ui::Rect frame;
+        bool on;
+    };
+    const ui::Color tint = ui::Color::rgb255(0, 122, 255);
+    for (const Case c : {Case{{16, 16, 52, 32}, false}, Case{{16, 16, 52, 32}, true},
+                         Case{{16, 16, 94, 27}, false}, Case{{16, 16, 94, 27}, true}}) {
+        SCOPED_TRACE(std::to_string(c.frame.width()) + (c.on ? " on" : " off"));
+        ui::Window window;
+        auto screen = addWhiteScreen(window);
+        auto toggle = ui::Switch::make(c.frame);
+        toggle->setOnTintColor(tint);
+        toggle->setOn(c.on);
+        screen->addSubview(toggle);
+        auto shot = screenshot(window, "switch.png");
+        ASSERT_TRUE(shot);
+
+        const int top = 20 + static_cast<int>(c.frame.y());
+        const int mid = top + static_cast<int>(c.frame.height() / 2);
+        const int left = static_cast<int>(c.frame.x()) + 3;
+        const int right = static_cast<int>(c.frame.maxX()) - 4;
+        const Pixel knob = pixelAt(shot.get(), c.on ? right : left, mid);
+        const Pixel track = pixelAt(shot.get(), c.on ? left : right, mid);
+        EXPECT_TRUE(near(knob, 252, 252, 252, 4)) << "no white knob at the state's end";
+        if (c.on) {
+            EXPECT_TRUE(near(track, 0, 122, 255, 4)) << "the track is not the tint";
+        } else {
+            EXPECT_TRUE(near(track, 184, 184, 184, 4)) << "the track is not grey";
+        }
+    }
 }
 
 } // namespace

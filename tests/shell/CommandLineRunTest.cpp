@@ -221,11 +221,11 @@ TEST(CommandLineDemo, TheDemoWorldLogsInByDeviceAndShowsTheHomeDesk) {
     // closing the desk's notice asks the server for the header again.
     const ClientRun run = runDemoScript(
         world, "home.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\nwait 3\nexpect-not "
-        "Login\nexpect btnAccion\nexpect cabecera\n"
+        "wait-for btnClose 15\nwait 3\nexpect-not "
+        "Login\nexpect-not btnAccion\nexpect cabecera\n"
         "expect-text lblPresupuesto \"1.200.000 €\"\n"
         "expect lblTiempoEnergia\nexpect-not \"02:00\"\n"
-        "tap btnClose\nwait 1\nexpect-not DescatalogedView\n"
+        "tap btnClose\nwait 1\nexpect-not DescatalogedView\nexpect btnAccion\n"
         "expect-text lblPuntosJornada \"37 ptos\"\n"
         "expect-text lblMsgSinLeer \"2\"\nexpect-text lblEnergia_user \"7\"\n",
         {"--screenshot", shot.string()});
@@ -265,8 +265,7 @@ TEST(CommandLineDemo, TheInboxOpensFromTheHomeDeskAndAMessageIsRead) {
 
     const ClientRun run =
         runDemoScript(world, "inbox.zvs",
-                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "wait-for btnClose 15\nexpect-not Login\ntap btnClose\nwait 1\n"
                       "tap btnMensajes\nwait-for \"Bienvenido a Norvia\" 3\n"
                       "tap-row tablaMensajes 0 2\nwait-for lblDescripcion 3\n"
                       "expect-text lblAsunto \"Resultado del reto\"\n"
@@ -285,8 +284,7 @@ TEST(CommandLineDemo, TheSecondDeskOpensFromTheHomeDeskAndComesBack) {
 
     const ClientRun run =
         runDemoScript(world, "desks.zvs",
-                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "wait-for btnClose 15\nexpect-not Login\ntap btnClose\nwait 1\n"
                       "tap btnEquipo\nwait-for equipoView 3\nexpect-not clubView\n"
                       "tap btnPlantilla\nwait-for tablaJugadores 3\n"
                       "expect-text txtTituloPantalla \"Plantilla\"\n"
@@ -310,7 +308,7 @@ TEST(CommandLineDemo, TheBoardShopSellsFromTheHomeDeskAndTheSquad) {
 
     const ClientRun run = runDemoScript(
         world, "board.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\nwait 1\n"
+        "wait-for btnClose 15\ntap btnClose\nwait 1\n"
         "expect-text lblEnergia_user \"7\"\n"
         "tap btnDirectiva\nwait-for tablaDirectiva 5\n"
         "expect-text txtTituloPantalla \"Directiva\"\nexpect \"Energía a tope\"\n"
@@ -349,8 +347,7 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
 
     const ClientRun run =
         runDemoScript(world, "squad.zvs",
-                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose "
-                      "15\nexpect-not Login\ntap btnClose\nwait 1\n"
+                      "wait-for btnClose 15\nexpect-not Login\ntap btnClose\nwait 1\n"
                       "tap btnEquipo\nwait-for equipoView 3\n"
                       "tap btnPlantilla\nwait-for tablaJugadores 3\n"
                       "expect-text lblFichas \"20\"\nexpect-text lblFichasMax \"25\"\n"
@@ -364,8 +361,9 @@ TEST(CommandLineDemo, TheSquadOpensACardAndTrainsAPlayer) {
                           cardShot.string() +
                           "\n"
                           "tap btnEntrenar\nwait-for EntrenamientoView 5\n"
-                          "expect \"+ 12\"\nexpect \"67%\"\n"
+                          "expect \"+ 12\"\n"
                           "tap btnAceptar\nwait 1\nexpect-not EntrenamientoView\n"
+                          "expect \"67%\"\n"
                           "tap btnAtras\nwait-for tablaJugadores 3\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
@@ -385,7 +383,7 @@ TEST(CommandLineDemo, TheSecondDeskTrainsAPlayerAndOpensThePsychologist) {
 
     const ClientRun run =
         runDemoScript(world, "training.zvs",
-                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                      "wait-for btnClose 15\n"
                       "tap btnClose\ntap btnEquipo\nwait-for btnEnt 15\n"
                       "tap btnEnt\nwait-for tablaJugadores 15\n"
                       "expect-text txtTituloPantalla \"Entrenar\"\n"
@@ -425,8 +423,8 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
     // confirmed and the desk takes over with the club header.
     const ClientRun run = runDemoScript(
         world, "first-squad.zvs",
-        "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
-        "wait-for btnClose 15\ntap btnClose\nexpect btnAccion\n"
+        "wait-for btnClose 15\ntap btnClose\nwait-for btnConfeccionar 15\n"
+        "expect btnAccion\n"
         "shot " +
             deskShot.string() +
             "\n"
@@ -440,7 +438,7 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
             searchShot.string() +
             "\n"
             "tap-row tablaJugadores 0 0\n"
-            "sheet-tap \"Aceptar\"\nwait-gone \"Iñaki Arrieta\" 15\n"
+            "sheet-tap \"Aceptar\"\nwait-gone imgTransicion 15\nwait-gone \"Iñaki Arrieta\" 15\n"
             "expect-text lblPresupuesto2 \"242.750.000€\"\n"
             "tap btnAtras\nwait-for \"Iñaki Arrieta\" 15\n"
             "wait-gone imgTransicion 15\nexpect-text lblFichas \"1\"\n"
@@ -455,7 +453,8 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
             "wait-for \"15\" 15\nexpect-text lblGK \"1\"\n"
             "tap btnSiguiente\nwait-for FB_PubliView 15\n"
             "expect \"¡Tu plantilla está lista!\"\n"
-            "tap btnSkip2\nwait-for btnAccion 15\nexpect-not btnConfeccionar\n"
+            "tap btnSkip2\nwait-for cerrarConsejos 15\ntap cerrarConsejos\n"
+            "wait-for btnAccion 15\nexpect-not btnConfeccionar\n"
             "expect cabecera\nexpect-not cabeceraNoData\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
@@ -488,8 +487,7 @@ TEST(CommandLineDemo, ANewManagerBuysAtTheBoardVisitsTheCrestStoreAndSeesThePriz
     // a million more, then the prizes.
     const ClientRun run = runDemoScript(
         world, "squad-building-club.zvs",
-        "wait-for btnConfeccionar 15\nwait-gone Login 15\n"
-        "wait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\nwait-for btnConfeccionar 15\n"
         "tap btnConfeccionar\nwait-for cerrarConsejos 15\nwait-gone imgTransicion 15\n"
         "tap cerrarConsejos\nwait-for txtNojugadores1 15\n"
         "tap btnDirectiva2\nwait-for \"Un millón más\" 15\nwait-gone imgTransicion 15\n"
@@ -526,6 +524,34 @@ TEST(CommandLineDemo, ANewManagerBuysAtTheBoardVisitsTheCrestStoreAndSeesThePriz
 }
 // ----
 
+// The tips that open over the first-squad building hold the demo world's
+// texts; closed, they give the compact header back, here and on the search.
+TEST(CommandLineDemo, TheFirstSquadTipsHoldTheirTextsAndGiveTheHeaderBack) {
+    Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
+    ASSERT_TRUE(server::serveFirstSquadAccount(world.server(), fs::path(ZARVO_DEMO_WORLD_DIR) /
+                                                                   "cuentas" / "nuevo.json"));
+    const fs::path tipsShot = screenPicture("FirstSquadTipsScript.png");
+    const ClientRun run = runDemoScript(
+        world, "first-squad-tips.zvs",
+        "wait-for btnClose 15\ntap btnClose\nwait-for btnConfeccionar 15\n"
+        "tap btnConfeccionar\nwait-for cerrarConsejos 15\n"
+        "expect-text labelConsejos \"Consejos\"\n"
+        "expect \"Ficha entre 15 y 17 jugadores con tu presupuesto: al menos dos porteros.\"\n"
+        "expect-not cabeceraNoData\nshot " +
+            tipsShot.string() +
+            "\n"
+            "tap cerrarConsejos\nexpect-not consejosView\n"
+            "expect cabeceraNoData\nexpect btnDirectiva2\nexpect-text lblPresupuesto2 "
+            "\"250.000.000€\"\n"
+            "tap btnBuscarJugador\nwait-for \"Iñaki Arrieta\" 15\n"
+            "expect cabeceraNoData\nexpect btnDirectiva2\n"
+            "tap btnAtras\nwait-for txtNojugadores1 15\nexpect cabeceraNoData\n"
+            "expect btnDirectiva2\n");
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(tipsShot));
+}
+
 // ---- The call-up, then the line-up, set from the home desk in a scripted run
 TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
     Harness world(Harness::Options{true, ZARVO_DEMO_WORLD_DIR});
@@ -539,7 +565,7 @@ TEST(CommandLineDemo, TheCallUpAndThenTheLineUpAreSetFromTheHomeDesk) {
     // substitutes, is dragged to the first place.
     const ClientRun run =
         runDemoScript(world, "callup-lineup.zvs",
-                      "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                      "wait-for btnClose 15\n"
                       "tap btnClose\n"
                       "wait-for \"Haz tu convocatoria\" 15\ntap btnAccion\n"
                       "wait-for btnModConvocatoria 15\nexpect \"Ander Lasa\"\n"
@@ -610,7 +636,7 @@ TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) 
     // Oroz's, answered with a comment, and back to the list.
     const ClientRun run = runDemoScript(
         world, "market.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnClub\nwait-for btnFichar 15\ntap btnFichar\n"
         "wait-for \"Iñigo Salaberria\" 15\nexpect-text lblPosicion \"Porteros\"\n"
         "expect \"Peio Zabala\"\n"
@@ -623,14 +649,16 @@ TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) 
             "tap btnNegociar\nwait-for NegociacionViewP1 15\n"
             "expect-text lblContrato \"1 año\"\ntap btnContratoMas\n"
             "expect-text lblContratoMod \"+1 años\"\n"
-            "tap btnRealizarOfertaP1\nwait-for NegociacionViewP2 15\nalert-tap 0\n"
+            "tap btnRealizarOfertaP1\nwait-gone imgTransicion 15\nalert-tap 0\n"
+            "expect NegociacionViewP2\n"
             "expect-text lblClausula \"25.400.000€\"\n"
             "tap btnClausulaMenos\nexpect-text lblClausulaMod \"-100.000€\"\n"
             "type txt_comentariosPost \"Te lo cuido bien\"\nreturn txt_comentariosPost\n"
             "shot " +
             talksShot.string() +
             "\n"
-            "tap btnRealizarOfertaP2\nwait-gone NegociacionViewP2 15\nalert-tap 0\n"
+            "tap btnRealizarOfertaP2\nwait-gone imgTransicion 15\nalert-tap 0\n"
+            "expect-not NegociacionViewP2\n"
             "wait-for \"Unai Beristain\" 15\n"
             "tap btnAtras\nwait-for btnOferRecibidas 15\ntap btnOferRecibidas\n"
             "wait-for \"Eneko Olano\" 15\nexpect \"Aimar Oroz\"\n"
@@ -641,7 +669,8 @@ TEST(CommandLineDemo, TheMarketIsSearchedAnOfferMadeAndAnOfferReceivedAnswered) 
             "\n"
             "tap btnSeguir\nwait-for txt_comentOferRec 15\n"
             "type txt_comentOferRec \"Por diez millones es tuyo\"\nreturn txt_comentOferRec\n"
-            "tap btnEnviarOferRec\nwait-gone NegociacionView 15\nalert-tap 0\n"
+            "tap btnEnviarOferRec\nwait-gone imgTransicion 15\nalert-tap 0\n"
+            "expect-not NegociacionView\n"
             "wait-for \"Eneko Olano\" 15\nexpect-not btnSeguir\n");
 
     EXPECT_EQ(run.status, 0) << run.err;
@@ -681,7 +710,7 @@ TEST(CommandLineDemo, APlayerIsBoughtInTheShopSellingOneOfTheSquad) {
     // back. Then a limited edition for crests the manager lacks.
     const ClientRun run = runDemoScript(
         world, "shop.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnMercado\nwait-for \"Xabier Etxeita\" 15\nexpect \"3 Unidades restantes\"\n"
         "expect-text lblFichas \"18\"\nexpect-text lblFichasMax \"25\"\nexpect lblCuentaAtras\n"
         "shot " +
@@ -768,7 +797,7 @@ TEST(CommandLineDemo, AHeadlessRunToTheHomeDeskLoadsNoDrawingLibrary) {
 
     const ClientRun run = runLoggingLoads([&] {
         return runDemoScript(world, "to-home.zvs",
-                             "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\n"
+                             "wait-for btnClose 15\n"
                              "expect-text lblPresupuesto \"1.200.000 €\"\n");
     });
 
@@ -857,7 +886,7 @@ TEST(CommandLineDemo, AChallengeIsPlayedFromTheRivalsListAndFromARivalsCard) {
     // list again; a shake reloads it. The second rival's card challenges it.
     const ClientRun run = runDemoScript(
         world, "challenge.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnPartidos\nwait-for tablaPartidos 15\nexpect \"Rayo Pruebas\"\n"
         "expect-text lblEF \"78%\"\nshot " +
             rivalsShot.string() +
@@ -913,7 +942,7 @@ TEST(CommandLineDemo, TheResultsTheHistoryAndTheRankingsOpenFromTheSecondDesk) {
 
     const ClientRun run = runDemoScript(
         world, "results.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnEquipo\nwait-for equipoView 3\n"
         "tap btnUltJornada\nwait-for mainView 15\nexpect \"37 puntos\"\nshot " +
             resultShot.string() +
@@ -971,7 +1000,7 @@ TEST(CommandLineDemo, AFacilityIsCollectedAndAJobDone) {
     // accepted and the rank's jobs fetched again.
     const ClientRun run = runDemoScript(
         world, "facilities-jobs.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnInstalaciones\nwait-for \"Tienda del estadio\" 15\n"
         "expect-text btnRecoger \"Recoger 12.000€\"\ntap btnRecoger\nwait-gone btnRecoger 15\n"
         "expect \"Aparcamiento\"\nshot " +
@@ -1021,7 +1050,7 @@ TEST(CommandLineDemo, TheBankMembersTicketsAndFinancesOpenFromTheSecondDesk) {
     // stand; the finances of the third match-day, opened by name.
     const ClientRun run = runDemoScript(
         world, "office.zvs",
-        "wait-for btnAccion 15\nwait-gone Login 15\nwait-for btnClose 15\ntap btnClose\n"
+        "wait-for btnClose 15\ntap btnClose\n"
         "tap btnClub\nwait-for btnBanco 15\ntap btnBanco\nwait-for btnRealizar1 15\n"
         "expect-text lblDineroBanco \"250.000€\"\n"
         "type txtFieldIn 1000\ntap btnRealizar1\nwait-for AlertView 15\n"
@@ -1044,7 +1073,7 @@ TEST(CommandLineDemo, TheBankMembersTicketsAndFinancesOpenFromTheSecondDesk) {
             "expect-text lblPrecioInc \"+2€\"\nshot " +
             ticketsShot.string() +
             "\n"
-            "tap btnAceptarMod\nwait-gone ModEntradasView 15\ntap btnAtras\n"
+            "tap btnAceptarMod\nwait-gone imgTransicion 15\nexpect-not ModEntradasView\ntap btnAtras\n"
             "wait-for btnEntradas 15\nopen FinanzasViewController\nwait-for tablaDatos 15\n"
             "expect-text lblBalance \"294.660€\"\nsegment scIngGas 1\nwait-for \"-310000€\" 15\n"
             "tap btnTemporada\npick myPickerView 0 3\ntap \"Done\"\n"
@@ -1189,6 +1218,24 @@ TEST_F(CommandLineRun, TheFixtureServerSaysWhatIsWrongWithItsPort) {
         EXPECT_NE(run.err.find("--port must be a number from 0 to 65535, not \"" + port + "\""),
                   std::string::npos)
             << run.err;
+    }
+}
+
+TEST_F(CommandLineRun, TheFixtureServerNamesTheOptionItCannotTake) {
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {{"--prot", "8080"}, "unknown option \"--prot\""},
+        {{"8080"}, "unknown option \"8080\""},
+        {{"--world"}, "--world needs a value"},
+    };
+    for (const auto& c : cases) {
+        const ClientRun run = runClient(h.dataDir(), c.args, ZARVO_FIXTURE_BINARY);
+
+        EXPECT_EQ(run.status, 2) << c.said;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: zarvo-fixture-server"), std::string::npos) << run.err;
     }
 }
 

@@ -35,6 +35,7 @@ TEST(MessagesScript, OpensTheInboxReadsAMessageAndComesBack) {
     h.app().navigationController()->push(inbox, true);
 
     const fs::path shot = fs::path(ZARVO_SOURCE_DIR) / "build" / "screens" / "MensajesScript.png";
+    const fs::path reto = shot.parent_path() / "LanzarRetoFromMessage.png";
     fs::create_directories(shot.parent_path());
     platform::automation::ScriptRunner runner;
     runner.start("wait-for \"Bienvenido a Norvia\"\n"
@@ -43,6 +44,19 @@ TEST(MessagesScript, OpensTheInboxReadsAMessageAndComesBack) {
                  "wait-for lblDescripcion\n"
                  "expect-text lblAsunto \"Resultado del reto\"\n"
                  "expect btnVerPartido\n"
+                 // The challenge's result in full, with the screens' title, back and home.
+                 "tap btnVerPartido\n"
+                 "wait-for btnHome\n"
+                 "expect-text txtTituloPantalla \"Partidos\"\n"
+                 "expect \"Atlético Demo\"\n"
+                 "expect \"Rayo Pruebas\"\n"
+                 "expect btnAtras\n"
+                 "shot " +
+                 reto.string() +
+                 "\n"
+                 "tap btnAtras\n"
+                 "wait-for lblDescripcion\n"
+                 "expect-text lblAsunto \"Resultado del reto\"\n"
                  "tap btnAtras\n"
                  "wait-for \"Bienvenido a Norvia\"\n"
                  "shot " +
@@ -56,6 +70,11 @@ TEST(MessagesScript, OpensTheInboxReadsAMessageAndComesBack) {
     EXPECT_EQ(h.requestsTo("mensajes_iphone.php").size(), 2u);
     EXPECT_EQ(h.lastRequestTo("mensajes_leer_iphone.php")->field("mensaje"), "303");
     EXPECT_TRUE(fs::exists(shot));
+    EXPECT_EQ(h.lastRequestTo("partidos_resultado_iphone.php")->field("partido"), "17");
+    const testing::Picture result(reto);
+    ASSERT_TRUE(result.ok()) << result.error();
+    // Not a blank screen: the result fills the space between header and bar.
+    EXPECT_GT(result.marked({0, 100, 320, 300}), 2000);
 }
 
 } // namespace

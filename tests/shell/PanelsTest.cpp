@@ -1,5 +1,6 @@
 // The app delegate's overlays: the loading overlay, the help page and the
 // tips carousel, laid on the current screen.
+#include "platform/foundation/Files.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "shell/RootViewController.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -155,6 +157,52 @@ TEST(HelpPanel, DeepAndCostlyPagesLeaveTheClientRunning) {
         ASSERT_TRUE(h.isVisible("helpView"));
         EXPECT_GT(h.app().helpAndTips().webView()->contentHeight(), 0);
     }
+}
+
+// The demo world's help page as a person reads it: an opaque panel over the
+// desk, and every line of the page standing out from it at 4.5:1 or more.
+TEST(HelpPanel, TheDemoPageIsReadableOnAnOpaquePanel) {
+    AppHarness h;
+    const auto page = fd::Files::readAll(std::filesystem::path(ZARVO_DEMO_WORLD_DIR) /
+                                         "help_iphone" / "ayuda_seccion.php.json");
+    ASSERT_TRUE(page);
+    h.server().reply("help_iphone/ayuda_seccion.php", server::Reply::bytes(*page, "text/html"));
+    launchToDesk(h);
+    h.app().setSeccion("portada");
+    h.app().mostrarAyuda();
+    h.runUntilIdle();
+    h.advance(1.0);
+    const testing::Picture pic(h.screenshotOf("HelpAndTips"));
+    ASSERT_TRUE(pic.ok()) << pic.error();
+    const auto web = h.areaOf("webViewHelp");
+    ASSERT_GT(web.h, 120);
+
+    // Below the page nothing of the desk shows through.
+    const testing::Picture::Area foot{web.x, web.y + web.h - 80, web.w, 80};
+    const testing::Rgb ground = pic.commonest(foot);
+    EXPECT_EQ(pic.count(foot, [&](testing::Rgb c) { return !c.near(ground, 1); }), 0);
+
+    // Each band of rows that holds text: its strongest pixel against the ground.
+    int lines = 0;
+    for (int y = web.y; y < web.y + web.h - 80;) {
+        double strongest = 1;
+        int end = y;
+        while (end < web.y + web.h &&
+               pic.marked(testing::Picture::Area{web.x, end, web.w, 1}, 8) > 0) {
+            for (int x = web.x; x < web.x + web.w; ++x) {
+                strongest = std::max(strongest, testing::contrastRatio(pic.at(x, end), ground));
+            }
+            ++end;
+        }
+        if (end > y) {
+            ++lines;
+            EXPECT_GE(strongest, 4.5) << "the text at y " << y;
+            y = end;
+        } else {
+            ++y;
+        }
+    }
+    EXPECT_GE(lines, 4) << "the page's title, two paragraphs and the link";
 }
 
 // Stored texts with one tips section, then the carousel opened on it.

@@ -404,6 +404,28 @@ TEST(SecondDeskScoringTable, OpensOverTheDeskAndClosesAgain) {
     EXPECT_EQ(desk->labelsPuntuaciones.at("txtEncaja4")->text(), "4 or more: -3 pts");
     EXPECT_EQ(desk->svPuntuacionesView->contentSize(), (ui::Size{300, 1762}));
     h.advance(0.5);
+    // A row that names only a range or a position shows its figures beside it.
+    const std::pair<const char*, const char*> figures[] = {
+        {"txtEntreEF1", "txtEntreDatosEF1"}, {"txtEntreEF3", "txtEntreDatosEF3"},
+        {"txtEntreCO2", "txtEntreDatosCO2"}, {"txtGK", "txtDatosGK"},
+        {"txtPort", "txtDatosPort"},
+    };
+    for (const auto& [row, beside] : figures) {
+        SCOPED_TRACE(row);
+        auto label = h.findAny(row);
+        auto data = h.findAny(beside);
+        ASSERT_TRUE(label && data);
+        EXPECT_EQ(data->superview(), label->superview());
+        EXPECT_EQ(data->frame().y(), label->frame().y());
+        EXPECT_GE(data->frame().x(), label->frame().maxX());
+        EXPECT_NE(data->visibleText().find_first_of("0123456789"), std::string::npos)
+            << data->visibleText();
+    }
+    // Each heading stands above its own rows.
+    EXPECT_LT(desk->labelsPuntuaciones.at("txtEntreEF3")->frame().y(),
+              desk->labelsPuntuaciones.at("titConf")->frame().y());
+    EXPECT_LT(desk->labelsPuntuaciones.at("titConf")->frame().y(),
+              desk->labelsPuntuaciones.at("txtEntreCO1")->frame().y());
 
     ASSERT_TRUE(h.tap("btnCerrarPuntuaciones"));
     EXPECT_FALSE(h.isVisible("puntuacionesView"));

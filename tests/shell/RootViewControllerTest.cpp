@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <optional>
 
@@ -304,6 +306,16 @@ TEST(HomeDeskScreenshot, TheDeskAfterLoginWithItsHeader) {
     const testing::Picture pic(path);
     ASSERT_TRUE(pic.ok()) << pic.error();
     EXPECT_TRUE(pic.at(300, 20 + 58).near({16, 40, 72}, 4));
+    // The messages envelope is closed: its flap folds to the middle, so its
+    // lower corners are plain paper (a cross there reads as a broken picture).
+    const auto messages = h.areaOf("btnMensajes");
+    ASSERT_GT(messages.w, 40);
+    for (const auto& [dx, dy] : {std::pair{14, 29}, {31, 29}, {23, 29}}) {
+        EXPECT_TRUE(pic.at(messages.x + dx, messages.y + dy).light(240)) << dx << ", " << dy;
+    }
+    // Help and tips show the pictures every screen's bar shows.
+    EXPECT_EQ(h.find("btnInfo")->visibleImageName(), "boton_info.png");
+    EXPECT_EQ(h.find("btnConsejos")->visibleImageName(), "boton_consejos.png");
 }
 
 } // namespace

@@ -105,6 +105,25 @@ TEST(StartUpBootstrap, ClosedOrUnreadableGivesMaintenanceAndNoReplyGivesNoConnec
     }
 }
 
+// The closed view only asks to check the connection; the log names the
+// request that failed and why.
+TEST(StartUpBootstrap, AFailedStartUpRequestIsLoggedWithItsURLAndWhy) {
+    AppHarness dead;
+    auto l = lang("en");
+    l.urlGame = "127.0.0.1:1";
+    dead.launch(l);
+    dead.advance(1.0);
+    expectClosed(dead, kNoInternetEn);
+    EXPECT_TRUE(dead.logContains(
+        "Request to http://127.0.0.1:1/url_iphone.php failed: Could not connect to the server."));
+
+    AppHarness lost;
+    lost.server().reply(kTexts, Reply::closeConnection());
+    lost.launchToLogin(lang("en"));
+    EXPECT_TRUE(lost.logContains("Request to " + lost.server().baseUrl() + kTexts +
+                                 " failed: The network connection was lost."));
+}
+
 // The bootstrap carries the device's identifier, the login the session: a
 // redirect off the game server's origin is a failed request, as no reply.
 TEST(StartUpBootstrap, ARedirectOffTheGameServerIsNoReplyAndReachesNoOne) {
@@ -185,6 +204,45 @@ TEST(StartUpLanguage, OnlyPlainEsIsSpanish) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->name(), c.storeImage);
         EXPECT_FALSE(h.isVisible("btnAppStore"));
+    }
+}
+
+// The platform's own texts (error descriptions, the social login panel)
+// follow the closed view's rule.
+TEST(StartUpLanguage, ThePlatformsOwnTextsFollowTheSameRule) {
+    struct Case {
+        const char* language;
+        const char* lost;
+        const char* login;
+        const char* cancel;
+    };
+    for (const Case c :
+         {Case{"es", "Se ha perdido la conexión de red.", "Iniciar sesión", "Cancelar"},
+          Case{"es-ES", "The network connection was lost.", "Log in", "Cancel"},
+          Case{"en", "The network connection was lost.", "Log in", "Cancel"}}) {
+        SCOPED_TRACE(c.language);
+        AppHarness h;
+        // A stored game, so that the header asks the server; its language is the run's.
+        fd::UserDefaults::standard().set(
+            "session",
+            Json::array({Json{
+                {"user_vq", "1001"}, {"idioma", c.language}, {"config_iphone_abierto", "1"}}}));
+        h.launchToLogin(lang(c.language));
+        h.runUntilIdle();
+        ASSERT_EQ(h.app().headerUpdate(), 1);
+        h.server().reply("session_iphone.php", Reply::closeConnection());
+        h.app().datosCabecera();
+        h.runUntilIdle();
+        auto alert = h.topAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), c.lost);
+        ASSERT_TRUE(h.tapAlertButton(0));
+
+        EXPECT_EQ(labelText(h.find("buttonFB")), c.login);
+        const auto social = h.tap("buttonFB");
+        ASSERT_TRUE(social) << social.error;
+        EXPECT_EQ(labelText(h.find("btnSocialLogin")), c.login);
+        EXPECT_EQ(labelText(h.find("btnSocialCancel")), c.cancel);
     }
 }
 

@@ -559,7 +559,21 @@ TEST_F(Confeccionar, Screenshot) {
     EXPECT_EQ(pic.at(150, 210), (testing::Rgb{255, 255, 255}));
     EXPECT_EQ(pic.at(170, 440), (testing::Rgb{0, 122, 255}));
     ASSERT_TRUE(h.tap("btnWizard"));
-    EXPECT_TRUE(std::filesystem::exists(h.screenshotOf("ConfeccionarPlantillaWizard")));
+    // The demo world's Spanish placeholders, the longest a person meets, and
+    // the limit beside the second field: none reaches the edge that cuts it.
+    screen->txtFieldPresupuesto->setPlaceholder("Presupuesto (millones)");
+    screen->txtFieldNumJugadores->setPlaceholder("Número de jugadores");
+    const testing::Picture wizard(h.screenshotOf("ConfeccionarPlantillaWizard"));
+    ASSERT_TRUE(wizard.ok()) << wizard.error();
+    for (const char* name : {"txtFieldPresupuesto", "txtFieldNumJugadores"}) {
+        const auto f = h.areaOf(name);
+        ASSERT_GT(f.w, 20) << name;
+        // The text is clipped 6 points inside the field's right edge.
+        EXPECT_EQ(wizard.marked({f.x + f.w - 12, f.y + 4, 6, f.h - 8}), 0) << name << " is cut";
+    }
+    const auto limit = h.areaOf("txtlimite");
+    EXPECT_GT(wizard.marked(limit), 20);
+    EXPECT_EQ(wizard.marked({limit.x + limit.w - 3, limit.y, 3, limit.h}), 0) << "the limit is cut";
 }
 
 } // namespace

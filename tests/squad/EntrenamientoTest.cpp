@@ -461,6 +461,13 @@ TEST_F(Entrenamiento, Screenshots) {
     const auto band = h.areaOf("fndoEntrenamiento");
     EXPECT_GT(pixels(fisico, keeperBar(false), red), 20);
     EXPECT_GT(fisico.marked(h.areaOf("\"Keeper 1\"")), 40);
+    // The position badge carries its group's letters, light on its colour.
+    const auto badge = testing::AppHarness::areaOf(*row(0, 0)->icoPosicion);
+    ASSERT_GT(badge.w, 8);
+    EXPECT_GT(fisico.lightPixels(
+                  {badge.x + badge.w / 4, badge.y + badge.h / 4, badge.w / 2, badge.h / 2}, 200),
+              4)
+        << "a position badge without letters";
     leave();
     open(true, s);
     const testing::Picture psico(h.screenshotOf("EntrenamientoViewControllerPsicologo"));

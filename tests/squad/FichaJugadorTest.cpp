@@ -376,6 +376,13 @@ TEST_F(Ficha, Screenshot) {
     // The player's name over his figures; the training and dismissal rows on
     // grounds of their own.
     EXPECT_GT(pic.marked(h.areaOf("\"Eneko Olano\"")), 80);
+    // The position badge carries its group's letters, light on its colour.
+    const auto badge = testing::AppHarness::areaOf(*cell(0)->icoPosicion);
+    ASSERT_GT(badge.w, 8);
+    EXPECT_GT(pic.lightPixels(
+                  {badge.x + badge.w / 4, badge.y + badge.h / 4, badge.w / 2, badge.h / 2}, 200),
+              4)
+        << "a position badge without letters";
     const auto training = testing::AppHarness::areaOf(*cell(1));
     const auto dismissal = testing::AppHarness::areaOf(*cell(2));
     EXPECT_FALSE(pic.at(training.x + training.w - 4, training.y + 4)

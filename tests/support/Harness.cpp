@@ -5,6 +5,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/SystemLanguage.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ TempDataDir::TempDataDir() {
     fd::AppPaths::shared().setDataDir(data());
     fd::UserDefaults::resetForTesting();
     fd::Device::resetForTesting();
+    fd::SystemLanguage::resetForTesting();
     fd::setLogSink([this](const std::string& line) { lines_.push_back(line); });
 }
 
@@ -46,6 +48,7 @@ TempDataDir::~TempDataDir() {
     fd::resetLogSink();
     fd::UserDefaults::resetForTesting();
     fd::Device::resetForTesting();
+    fd::SystemLanguage::resetForTesting();
     fd::AppPaths::shared().resetForTesting();
 }
 

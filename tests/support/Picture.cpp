@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -44,21 +45,37 @@ int Picture::alphaAt(int x, int y) const {
     return rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3];
 }
 
-int Picture::marked(Area area, int tolerance) const {
+Rgb Picture::commonest(Area area) const {
     std::map<std::tuple<int, int, int>, int> seen;
     count(area, [&seen](Rgb c) {
         ++seen[{c.r, c.g, c.b}];
         return false;
     });
     if (seen.empty()) {
-        return 0;
+        return {};
     }
     const auto ground =
         std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first;
-    const Rgb g{std::get<0>(ground), std::get<1>(ground), std::get<2>(ground)};
+    return {std::get<0>(ground), std::get<1>(ground), std::get<2>(ground)};
+}
+
+int Picture::marked(Area area, int tolerance) const {
+    const Rgb g = commonest(area);
     return count(area, [&](Rgb c) { return !c.near(g, tolerance); });
+}
+
+double contrastRatio(Rgb a, Rgb b) {
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](Rgb c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 int Picture::differing(Area a, Area b, int tolerance) const {

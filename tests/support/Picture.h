@@ -60,6 +60,8 @@ public:
     int lightPixels(Area area, int floor = 225) const {
         return count(area, [floor](Rgb c) { return c.light(floor); });
     }
+    // The commonest colour of the area: its ground.
+    Rgb commonest(Area area) const;
     // The pixels of the area that stand out from its ground (its commonest
     // colour) by more than `tolerance` in a channel: text, an icon, a mark.
     int marked(Area area, int tolerance = 24) const;
@@ -75,5 +77,9 @@ private:
     std::vector<std::uint8_t> rgba_;
     std::string error_;
 };
+
+// The contrast of two colours as the readability guidelines reckon it, from
+// 1 (the same) to 21 (black on white); body text wants 4.5 or more.
+double contrastRatio(Rgb a, Rgb b);
 
 } // namespace zarvo::testing

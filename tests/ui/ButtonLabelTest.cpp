@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Painter.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,56 @@ TEST(Label, SizeThatFitsHonoursNumberOfLines) {
     EXPECT_EQ(l->sizeThatFits({30, 0}).height, 24);
     l->sizeToFit();
     EXPECT_EQ(l->frame(), Rect(0, 0, 30, 24));
+}
+
+// Measures every character 0.6 of the font's size wide and records the font
+// each text is drawn in.
+class MeasuringPainter : public Painter {
+public:
+    void save() override {}
+    void restore() override {}
+    void clipTo(Rect) override {}
+    void fillRect(Rect, Color) override {}
+    void strokeRect(Rect, float, Color) override {}
+    void fillCapsule(Point, Point, float, Color) override {}
+    void drawImage(const Image&, Rect, ContentMode) override {}
+    void drawText(const Font& font, const std::string&, Color, Rect, const TextOptions&) override {
+        drawnIn = font;
+    }
+    void drawSpinner(Rect, double, Color) override {}
+    float textWidth(const Font& font, const std::string& text) override {
+        return 0.6f * font.size * static_cast<float>(text.size());
+    }
+    float lineHeight(const Font& font) override { return font.size; }
+    Font drawnIn;
+};
+
+TEST(Label, AdjustingTheFontShrinksAWordThatWouldBeCutDownToItsFloor) {
+    struct Case {
+        const char* text;
+        LineBreak mode;
+        float width;
+        bool adjusts;
+        float size; // the size drawn in
+    } cases[] = {
+        {"Julen Etxeberria", LineBreak::WordWrap, 58, true, 9},       // 10 letters: 60 at 10
+        {"Julen Etxeberria", LineBreak::WordWrap, 58, false, 10},     // cut, as asked
+        {"Ana Ruiz", LineBreak::WordWrap, 58, true, 10},              // fits: untouched
+        {"Julen Etxeberria", LineBreak::TailTruncation, 58, true, 6}, // the whole line
+        {"Etxeberriazabalaga", LineBreak::WordWrap, 30, true, 6},     // no smaller than 0.6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        auto l = Label::make(Rect(0, 0, c.width, 26), c.text);
+        l->setFont(Font::boldSystem(10));
+        l->setNumberOfLines(2);
+        l->setLineBreakMode(c.mode);
+        l->setAdjustsFontSizeToFitWidth(c.adjusts);
+        MeasuringPainter painter;
+        l->draw(painter, l->bounds());
+        EXPECT_EQ(painter.drawnIn.size, c.size);
+        EXPECT_TRUE(painter.drawnIn.bold);
+    }
 }
 
 } // namespace

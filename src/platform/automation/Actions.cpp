@@ -89,19 +89,25 @@ ActionResult notFound(const ui::Window& window, std::string_view target) {
 }
 
 // Where a touch at the view's centre would go, or why it would not get there.
+// `seen`: nothing that takes touches lies over the view there and, when the
+// view takes touches itself, the touch reaches it.
 struct Reach {
     ui::ViewPtr receiver;
     ui::Point point;
     std::string error;
+    bool seen = false;
 };
 
-Reach reach(ui::Window& window, const ui::ViewPtr& view) {
+Reach reach(const ui::Window& window, const ui::ViewPtr& view) {
     Reach r;
     r.point = windowCentre(*view);
     if (!isVisible(*view)) {
         r.error = describe(*view) + " is not visible: " + invisibleReason(*view);
         return r;
     }
+    // A label or an image lets touches through by design: for it only what
+    // lies in front counts, not whether its screen takes touches.
+    const bool passesTouches = !view->userInteractionEnabled();
     ui::ViewPtr hit = window.hitTest(r.point);
     bool onTarget = hit && (hit == view || hit->isDescendantOf(view.get()));
     if (!onTarget) {
@@ -116,7 +122,7 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
                 describe(*view) + " is covered by the action sheet " + inQuotes(sheet->title());
             return r;
         }
-        if (auto locked = lockedAncestor(*view)) {
+        if (auto locked = lockedAncestor(*view); locked && !passesTouches) {
             r.error = describe(*view) + " does not take touches: interaction is off on " +
                       describe(*locked);
             return r;
@@ -128,29 +134,34 @@ Reach reach(ui::Window& window, const ui::ViewPtr& view) {
                 r.error = describe(*view) + " is covered by " + describe(*hit);
                 return r;
             }
-            if (view->userInteractionEnabled()) {
+            if (!passesTouches) {
                 // Takes touches, yet the point misses it: it lies outside an ancestor.
                 r.error = describe(*view) + " cannot be reached at " + formatPoint(r.point) +
                           ": the touch goes to " + describe(*hit);
                 return r;
             }
-            // The view lets touches through (a label, an image): the touch
-            // reaches what lies behind it, as a person's would.
+            // The touch reaches what lies behind the view, as a person's would.
+        } else if (passesTouches) {
+            r.error = "the touch at " + formatPoint(r.point) + " on " + describe(*view) +
+                      " reaches nothing that takes touches";
         } else {
             r.error = describe(*view) + " does not take touches at " + formatPoint(r.point);
             return r;
         }
     }
-    if (auto* control = dynamic_cast<ui::Control*>(hit.get()); control && !control->enabled()) {
-        r.error = describe(*hit) + " is disabled";
-        return r;
-    }
-    if (auto* control = dynamic_cast<ui::Control*>(view.get()); control && !control->enabled()) {
-        r.error = describe(*view) + " is disabled";
-        return r;
-    }
     r.receiver = hit;
+    r.seen = true;
     return r;
+}
+
+// A reached control that is off takes the touch and does nothing.
+std::string disabledReason(const ui::ViewPtr& view, const ui::ViewPtr& receiver) {
+    for (const auto& v : {receiver, view}) {
+        if (auto* control = dynamic_cast<ui::Control*>(v.get()); control && !control->enabled()) {
+            return describe(*v) + " is disabled";
+        }
+    }
+    return "";
 }
 
 std::string titleList(const std::vector<std::string>& titles) {
@@ -246,6 +257,9 @@ ActionResult tapView(ui::Window& window, const ui::ViewPtr& view) {
     if (!r.receiver) {
         return ActionResult::failure(r.error);
     }
+    if (auto off = disabledReason(view, r.receiver); !off.empty()) {
+        return ActionResult::failure(off);
+    }
     // Keep the receiver alive through its own handlers.
     ui::ViewPtr receiver = r.receiver;
     ui::Point local = toView(window, *receiver, r.point);
@@ -254,8 +268,28 @@ ActionResult tapView(ui::Window& window, const ui::ViewPtr& view) {
     return ActionResult::success();
 }
 
+ui::ViewPtr findSeen(const ui::Window& window, std::string_view target) {
+    for (const auto& view : findAllViews(window, target)) {
+        if (reach(window, view).seen) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+std::string notSeenReason(const ui::Window& window, std::string_view target) {
+    if (auto view = findView(window, target)) {
+        return reach(window, view).error;
+    }
+    return notFoundReason(window, target);
+}
+
 ActionResult tap(ui::Window& window, std::string_view target) {
-    auto view = findView(window, target);
+    // Among views of the same name, the one a person sees; else why the front-most is not.
+    auto view = findSeen(window, target);
+    if (!view) {
+        view = findView(window, target);
+    }
     if (!view) {
         return notFound(window, target);
     }
@@ -306,9 +340,9 @@ ActionResult pressReturn(ui::Window& window, std::string_view target) {
 }
 
 ActionResult expectText(const ui::Window& window, std::string_view target, std::string_view text) {
-    auto view = findView(window, target);
+    auto view = findSeen(window, target);
     if (!view) {
-        return notFound(window, target);
+        return ActionResult::failure(notSeenReason(window, target));
     }
     if (auto shown = view->visibleText(); shown != text) {
         return ActionResult::failure(describe(*view) + " shows " + inQuotes(shown) + ", not " +

@@ -27,6 +27,14 @@ struct ActionResult {
 // where a person's would: the view is covered, its screen is locked
 // (interaction off on an ancestor), or it is a disabled control.
 // A target is an outlet name or a quoted visible text.
+// Seen as the script runner counts it: visible, and a tap at its centre
+// would reach it, so not covered by another view and its screen not locked.
+// A view that lets touches through (a label) needs only nothing in front of
+// it; a disabled control is seen, though a tap on it fails.
+ui::ViewPtr findSeen(const ui::Window& window, std::string_view target);
+// Why findSeen found nothing: not there, not visible, covered or locked.
+std::string notSeenReason(const ui::Window& window, std::string_view target);
+
 ActionResult tap(ui::Window& window, std::string_view target);
 ActionResult tapView(ui::Window& window, const ui::ViewPtr& view);
 
@@ -54,7 +62,7 @@ ActionResult sheetTap(ui::Window& window, std::string_view title);
 ActionResult alertTap(ui::Window& window, int index);
 ActionResult sheetTap(ui::Window& window, int index);
 
-// The visible target shows exactly `text`.
+// The seen target shows exactly `text`.
 ActionResult expectText(const ui::Window& window, std::string_view target, std::string_view text);
 
 // The visible views, one line each, indented by depth under their layer:

@@ -398,11 +398,11 @@ void ScriptRunner::runStep() {
     } else if (c == "expect-text") {
         r = expectText(*w, step.args[0], step.args[1]);
     } else if (c == "expect") {
-        if (!findView(*w, step.args[0])) {
-            r = ActionResult::failure(notFoundReason(*w, step.args[0]));
+        if (!findSeen(*w, step.args[0])) {
+            r = ActionResult::failure(notSeenReason(*w, step.args[0]));
         }
     } else if (c == "expect-not") {
-        if (auto v = findView(*w, step.args[0])) {
+        if (auto v = findSeen(*w, step.args[0])) {
             r = ActionResult::failure(describe(*v) + " is visible");
         }
     } else if (c == "shot") {
@@ -430,16 +430,17 @@ void ScriptRunner::pollWaitFor(double deadline) {
     if (!w) {
         return;
     }
-    // wait-for passes once the target is seen, wait-gone once it no longer is.
+    // wait-for passes once the target is seen (a tap would reach it), wait-gone
+    // once it no longer is.
     const bool wantSeen = step.command == "wait-for";
-    if ((findView(*w, step.args[0]) != nullptr) == wantSeen) {
+    if ((findSeen(*w, step.args[0]) != nullptr) == wantSeen) {
         pass();
         return;
     }
     auto& loop = fd::RunLoop::main();
     double left = deadline - loop.now();
     if (left <= 0) {
-        fail(step, (wantSeen ? notFoundReason(*w, step.args[0])
+        fail(step, (wantSeen ? notSeenReason(*w, step.args[0])
                              : "View " + step.args[0] + " still visible") +
                        " after " + secondsText(step.seconds) + " s");
         return;

@@ -38,7 +38,7 @@ struct ParsedScript {
 };
 
 // Runs a script of automation steps against the window, one step a line:
-//   wait-for TARGET [SECONDS]   until visible (default 10 s)
+//   wait-for TARGET [SECONDS]   until seen (default 10 s)
 //   tap TARGET | type TARGET TEXT | return TARGET | scroll TARGET DX DY
 //   tap-row TABLE SECTION ROW | pick PICKER COMPONENT ROW
 //   move-row TABLE SECTION ROW TO_SECTION TO_ROW (drags the row's reorder control)
@@ -49,10 +49,13 @@ struct ParsedScript {
 //   expect TARGET | expect-not TARGET | expect-text TARGET "TEXT"
 //   shot FILE (PNG) | dump FILE
 // Blank lines and lines starting with "#" are skipped; TARGET is an outlet
-// name or a quoted visible text. It never blocks the run loop: one step runs
-// per turn and waiting steps wait on the run loop's clock. The first failure
-// logs "Script failed at line N: <line>: <reason>" and ends with 1; a script
-// that passes ends with 0. A script with a line it cannot read runs nothing.
+// name or a quoted visible text. wait-for, wait-gone, expect, expect-not,
+// expect-text and tap see a target only where a tap at its centre would
+// reach it (findSeen): a covered view, or a button on a locked screen, is not
+// seen. It never blocks the run loop: one step runs per turn and waiting
+// steps wait on the run loop's clock. The first failure logs "Script failed
+// at line N: <line>: <reason>" and ends with 1; a script that passes ends
+// with 0. A script with a line it cannot read runs nothing.
 class ScriptRunner {
 public:
     static constexpr double kDefaultWaitFor = 10.0;

@@ -226,6 +226,16 @@ ui::ViewPtr findView(const ui::Window& window, std::string_view target) {
     return findFirst(window, [target](const ui::View& v) { return matches(v, target); });
 }
 
+std::vector<ui::ViewPtr> findAllViews(const ui::Window& window, std::string_view target) {
+    std::vector<ui::ViewPtr> out;
+    for (auto& v : allVisible(window)) {
+        if (matches(*v, target)) {
+            out.push_back(std::move(v));
+        }
+    }
+    return out;
+}
+
 std::string describe(const ui::View& view) {
     std::string out = view.className();
     if (!view.name().empty()) {

@@ -31,6 +31,8 @@ ui::ViewPtr findByName(const ui::Window& window, std::string_view name);
 ui::ViewPtr findByText(const ui::Window& window, std::string_view text);
 // A target is an outlet name ("btnAceptar") or a quoted visible text ("\"Aceptar\"").
 ui::ViewPtr findView(const ui::Window& window, std::string_view target);
+// Every visible view the target names, front-most first.
+std::vector<ui::ViewPtr> findAllViews(const ui::Window& window, std::string_view target);
 
 // Like findView but among every view of the window, shown or not; for
 // saying why a target was not found.

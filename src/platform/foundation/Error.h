@@ -6,7 +6,8 @@
 namespace zarvo::platform::foundation {
 
 // Why a connection produced no complete reply. The description is the
-// readable English text the failure alerts show.
+// readable text the failure alerts show, in the platform's language
+// (SystemLanguage) when the error is made.
 struct Error {
     enum class Kind {
         HostNotFound,
@@ -26,6 +27,8 @@ struct Error {
     // The fixed text of a kind.
     static std::string_view describe(Kind kind);
     static Error make(Kind kind);
+    // A fixed text of the platform's (given in English) is translated; any
+    // other description is kept as it is.
     static Error make(Kind kind, std::string description);
 };
 

@@ -44,17 +44,25 @@ void drawSegments(Renderer& renderer, const ui::SegmentedControl& control, Canva
     }
 }
 
+// Off: a grey track with the white knob at the left; on: the tint with the
+// knob at the right. The state's word shows only where it fits beside the
+// knob, so a narrow switch is never a blank white box.
 void drawSwitch(Renderer& renderer, const ui::Switch& control, Canvas& canvas, ui::Rect bounds) {
     const bool on = control.isOn();
-    canvas.fillRect(bounds, on ? control.onTintColor() : ui::Color::white(0.93f));
-    canvas.strokeRect(bounds, 1, ui::Color::white(0.55f));
-    const float thumbWidth = std::min(bounds.width(), bounds.height() * 1.5f);
+    canvas.fillRect(bounds, on ? control.onTintColor() : ui::Color::white(0.72f));
+    canvas.strokeRect(bounds, 1, ui::Color::white(0.5f));
+    const float thumbWidth = std::min(bounds.height() * 1.5f, bounds.width() / 2);
     const ui::Rect thumb(on ? bounds.width() - thumbWidth : 0, 0, thumbWidth, bounds.height());
     const ui::Rect rest(on ? 0 : thumbWidth, 0, bounds.width() - thumbWidth, bounds.height());
     canvas.fillRect(thumb, ui::Color::white(0.99f));
-    canvas.strokeRect(thumb, 1, ui::Color::white(0.6f));
-    renderer.drawText(canvas, ui::Font::boldSystem(14), on ? "ON" : "OFF",
-                      on ? ui::Color::whiteColor() : ui::Color::white(0.45f), rest, centred());
+    canvas.strokeRect(thumb, 1, ui::Color::white(0.5f));
+    const ui::Font font = ui::Font::boldSystem(14);
+    const char* word = on ? "ON" : "OFF";
+    if (font.sizeForText(word, ui::Size{1e6f, 1e6f}, ui::LineBreak::Clip).width <=
+        rest.width() - 4) {
+        renderer.drawText(canvas, font, word, on ? ui::Color::whiteColor() : ui::Color::white(0.2f),
+                          rest, centred());
+    }
     if (!control.enabled()) {
         canvas.fillRect(bounds, ui::Color::white(1, 0.5f));
     }

@@ -1,6 +1,9 @@
 #include "platform/services/SocialLoginButton.h"
 
+#include "platform/foundation/SystemLanguage.h"
+
 #include <cstdint>
+#include <string>
 
 namespace zarvo::platform::services {
 
@@ -37,7 +40,8 @@ SocialLoginButton::SocialLoginButton(ui::Rect frame) : ui::Button(frame) {
 
 void SocialLoginButton::updateImage() {
     setBackgroundImage(picture(loggedIn_));
-    setTitle(loggedIn_ ? "Log out" : "Log in");
+    setTitle(std::string(loggedIn_ ? foundation::SystemLanguage::pick("Log out", "Cerrar sesión")
+                                   : foundation::SystemLanguage::pick("Log in", "Iniciar sesión")));
 }
 
 } // namespace zarvo::platform::services

@@ -1,5 +1,6 @@
 #include "platform/services/SocialLoginDialog.h"
 
+#include "platform/foundation/SystemLanguage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextAlignment.h"
@@ -12,10 +13,12 @@ namespace {
 constexpr float kBoxWidth = 280;
 constexpr float kBoxHeight = 160;
 
-std::shared_ptr<ui::Button> makeButton(const char* title, const char* name, ui::Rect frame,
+using foundation::SystemLanguage;
+
+std::shared_ptr<ui::Button> makeButton(std::string_view title, const char* name, ui::Rect frame,
                                        ui::Color colour) {
     auto b = ui::Button::make(frame);
-    b->setTitle(title);
+    b->setTitle(std::string(title));
     b->setTitleColor(ui::Color::whiteColor());
     b->setBackgroundColor(colour);
     b->setName(name);
@@ -49,15 +52,19 @@ void SocialLoginDialog::build() {
     header->setBackgroundColor(ui::Color::rgb255(59, 89, 152));
     box->addSubview(header);
 
-    title_ = ui::Label::make(ui::Rect(10, 0, kBoxWidth - 20, 36), "Log in to the social network");
+    title_ = ui::Label::make(ui::Rect(10, 0, kBoxWidth - 20, 36),
+                             std::string(SystemLanguage::pick("Log in to the social network",
+                                                              "Inicia sesión en la red social")));
     title_->setTextColor(ui::Color::whiteColor());
     title_->setFont(ui::Font::boldSystem(15));
     title_->setTextAlignment(ui::TextAlignment::Center);
     title_->setName("lblSocialTitle");
     box->addSubview(title_);
 
-    auto note = ui::Label::make(ui::Rect(10, 44, kBoxWidth - 20, 40),
-                                "Share your profile and friends list with the game.");
+    auto note = ui::Label::make(
+        ui::Rect(10, 44, kBoxWidth - 20, 40),
+        std::string(SystemLanguage::pick("Share your profile and friends list with the game.",
+                                         "Comparte tu perfil y tu lista de amigos con el juego.")));
     note->setFont(ui::Font::system(13));
     note->setNumberOfLines(2);
     note->setLineBreakMode(ui::LineBreak::WordWrap);
@@ -65,10 +72,10 @@ void SocialLoginDialog::build() {
     box->addSubview(note);
 
     const float w = (kBoxWidth - 30) / 2;
-    login_ = makeButton("Log in", "btnSocialLogin", ui::Rect(10, 104, w, 44),
-                        ui::Color::rgb255(59, 89, 152));
-    cancel_ = makeButton("Cancel", "btnSocialCancel", ui::Rect(20 + w, 104, w, 44),
-                         ui::Color::white(0.55f));
+    login_ = makeButton(SystemLanguage::pick("Log in", "Iniciar sesión"), "btnSocialLogin",
+                        ui::Rect(10, 104, w, 44), ui::Color::rgb255(59, 89, 152));
+    cancel_ = makeButton(SystemLanguage::pick("Cancel", "Cancelar"), "btnSocialCancel",
+                         ui::Rect(20 + w, 104, w, 44), ui::Color::white(0.55f));
     box->addSubview(login_);
     box->addSubview(cancel_);
     login_->addTarget(this, "login", ui::ControlEvent::TouchUpInside, lifetime(),

@@ -49,6 +49,16 @@ public:
         setNeedsDisplay();
     }
 
+    // As on the phone: a line (or, when wrapping, a word) wider than the label
+    // draws in a smaller font, down to `minimumScale` of its size, rather
+    // than being cut.
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
+    void setAdjustsFontSizeToFitWidth(bool on, float minimumScale = 0.6f) {
+        adjustsFontSize_ = on;
+        minimumScale_ = minimumScale;
+        setNeedsDisplay();
+    }
+
     // One-line labels measure unbounded; multi-line ones wrap at the given
     // width and stop at numberOfLines.
     Size sizeThatFits(Size s) const override;
@@ -61,12 +71,16 @@ protected:
     explicit Label(Rect frame);
 
 private:
+    float widestPiece(Painter& painter, const Font& f) const;
+
     std::string text_;
     Color textColor_ = Color::black();
     Font font_ = Font::system(17);
     TextAlignment alignment_ = TextAlignment::Left;
     int numberOfLines_ = 1;
     LineBreak lineBreak_ = LineBreak::TailTruncation;
+    bool adjustsFontSize_ = false;
+    float minimumScale_ = 0.6f;
 };
 
 using LabelPtr = std::shared_ptr<Label>;
