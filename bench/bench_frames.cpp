@@ -15,9 +15,11 @@
 #include "club/DirectivaViewController.h"
 #include "club/EntradasViewController.h"
 #include "club/Escudos2ViewController.h"
+#include "club/EscudosViewController.h"
 #include "club/FinanzasViewController.h"
 #include "club/InstalacionesViewController.h"
 #include "club/Premios2ViewController.h"
+#include "club/PremiosViewController.h"
 #include "club/SociosFBViewController.h"
 #include "club/SociosViewController.h"
 #include "club/TrabajosViewController.h"
@@ -336,6 +338,19 @@ const ScreenCase kScreens[] = {
          desk::launchToDesk(h);
          h.app().attachCompactHeader();
          auto screen = zarvo::club::Premios2ViewController::make();
+         screen->setDict(demoReply("premios_iphone.php"));
+         desk::push(h, screen);
+     }},
+    // The desk's crest store and prizes show the new-version notice over themselves.
+    {"EscudosViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         desk::push(h, zarvo::club::EscudosViewController::make());
+     }},
+    {"PremiosViewController",
+     [](AppHarness& h) {
+         desk::launchToDesk(h);
+         auto screen = zarvo::club::PremiosViewController::make();
          screen->setDict(demoReply("premios_iphone.php"));
          desk::push(h, screen);
      }},
