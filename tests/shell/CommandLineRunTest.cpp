@@ -464,11 +464,13 @@ TEST(CommandLineDemo, ANewManagerBuildsAndConfirmsAFirstSquad) {
     const auto removed = world.server().lastTo("plantilla_conf_iphone.php");
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->field("del"), "1");
-    EXPECT_EQ(world.server().lastTo("plantilla_conf_wizard_iphone.php")->field("jugadores"), "16");
+    const auto wizard = world.server().lastTo("plantilla_conf_wizard_iphone.php");
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->field("jugadores"), "16");
+    EXPECT_EQ(wizard->field("mantener"), "1");
     const auto signing = world.server().lastTo("plantilla_conf_contratar_iphone.php");
     ASSERT_TRUE(signing);
     EXPECT_EQ(signing->field("id_jugador"), "101");
-    EXPECT_EQ(world.server().lastTo("plantilla_conf_wizard_iphone.php")->field("mantener"), "1");
     EXPECT_EQ(world.server().countTo("plantilla_conf_confirmar_iphone.php"), 1u);
 }
 // ----
